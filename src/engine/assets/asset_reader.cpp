@@ -19,7 +19,9 @@ Object* Pick(Ref<SceneObject> object, ClassTest test) {
   return nullptr;
 }
 
-Object* Pick(Ref<Settings> settings, ClassTest test) { return settings && test(*settings) ? settings.Get() : nullptr; }
+Object* Pick(Ref<Settings> settings, ClassTest test) {
+  return settings && test(*settings) ? settings.Get() : nullptr;
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // With its closing slash; empty at the top.
-std::string FolderOf(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }
+std::string FolderOf(std::string_view path) {
+  return std::string(path.substr(0, path.rfind('/') + 1));
+}
 
 std::string AsPrefix(std::string_view folder) {
   return folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
@@ -26,7 +28,8 @@ bool StaysInside(const std::string& fileName) {
 }
 
 template <class Source>
-void AddOnce(std::map<std::string, Source, std::less<>>& sources, const std::string& path, Source source, Origin origin) {
+void AddOnce(std::map<std::string, Source, std::less<>>& sources, const std::string& path, Source source,
+             Origin origin) {
   if (!sources.emplace(path, std::move(source)).second) throw DataError(origin, path + " is defined twice");
 }
 
@@ -37,7 +40,8 @@ const Source* Lookup(const std::map<std::string, Source, std::less<>>& sources, 
 }
 
 template <class Source>
-std::vector<std::string> PathsUnder(const std::map<std::string, Source, std::less<>>& sources, std::string_view prefix) {
+std::vector<std::string> PathsUnder(const std::map<std::string, Source, std::less<>>& sources,
+                                    std::string_view prefix) {
   std::vector<std::string> paths;
   for (auto at = sources.lower_bound(prefix); at != sources.end() && at->first.starts_with(prefix); ++at) {
     paths.push_back(at->first);
@@ -76,7 +80,9 @@ std::optional<std::string> AssetSources::ReadFile(const std::string& fileName) c
   return std::move(text).str();
 }
 
-void AssetSources::AddFile(std::string fileName, std::string text) { _addedFiles[std::move(fileName)] = std::move(text); }
+void AssetSources::AddFile(std::string fileName, std::string text) {
+  _addedFiles[std::move(fileName)] = std::move(text);
+}
 
 std::string AssetSources::Resolve(std::string_view path, Origin writtenAt) {
   if (!path.starts_with('.')) return std::string(path);

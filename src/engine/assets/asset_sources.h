@@ -13,8 +13,8 @@ namespace engine {
 
 enum class AssetKind { Settings, Template };
 
-// Knows where each resource path is written, and keeps the parsed text. An asset is a file of its own or a named piece of
-// another file in the same folder, so a folder's other files are read only when no file has the name.
+// Knows where each resource path is written, and keeps the parsed text. An asset is a file of its own or a named piece
+// of another file in the same folder, so a folder's other files are read only when no file has the name.
 class AssetSources {
  public:
   // Null when there is none. Files that do not parse are logged and count as absent.

@@ -17,9 +17,13 @@ Routine RunNextFrame(Action action) {
 
 }  // namespace
 
-Ref<Settings> Assets::LoadSettings(std::string_view path) { return PerRun<SettingsLoader>().Load(path); }
+Ref<Settings> Assets::LoadSettings(std::string_view path) {
+  return PerRun<SettingsLoader>().Load(path);
+}
 
-Ref<SceneObject> Assets::LoadTemplate(std::string_view path) { return PerRun<TemplateBuilder>().Load(path); }
+Ref<SceneObject> Assets::LoadTemplate(std::string_view path) {
+  return PerRun<TemplateBuilder>().Load(path);
+}
 
 std::optional<std::string> Assets::LoadText(std::string_view path, std::string_view ending) {
   return PerRun<AssetSources>().ReadFile(std::string(path).append(ending));
@@ -41,6 +45,8 @@ void Assets::AddFile(std::string fileName, std::string text) {
   PerRun<AssetSources>().AddFile(std::move(fileName), std::move(text));
 }
 
-void Assets::NextFrame(Action action) { StartRoutine(Scene::Current(), RunNextFrame(std::move(action))); }
+void Assets::NextFrame(Action action) {
+  StartRoutine(Scene::Current(), RunNextFrame(std::move(action)));
+}
 
 }  // namespace engine

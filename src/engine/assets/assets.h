@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// The base of read-only data loaded from JSON. Loaded settings are cached for the run, shared, and compared by identity.
+// The base of read-only data loaded from JSON. Loaded settings are cached for the run, shared, and compared by
+// identity.
 class Settings : public Object {
  public:
   // The last step of the resource path; empty for settings written in place without a `$name`.

@@ -77,7 +77,8 @@ Value ToFields(const Markup& element) {
     return element.attributes.At("value");
   }
   Value value = isList ? Value::List().SetWhere(element.attributes.Where()) : element.attributes;
-  for (const Markup& child : element.children) isList ? value.Append(ToFields(child)) : value.Set(child.tag, ToFields(child));
+  for (const Markup& child : element.children)
+    isList ? value.Append(ToFields(child)) : value.Set(child.tag, ToFields(child));
   if (const Value* type = value.Find("class")) {
     value.Set("$type", *type);
     value.Erase("class");
@@ -93,7 +94,8 @@ std::pair<std::vector<Blueprint>*, size_t> FindDescendant(Blueprint& top, const 
     std::vector<Blueprint>& siblings = queue[next]->children;
     for (size_t i = 0; i < siblings.size(); ++i) {
       if (NameOf(siblings[i]) == path.substr(0, slash)) {
-        return slash == path.npos ? std::pair(&siblings, i) : FindDescendant(siblings[i], asker, path.substr(slash + 1));
+        return slash == path.npos ? std::pair(&siblings, i)
+                                  : FindDescendant(siblings[i], asker, path.substr(slash + 1));
       }
       queue.push_back(&siblings[i]);
     }
@@ -194,6 +196,8 @@ class Expander {
 
 }  // namespace
 
-Blueprint Blueprint::Expand(const Markup& root) { return Expander().ExpandObject(WithArguments(root, Value::Record())); }
+Blueprint Blueprint::Expand(const Markup& root) {
+  return Expander().ExpandObject(WithArguments(root, Value::Record()));
+}
 
 }  // namespace engine

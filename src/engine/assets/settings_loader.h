@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Makes and owns the settings objects of a run. Each is cached before its fields are read, so they may refer to each other
-// in circles.
+// Makes and owns the settings objects of a run. Each is cached before its fields are read, so they may refer to each
+// other in circles.
 class SettingsLoader {
  public:
   // `expected` is the class to make when the data names none.

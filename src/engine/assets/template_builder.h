@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Builds and owns the templates of a run. A template is a real but dormant object tree, so that making an instance is the
-// same as cloning a live object, and code can read a template's fields without making one.
+// Builds and owns the templates of a run. A template is a real but dormant object tree, so that making an instance is
+// the same as cloning a live object, and code can read a template's fields without making one.
 class TemplateBuilder {
  public:
   Ref<SceneObject> Load(std::string_view path);

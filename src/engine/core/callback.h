@@ -71,22 +71,21 @@ class Delegate<R(Args...)> : public detail::DelegateBase {
   Delegate(std::nullptr_t) {}
 
   template <class F>
-    requires std::is_invocable_r_v<R, F&, Args...>
-  Delegate(Ref<const Object> owner, F function) : DelegateBase(owner.Identity(), new Holder<F>(std::move(function))) {}
+  requires std::is_invocable_r_v<R, F&, Args...> Delegate(Ref<const Object> owner, F function)
+      : DelegateBase(owner.Identity(), new Holder<F>(std::move(function))) {}
 
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Delegate(T* owner, Method method)
+  requires std::is_member_function_pointer_v<Method> Delegate(T* owner, Method method)
       : Delegate(Ref<const Object>(owner), [owner, method](Args... args) { return (owner->*method)(args...); }) {}
 
   template <class F>
-    requires std::is_invocable_r_v<R, F&, Args...>
-  Delegate(detail::UnownedFunction<F> unowned) : DelegateBase(new Holder<F>(std::move(unowned.function))) {}
+  requires std::is_invocable_r_v<R, F&, Args...> Delegate(detail::UnownedFunction<F> unowned)
+      : DelegateBase(new Holder<F>(std::move(unowned.function))) {}
 
   // A lambda that captures nothing.
   template <class F>
-    requires(std::is_empty_v<F> && std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(F function) : DelegateBase(new Holder<F>(function)) {}
+  requires(std::is_empty_v<F>&& std::is_invocable_r_v<R, F&, Args...>) Delegate(F function)
+      : DelegateBase(new Holder<F>(function)) {}
 
   R operator()(Args... args) const {
     if (!*this) return R();
@@ -123,8 +122,7 @@ template <class R, class... Args>
 class FunctionView<R(Args...)> {
  public:
   template <class F>
-    requires std::is_invocable_r_v<R, const F&, Args...>
-  FunctionView(const F& function)
+  requires std::is_invocable_r_v<R, const F&, Args...> FunctionView(const F& function)
       : _function(&function),
         _call([](const void* f, Args... args) { return static_cast<R>((*static_cast<const F*>(f))(args...)); }) {}
 

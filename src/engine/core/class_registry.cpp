@@ -61,7 +61,9 @@ const ClassInfo& ClassInfo::Of(const Object& object) {
   throw std::logic_error(ReadableTypeName(typeid(object).name()) + " lacks its REGISTER_CLASS");
 }
 
-bool ClassInfo::DerivesFrom(const ClassInfo& base) const { return Derives(type, base.type); }
+bool ClassInfo::DerivesFrom(const ClassInfo& base) const {
+  return Derives(type, base.type);
+}
 
 void ReadFields(const Value& from, Object& to, ReadContext& context) {
   ClassInfo::Of(to).fields().Read(from, dynamic_cast<void*>(&to), context);
@@ -86,7 +88,8 @@ bool InvokeOperation(Object& object, std::string_view name, const std::string& a
 }
 
 std::string ReadableTypeName(const char* name) {
-  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
+                                                        std::free);
   return readable ? readable.get() : name;
 }
 

@@ -40,13 +40,27 @@ Object* ReadContext::Resolve(const Value& reference, const std::type_info&, Clas
   reference.Fail("a document cannot refer to an asset");
 }
 
-void Codec<bool>::Read(const Value& from, bool& to, ReadContext&) { to = from.AsBool(); }
-void Codec<int>::Read(const Value& from, int& to, ReadContext&) { to = from.AsInt(); }
-void Codec<int64_t>::Read(const Value& from, int64_t& to, ReadContext&) { to = from.AsInt64(); }
-void Codec<float>::Read(const Value& from, float& to, ReadContext&) { to = from.AsFloat(); }
-void Codec<double>::Read(const Value& from, double& to, ReadContext&) { to = from.AsDouble(); }
-void Codec<std::string>::Read(const Value& from, std::string& to, ReadContext&) { to = from.AsText(); }
-void Codec<Value>::Read(const Value& from, Value& to, ReadContext&) { to = from; }
+void Codec<bool>::Read(const Value& from, bool& to, ReadContext&) {
+  to = from.AsBool();
+}
+void Codec<int>::Read(const Value& from, int& to, ReadContext&) {
+  to = from.AsInt();
+}
+void Codec<int64_t>::Read(const Value& from, int64_t& to, ReadContext&) {
+  to = from.AsInt64();
+}
+void Codec<float>::Read(const Value& from, float& to, ReadContext&) {
+  to = from.AsFloat();
+}
+void Codec<double>::Read(const Value& from, double& to, ReadContext&) {
+  to = from.AsDouble();
+}
+void Codec<std::string>::Read(const Value& from, std::string& to, ReadContext&) {
+  to = from.AsText();
+}
+void Codec<Value>::Read(const Value& from, Value& to, ReadContext&) {
+  to = from;
+}
 
 void Codec<Vec2>::Read(const Value& from, Vec2& to, ReadContext&) {
   const auto [x, y] = ReadNumbers<2>(from);
@@ -69,16 +83,36 @@ void Codec<Color>::Read(const Value& from, Color& to, ReadContext&) {
   to = {r, g, b, a};
 }
 
-Value Codec<bool>::Write(const bool& from) { return from; }
-Value Codec<int>::Write(const int& from) { return from; }
-Value Codec<int64_t>::Write(const int64_t& from) { return from; }
-Value Codec<float>::Write(const float& from) { return from; }
-Value Codec<double>::Write(const double& from) { return from; }
-Value Codec<std::string>::Write(const std::string& from) { return from; }
-Value Codec<Value>::Write(const Value& from) { return from; }
-Value Codec<Vec2>::Write(const Vec2& from) { return WriteNumbers("xy", {from.x, from.y}); }
-Value Codec<Vec3>::Write(const Vec3& from) { return WriteNumbers("xyz", {from.x, from.y, from.z}); }
-Value Codec<Color>::Write(const Color& from) { return WriteNumbers("rgba", {from.r, from.g, from.b, from.a}); }
+Value Codec<bool>::Write(const bool& from) {
+  return from;
+}
+Value Codec<int>::Write(const int& from) {
+  return from;
+}
+Value Codec<int64_t>::Write(const int64_t& from) {
+  return from;
+}
+Value Codec<float>::Write(const float& from) {
+  return from;
+}
+Value Codec<double>::Write(const double& from) {
+  return from;
+}
+Value Codec<std::string>::Write(const std::string& from) {
+  return from;
+}
+Value Codec<Value>::Write(const Value& from) {
+  return from;
+}
+Value Codec<Vec2>::Write(const Vec2& from) {
+  return WriteNumbers("xy", {from.x, from.y});
+}
+Value Codec<Vec3>::Write(const Vec3& from) {
+  return WriteNumbers("xyz", {from.x, from.y, from.z});
+}
+Value Codec<Color>::Write(const Color& from) {
+  return WriteNumbers("rgba", {from.r, from.g, from.b, from.a});
+}
 
 int detail::ReadEnum(const Value& from, const EnumTable& table) {
   if (!from.IsText() || ParseInt(from.AsText())) return from.AsInt();

@@ -46,8 +46,8 @@ bool EventBase::IsEmpty() const {
 }
 
 bool EventBase::HasHandlerOf(const Object* owner) const {
-  return _handlers &&
-         std::ranges::any_of(_handlers->list, [owner](const DelegateBase& handler) { return handler.IsOwnedBy(owner); });
+  return _handlers && std::ranges::any_of(_handlers->list,
+                                          [owner](const DelegateBase& handler) { return handler.IsOwnedBy(owner); });
 }
 
 void EventBase::ForEachHandler(FunctionView<void(Closure&)> call, bool thenForget) {

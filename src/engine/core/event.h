@@ -32,8 +32,8 @@ class EventBase {
 }  // namespace detail
 
 // A list of callbacks, raised synchronously in the order of subscription. A handler may raise the event again, or
-// destroy it. One that is added during a raise waits for the next; one that is removed is not called any more. A handler
-// that throws is logged, and the rest still run.
+// destroy it. One that is added during a raise waits for the next; one that is removed is not called any more. A
+// handler that throws is logged, and the rest still run.
 template <class... Args>
 class Event : public detail::EventBase {
  public:

@@ -7,7 +7,9 @@ FieldList::Field& FieldList::AddField(std::string_view name, const FieldType& ty
   return _fields.emplace_back(Field{name, &type, offset, isRequired, {}});
 }
 
-void FieldList::AddOperation(std::string_view name, Operator run) { _operations[name] = std::move(run); }
+void FieldList::AddOperation(std::string_view name, Operator run) {
+  _operations[name] = std::move(run);
+}
 
 void FieldList::ForEachField(const void* self, FunctionView<void(const Field&, void*)> visit) const {
   void* const object = const_cast<void*>(self);

@@ -38,7 +38,8 @@ struct BoundField {
   void* address = nullptr;
 };
 
-// The bound fields and callable operations of one class. In every call `self` is the address of an object of that class.
+// The bound fields and callable operations of one class. In every call `self` is the address of an object of that
+// class.
 class FieldList {
  public:
   struct Field {
@@ -140,7 +141,9 @@ Owner* DescribedBy(void (*)(Fields<Owner>&));
 }  // namespace detail
 
 template <class T>
-concept Described = requires { detail::DescribedBy(&T::Describe); };
+concept Described = requires {
+  detail::DescribedBy(&T::Describe);
+};
 
 // A class without a `Describe` of its own has the fields of its base.
 template <class T>

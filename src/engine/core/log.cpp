@@ -15,7 +15,9 @@ LogSink& Sink() {
 
 }  // namespace
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+  return std::exchange(Sink(), std::move(sink));
+}
 
 void WriteLog(LogLevel level, std::string_view message) {
   if (Sink()) {

@@ -21,14 +21,28 @@ constexpr float kCollapsed = 1e-20f;
 
 }  // namespace
 
-int ToInt(double value) { return Truncate<int>(value); }
-int64_t ToInt64(double value) { return Truncate<int64_t>(value); }
-int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return ToInt(std::floor(value)); }
-int CeilToInt(double value) { return ToInt(std::ceil(value)); }
+int ToInt(double value) {
+  return Truncate<int>(value);
+}
+int64_t ToInt64(double value) {
+  return Truncate<int64_t>(value);
+}
+int RoundToInt(double value) {
+  return ToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+  return ToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+  return ToInt(std::ceil(value));
+}
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-3f}); }
-bool Approximately(Vec2 a, Vec2 b) { return (a - b).SquaredLength() < 1e-10f; }
+bool Approximately(float a, float b) {
+  return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-3f});
+}
+bool Approximately(Vec2 a, Vec2 b) {
+  return (a - b).SquaredLength() < 1e-10f;
+}
 
 float NormalizeAngle(float degrees) {
   if (degrees >= 0 && degrees < 360) return degrees;
@@ -36,14 +50,18 @@ float NormalizeAngle(float degrees) {
   return angle < 360 ? angle : 0;
 }
 
-float Vec2::Length() const { return std::sqrt(SquaredLength()); }
+float Vec2::Length() const {
+  return std::sqrt(SquaredLength());
+}
 
 Vec2 Vec2::Normalized() const {
   const float length = Length();
   return length > 1e-5f ? *this / length : kZero;
 }
 
-float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+float Distance(Vec2 a, Vec2 b) {
+  return (a - b).Length();
+}
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;
@@ -60,7 +78,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-bool Affine::IsInvertible() const { return std::abs(Determinant()) > kCollapsed; }
+bool Affine::IsInvertible() const {
+  return std::abs(Determinant()) > kCollapsed;
+}
 
 Affine Affine::Inverse() const {
   Affine inverse;

@@ -17,9 +17,15 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 
-constexpr float Clamp01(float value) { return value > 1 ? 1 : value > 0 ? value : 0; }
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float Clamp01(float value) {
+  return value > 1 ? 1 : value > 0 ? value : 0;
+}
+constexpr float LerpUnclamped(float from, float to, float t) {
+  return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+  return LerpUnclamped(from, to, Clamp01(t));
+}
 constexpr float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
@@ -59,10 +65,18 @@ inline constexpr Vec2 kRight{1, 0};
 inline constexpr Vec2 kUp{0, 1};
 inline constexpr Vec2 kDown{0, -1};
 
-constexpr Vec2 operator*(float factor, Vec2 vector) { return vector * factor; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-constexpr Vec2 LerpUnclamped(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
-constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr Vec2 operator*(float factor, Vec2 vector) {
+  return vector * factor;
+}
+constexpr float Dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+constexpr Vec2 LerpUnclamped(Vec2 from, Vec2 to, float t) {
+  return from + (to - from) * t;
+}
+constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+  return LerpUnclamped(from, to, Clamp01(t));
+}
 float Distance(Vec2 a, Vec2 b);
 bool Approximately(Vec2 a, Vec2 b);
 
@@ -109,7 +123,9 @@ constexpr Color LerpUnclamped(Color from, Color to, float t) {
   return {LerpUnclamped(from.r, to.r, t), LerpUnclamped(from.g, to.g, t), LerpUnclamped(from.b, to.b, t),
           LerpUnclamped(from.a, to.a, t)};
 }
-constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr Color Lerp(Color from, Color to, float t) {
+  return LerpUnclamped(from, to, Clamp01(t));
+}
 
 // Where the axes and the origin of one space lie in another.
 struct Affine {

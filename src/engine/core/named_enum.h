@@ -10,20 +10,26 @@
 //   NAMED_ENUM(TypeReward, None, Crystals, Energy = 5);
 //
 // Values must be plain numbers. Inside a class use NAMED_MEMBER_ENUM.
-#define NAMED_ENUM(Name, ...)      \
-  enum class Name { __VA_ARGS__ }; \
-  [[maybe_unused]] constexpr const char* EnumDeclaration(Name) { return #__VA_ARGS__; } \
+#define NAMED_ENUM(Name, ...)                                    \
+  enum class Name { __VA_ARGS__ };                               \
+  [[maybe_unused]] constexpr const char* EnumDeclaration(Name) { \
+    return #__VA_ARGS__;                                         \
+  }                                                              \
   static_assert(true)
 
-#define NAMED_MEMBER_ENUM(Name, ...) \
-  enum class Name { __VA_ARGS__ };   \
-  friend constexpr const char* EnumDeclaration(Name) { return #__VA_ARGS__; } \
+#define NAMED_MEMBER_ENUM(Name, ...)                   \
+  enum class Name { __VA_ARGS__ };                     \
+  friend constexpr const char* EnumDeclaration(Name) { \
+    return #__VA_ARGS__;                               \
+  }                                                    \
   static_assert(true)
 
 namespace engine {
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumDeclaration(value); };
+concept NamedEnum = requires(E value) {
+  EnumDeclaration(value);
+};
 
 // The names and values of one enumeration, in declared order.
 class EnumTable {

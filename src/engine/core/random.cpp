@@ -26,11 +26,19 @@ int RandomSource::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-float RandomSource::Range(float min, float max) { return LerpUnclamped(min, max, static_cast<float>(NextDouble())); }
+float RandomSource::Range(float min, float max) {
+  return LerpUnclamped(min, max, static_cast<float>(NextDouble()));
+}
 
-double RandomSource::NextDouble() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+double RandomSource::NextDouble() {
+  return static_cast<double>(Next() >> 11) * 0x1p-53;
+}
 
-RandomSource& Random::Source() { return PerRun<Streams>().rules; }
-RandomSource& Random::Cosmetic() { return PerRun<Streams>().cosmetic; }
+RandomSource& Random::Source() {
+  return PerRun<Streams>().rules;
+}
+RandomSource& Random::Cosmetic() {
+  return PerRun<Streams>().cosmetic;
+}
 
 }  // namespace engine

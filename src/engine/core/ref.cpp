@@ -23,7 +23,9 @@ Slots& AllSlots() {
 
 const uint32_t* detail::generations = kNobody;
 
-void detail::ThrowEmptyRef() { throw std::logic_error("a Ref was used that is empty or whose target is destroyed"); }
+void detail::ThrowEmptyRef() {
+  throw std::logic_error("a Ref was used that is empty or whose target is destroyed");
+}
 
 Object::Object() {
   Slots& slots = AllSlots();
@@ -38,7 +40,9 @@ Object::Object() {
   _life.generation = slots.generations[_life.slot];
 }
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+  Expire();
+}
 
 void Object::Expire() {
   if (!detail::IsAlive(_life)) return;

@@ -20,7 +20,9 @@ struct Life {
 // The current generation of each slot. Slot 0 belongs to nobody and never matches.
 extern const uint32_t* generations;
 
-[[gnu::always_inline]] inline bool IsAlive(Life life) { return generations[life.slot] == life.generation; }
+[[gnu::always_inline]] inline bool IsAlive(Life life) {
+  return generations[life.slot] == life.generation;
+}
 [[noreturn]] void ThrowEmptyRef();
 
 }  // namespace detail
@@ -55,8 +57,8 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
 
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : _target(other.Get()), _life(other.Identity()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : _target(other.Get()), _life(other.Identity()) {}
 
   explicit operator bool() const { return detail::IsAlive(_life); }
 

@@ -78,7 +78,9 @@ Routine::~Routine() {
   if (_handle) _handle.destroy();
 }
 
-bool RoutineHandle::IsRunning() const { return _running && !_running->IsOver(); }
+bool RoutineHandle::IsRunning() const {
+  return _running && !_running->IsOver();
+}
 
 void RoutineHandle::Stop() {
   if (_running) _running->isStopped = true;

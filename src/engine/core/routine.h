@@ -26,8 +26,8 @@ struct Wait {
 //   Routine Chest::Open(int count) { co_await Wait::Seconds(0.5); ... }
 //   StartRoutine(this, Open(3));
 //
-// Write it as a member or free function that takes its arguments by value. A lambda's captures would be gone at the first
-// wait.
+// Write it as a member or free function that takes its arguments by value. A lambda's captures would be gone at the
+// first wait.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;

@@ -42,7 +42,9 @@ void Runtime::Shutdown() {
   FreeDeleted();
 }
 
-void Runtime::DeleteAfterFrame(std::unique_ptr<Object> object) { _deleted.push_back(std::move(object)); }
+void Runtime::DeleteAfterFrame(std::unique_ptr<Object> object) {
+  _deleted.push_back(std::move(object));
+}
 
 void Runtime::FreeDeleted() {
   // A destructor may hand in more.

@@ -57,7 +57,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
-bool HasSubstring(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+bool HasSubstring(std::string_view text, std::string_view piece) {
+  return text.find(piece) != text.npos;
+}
 
 std::string AsciiLower(std::string_view text) {
   std::string lower(text);
@@ -65,8 +67,14 @@ std::string AsciiLower(std::string_view text) {
   return lower;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+  return ParseNumber<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+  return ParseNumber<int64_t>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseNumber<double>(text);
+}
 
 }  // namespace engine

@@ -20,13 +20,27 @@ struct Clock {
 
 }  // namespace
 
-float Time::Delta() { return PerRun<Clock>().delta; }
-float Time::UnscaledDelta() { return PerRun<Clock>().unscaledDelta; }
-double Time::Now() { return PerRun<Clock>().now; }
-double Time::UnscaledNow() { return PerRun<Clock>().unscaledNow; }
-int64_t Time::FrameCount() { return PerRun<Clock>().frames; }
-void Time::SetScale(float scale) { PerRun<Clock>().scale = scale; }
-float Time::Scale() { return PerRun<Clock>().scale; }
+float Time::Delta() {
+  return PerRun<Clock>().delta;
+}
+float Time::UnscaledDelta() {
+  return PerRun<Clock>().unscaledDelta;
+}
+double Time::Now() {
+  return PerRun<Clock>().now;
+}
+double Time::UnscaledNow() {
+  return PerRun<Clock>().unscaledNow;
+}
+int64_t Time::FrameCount() {
+  return PerRun<Clock>().frames;
+}
+void Time::SetScale(float scale) {
+  PerRun<Clock>().scale = scale;
+}
+float Time::Scale() {
+  return PerRun<Clock>().scale;
+}
 
 void Time::BeginFrame(double seconds) {
   Clock& clock = PerRun<Clock>();

@@ -80,7 +80,9 @@ const Value* Value::Find(std::string_view key) const {
   return found != _items.end() ? &*found : nullptr;
 }
 
-Value* Value::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+Value* Value::Find(std::string_view key) {
+  return const_cast<Value*>(std::as_const(*this).Find(key));
+}
 
 const Value& Value::At(std::string_view key) const {
   if (const Value* found = Find(key)) return *found;

@@ -103,7 +103,9 @@ void BreakLine(std::string& out, int depth) {
 
 }  // namespace
 
-Value Value::ParseJson(std::string_view text, std::string_view fileName) { return ValueBuilder(fileName).Parse(text); }
+Value Value::ParseJson(std::string_view text, std::string_view fileName) {
+  return ValueBuilder(fileName).Parse(text);
+}
 
 std::optional<Value> Value::TryParseJson(std::string_view text) {
   try {

@@ -13,7 +13,9 @@ void Component::SetEnabled(bool enabled) {
   RefreshRunning();
 }
 
-void Component::NotifyAnimated() { Run(&Component::WhenAnimated); }
+void Component::NotifyAnimated() {
+  Run(&Component::WhenAnimated);
+}
 
 void Component::Run(void (Component::*hook)()) {
   if (_isCreated) Guarded(typeid(*this).name(), [&] { (this->*hook)(); });

@@ -49,8 +49,8 @@ class Component : public Object {
   friend class Scene;
   friend class SceneObject;
 
-  // Once a frame while active and enabled. Reaching these defaults takes the component off the frame's list, which is why
-  // they cannot be called from an override.
+  // Once a frame while active and enabled. Reaching these defaults takes the component off the frame's list, which is
+  // why they cannot be called from an override.
   virtual void Tick() { _wantsTick = false; }
   virtual void LateTick() { _wantsLateTick = false; }
 

@@ -19,7 +19,9 @@ Scene::Scene() {
   runtime.OnShutdown.Add({this, &Scene::Shutdown});
 }
 
-Scene& Scene::Current() { return PerRun<Scene>(); }
+Scene& Scene::Current() {
+  return PerRun<Scene>();
+}
 
 Ref<SceneObject> Scene::Find(std::string_view name) const {
   for (const auto& root : _roots) {
@@ -35,8 +37,8 @@ SceneObject& Scene::Clone(SceneObject& original, SceneObject* parent, bool keepW
   std::unique_ptr<SceneObject> root;
   original.Visit([&](SceneObject& source) {
     std::unique_ptr<SceneObject> made(new SceneObject(source._name));
-    SceneObject& copy = root ? static_cast<SceneObject*>(copies.at(source._parent))->Adopt(std::move(made))
-                             : *(root = std::move(made));
+    SceneObject& copy =
+        root ? static_cast<SceneObject*>(copies.at(source._parent))->Adopt(std::move(made)) : *(root = std::move(made));
     copies[&source] = &copy;
     copy._tag = source._tag;
     copy._isActive = source._isActive;
@@ -117,7 +119,9 @@ void Scene::LateUpdate() {
   });
 }
 
-void Scene::DestroyLater(Ref<Object> objectOrComponent) { _doomed.push_back(objectOrComponent); }
+void Scene::DestroyLater(Ref<Object> objectOrComponent) {
+  _doomed.push_back(objectOrComponent);
+}
 
 void Scene::DestroyDoomed() {
   for (size_t i = 0; i < _doomed.size(); ++i) {
@@ -169,7 +173,9 @@ void Scene::DestroyRoots(bool persistent) {
   for (const Ref<SceneObject>& root : roots) DestroyImmediate(root);
 }
 
-void Scene::Load(std::string name) { _nextName = std::move(name); }
+void Scene::Load(std::string name) {
+  _nextName = std::move(name);
+}
 
 void Scene::ChangeScene() {
   if (_nextName.empty()) return;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Owns the root objects, runs the components' per-frame hooks, and carries out instantiation, destruction and changes of
-// scene. A scene is the template "Scenes/<name>".
+// Owns the root objects, runs the components' per-frame hooks, and carries out instantiation, destruction and changes
+// of scene. A scene is the template "Scenes/<name>".
 class Scene : public Object {
  public:
   Scene();
@@ -66,8 +66,8 @@ Ref<T> Instantiate(Ref<T> original, Ref<SceneObject> parent = nullptr, bool keep
 // At the end of the frame. Nothing happens for a false Ref. Destroying a component leaves its object.
 void Destroy(Ref<SceneObject> object);
 void Destroy(Ref<Component> component);
-// At once: Refs turn false inside the call. The memory lasts until the end of the frame, so the caller may be a method of
-// what it destroys.
+// At once: Refs turn false inside the call. The memory lasts until the end of the frame, so the caller may be a method
+// of what it destroys.
 void DestroyImmediate(Ref<SceneObject> object);
 void DestroyImmediate(Ref<Component> component);
 

@@ -12,7 +12,9 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
   return Scene::Current().Enter(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent.Get());
 }
 
-std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string SceneObject::Path() const {
+  return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
 void SceneObject::SetActive(bool active) {
   if (std::exchange(_isActive, active) == active) return;
@@ -82,7 +84,9 @@ void SceneObject::SetSiblingIndex(int index) {
   NotifyParent();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void SceneObject::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 SceneObject::Siblings& SceneObject::SiblingList() const {
   return _parent ? _parent->_children : Scene::Current()._roots;
@@ -132,7 +136,8 @@ Ref<SceneObject> SceneObject::FindNearest(std::string_view path) {
     return top._name == name ? &top : nullptr;
   };
   SceneObject* found = nullptr;
-  for (SceneObject* scope = this; scope && !found; scope = scope->_parent) found = search(*scope, path.substr(0, slash));
+  for (SceneObject* scope = this; scope && !found; scope = scope->_parent)
+    found = search(*scope, path.substr(0, slash));
   for (size_t start = slash; found && start != path.npos;) {
     const size_t end = path.find('/', start + 1);
     found = search(*found, path.substr(start + 1, end - start - 1));
@@ -172,7 +177,9 @@ Component* SceneObject::FindComponent(FunctionView<bool(Component&)> test, Searc
   return nullptr;
 }
 
-std::vector<Ref<Component>> SceneObject::CollectComponents() { return GetAllInChildren<Component>(true); }
+std::vector<Ref<Component>> SceneObject::CollectComponents() {
+  return GetAllInChildren<Component>(true);
+}
 
 void SceneObject::Notify(void (Component::*hook)()) {
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->Run(hook);

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// A node of the scene tree: a rectangle placed in its parent's, which owns its children and components. World, local and
-// anchored values agree straight after any write, also while the object is inactive.
+// A node of the scene tree: a rectangle placed in its parent's, which owns its children and components. World, local
+// and anchored values agree straight after any write, also while the object is inactive.
 class SceneObject final : public Object {
  public:
   // An empty, active object; a root of the scene when there is no parent.

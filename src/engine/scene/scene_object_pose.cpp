@@ -6,14 +6,20 @@ namespace engine {
 namespace {
 
 // Exact at the angles that are used as mirrors.
-float Cosine(float degrees) { return degrees == 0 ? 1 : degrees == 180 ? -1 : std::cos(degrees * kRadiansPerDegree); }
+float Cosine(float degrees) {
+  return degrees == 0 ? 1 : degrees == 180 ? -1 : std::cos(degrees * kRadiansPerDegree);
+}
 
 // Under a half turn about one flat axis, turns within the screen run the other way.
-float TurnSense(Vec3 angles) { return (Cosine(angles.x) < 0) == (Cosine(angles.y) < 0) ? 1.f : -1.f; }
+float TurnSense(Vec3 angles) {
+  return (Cosine(angles.x) < 0) == (Cosine(angles.y) < 0) ? 1.f : -1.f;
+}
 
 }  // namespace
 
-Vec2 SceneObject::AnchorSpan() const { return _parent ? _parent->_size * (_anchorMax - _anchorMin) : kZero; }
+Vec2 SceneObject::AnchorSpan() const {
+  return _parent ? _parent->_size * (_anchorMax - _anchorMin) : kZero;
+}
 
 Vec2 SceneObject::AnchorPoint() const {
   if (!_parent) return kZero;
@@ -50,7 +56,9 @@ void SceneObject::RefreshRect(bool hasPivotMoved) {
   NotifyParent();
 }
 
-void SceneObject::SetWorldPosition(Vec2 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+void SceneObject::SetWorldPosition(Vec2 position) {
+  SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
 
 void SceneObject::SetLocalScale(Vec2 scale) {
   if (std::exchange(_scale, scale) == scale) return;
@@ -58,7 +66,9 @@ void SceneObject::SetLocalScale(Vec2 scale) {
   NotifyParent();
 }
 
-Vec2 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+Vec2 SceneObject::WorldScale() const {
+  return _parent ? _parent->WorldScale() * _scale : _scale;
+}
 
 void SceneObject::SetLocalAngles(Vec3 angles) {
   angles = {NormalizeAngle(angles.x), NormalizeAngle(angles.y), NormalizeAngle(angles.z)};
