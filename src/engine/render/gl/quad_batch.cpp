@@ -1,0 +1,193 @@
+#include "engine/render/gl/quad_batch.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/gl/texture_store.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::size_t kMaxQuads = 16384;  // what 16-bit indexes can address
+constexpr std::uint8_t kNoTexture = 255;
+
+std::uint8_t ToByte(float share) {
+  return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+// A triangle on its way through the four sides of a rectangle, each of which can add a corner.
+struct Polygon {
+  std::array<Vertex, 8> corners;
+  std::size_t count = 0;
+};
+
+// Keeps the part where `inside` is not negative.
+template <typename Distance>
+Polygon Cut(const Polygon& polygon, Distance inside) {
+  Polygon result;
+  for (std::size_t index = 0; index < polygon.count && result.count + 2 <= result.corners.size(); ++index) {
+    const Vertex& from = polygon.corners[index];
+    const Vertex& to = polygon.corners[(index + 1) % polygon.count];
+    const float start = inside(from.position);
+    const float end = inside(to.position);
+    if (start >= 0) result.corners[result.count++] = from;
+    if ((start >= 0) != (end >= 0)) {
+      const float t = start / (start - end);
+      result.corners[result.count++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                                        Lerp(from.color, to.color, t)};
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+  glGenVertexArrays(1, &_vertexArray);
+  glBindVertexArray(_vertexArray);
+
+  std::vector<GLushort> indexes;
+  indexes.reserve(kMaxQuads * 6);
+  for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indexes.push_back(static_cast<GLushort>(quad * 4 + corner));
+  }
+  glGenBuffers(1, &_indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexes.size() * sizeof(GLushort), indexes.data(), GL_STATIC_DRAW);
+
+  glGenBuffers(1, &_vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  const auto attribute = [](GLuint index, GLint size, GLenum type, bool normalized, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, normalized, sizeof(GpuVertex), reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, GL_FLOAT, false, offsetof(GpuVertex, x));
+  attribute(1, 2, GL_FLOAT, false, offsetof(GpuVertex, u));
+  attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
+  attribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, slot));
+
+  _shaders.Use({});  // a driver that cannot run them should fail now, not in the first frame
+}
+
+QuadBatch::~QuadBatch() {
+  glDeleteBuffers(1, &_indexBuffer);
+  glDeleteBuffers(1, &_vertexBuffer);
+  glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void QuadBatch::SetTarget(const Target& target) {
+  Flush();
+  _target = target;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(target.x, target.y, target.width, target.height);
+}
+
+void QuadBatch::SetStyle(const Style& style) {
+  if (style == _style) return;
+  Flush();
+  _style = style;
+}
+
+void QuadBatch::Add(const Quad& quad, const Placement* texture, const Brush& brush) {
+  std::array<Vertex, 4> corners = quad.corners;
+  for (Vertex& corner : corners) corner.position = brush.toWorld.Point(corner.position);
+  Vec2 min = corners[0].position;
+  Vec2 max = min;
+  for (const Vertex& corner : corners) {
+    min = Min(min, corner.position);
+    max = Max(max, corner.position);
+  }
+
+  const Vec2 clipMin = Max(brush.clip.min, _target.area.min);
+  const Vec2 clipMax = Min(brush.clip.max, _target.area.max);
+  if (!(max.x > clipMin.x && min.x < clipMax.x && max.y > clipMin.y && min.y < clipMax.y)) return;
+  if (brush.clip.Contains(min) && brush.clip.Contains(max)) {
+    Emit(corners, texture, brush);
+  } else {
+    AddClipped(corners[0], corners[1], corners[2], texture, brush);
+    AddClipped(corners[0], corners[2], corners[3], texture, brush);
+  }
+}
+
+void QuadBatch::AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture,
+                           const Brush& brush) {
+  const Vec2 min = brush.clip.min;
+  const Vec2 max = brush.clip.max;
+  Polygon polygon{{a, b, c}, 3};
+  polygon = Cut(polygon, [min](Vec2 point) { return point.x - min.x; });
+  polygon = Cut(polygon, [max](Vec2 point) { return max.x - point.x; });
+  polygon = Cut(polygon, [min](Vec2 point) { return point.y - min.y; });
+  polygon = Cut(polygon, [max](Vec2 point) { return max.y - point.y; });
+
+  const auto& fan = polygon.corners;
+  for (std::size_t index = 1; index + 1 < polygon.count; index += 2) {
+    Emit({fan[0], fan[index], fan[index + 1], fan[std::min(index + 2, polygon.count - 1)]}, texture, brush);
+  }
+}
+
+void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* texture, const Brush& brush) {
+  if (_vertices.size() == kMaxQuads * 4) Flush();
+  const std::uint8_t slot = texture ? SlotOf(*texture->page) : kNoTexture;
+  const std::uint8_t grayscale = ToByte(brush.grayscale);
+  const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
+  const Vec2 size = texture ? texture->uvSize : Vec2{};
+  for (const auto& [position, uv, color] : corners) {
+    const float alpha = std::min(color.a, 1.0f) * brush.alpha;
+    _vertices.push_back({position.x,
+                         position.y,
+                         origin.x + uv.x * size.x,
+                         origin.y + uv.y * size.y,
+                         {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                          ToByte(brush.additive ? 0 : alpha)},
+                         slot,
+                         grayscale});
+  }
+}
+
+std::uint8_t QuadBatch::SlotOf(const GlTexture& page) {
+  const auto found = std::find(_pages.begin(), _pages.end(), &page);
+  if (found != _pages.end()) return static_cast<std::uint8_t>(found - _pages.begin());
+  if (_pages.size() == kTextureSlots) Flush();
+  _pages.push_back(&page);
+  return static_cast<std::uint8_t>(_pages.size() - 1);
+}
+
+void QuadBatch::Flush() {
+  if (_vertices.empty()) return;
+  const int pageCount = static_cast<int>(_pages.size());
+  const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr});
+
+  const Vec2 center = _target.area.Center();
+  const float scaleX = 2 / _target.area.Size().x;
+  const float scaleY = (_target.isTopRowFirst ? -2.0f : 2.0f) / _target.area.Size().y;
+  glUniform4f(program.projection, scaleX, scaleY, -center.x * scaleX, -center.y * scaleY);
+  glUniformMatrix3x2fv(program.toShares, 1, GL_FALSE, _style.toShares.data());
+  glUniform4fv(program.parameters, 3, _style.parameters.data());
+  glUniform4fv(program.invertedMasks, 1, _style.invertedMasks.data());
+
+  for (int slot = 0; slot < pageCount; ++slot) _pages[slot]->Bind(slot);
+  if (_style.masks) _style.masks->Bind(kMaskUnit);
+  if (_style.alphaMap) _style.alphaMap->Bind(kAlphaMapUnit);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendEquation(_style.shading == Shading::Coverage ? GL_MAX : GL_FUNC_ADD);
+  const int channels = _style.colorMask;
+  glColorMask((channels & 8) != 0, (channels & 4) != 0, (channels & 2) != 0, (channels & 1) != 0);
+
+  const int quads = static_cast<int>(_vertices.size() / 4);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(GpuVertex), _vertices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  ++_drawCalls;
+  _quads += quads;
+  _vertices.clear();
+  _pages.clear();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine::gl {
+
+class GlTexture;
+struct Placement;
+
+// A rectangle of a framebuffer, and the part of the world that is drawn into it.
+struct Target {
+  unsigned framebuffer = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  Rect area;
+  bool isTopRowFirst = false;  // as in textures and bitmaps; a window has its bottom row first
+};
+
+// What all the quads of one draw call have in common.
+struct Style {
+  Shading shading = Shading::Plain;
+  std::array<float, 12> parameters{};
+  std::array<float, 6> toShares{};
+  const GlTexture* alphaMap = nullptr;
+  const GlTexture* masks = nullptr;
+  std::array<float, 4> invertedMasks{};
+  int colorMask = Material::kAllChannels;
+
+  bool operator==(const Style&) const = default;
+};
+
+// What is applied to a quad's corners on their way into the batch.
+struct Brush {
+  Affine toWorld;
+  Rect clip;
+  float alpha = 1;
+  float grayscale = 0;
+  bool additive = false;
+};
+
+// Gathers quads into as few draw calls as their order allows. A call reads several textures, and rectangular clipping
+// is done here on the geometry, so only a change of style or one texture too many starts a new call.
+class QuadBatch {
+ public:
+  QuadBatch();
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  void SetTarget(const Target& target);
+  void SetStyle(const Style& style);
+  void Add(const Quad& quad, const Placement* texture, const Brush& brush);
+  void Flush();
+
+  void ResetCounts() { _drawCalls = _quads = 0; }
+  int DrawCalls() const { return _drawCalls; }
+  int Quads() const { return _quads; }
+
+ private:
+  struct GpuVertex {
+    float x, y, u, v;
+    std::array<std::uint8_t, 4> color;
+    std::uint8_t slot;
+    std::uint8_t grayscale;
+  };
+
+  void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture, const Brush& brush);
+  void Emit(const std::array<Vertex, 4>& corners, const Placement* texture, const Brush& brush);
+  std::uint8_t SlotOf(const GlTexture& page);
+
+  Shaders _shaders;
+  unsigned _vertexArray = 0;
+  unsigned _vertexBuffer = 0;
+  unsigned _indexBuffer = 0;
+
+  Target _target;
+  Style _style;
+  std::vector<GpuVertex> _vertices;
+  std::vector<const GlTexture*> _pages;
+  int _drawCalls = 0;
+  int _quads = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl/gl_texture.h"
+#include "engine/render/shelf_packer.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::gl {
+
+// Where a texture's pixels are on the GPU.
+struct Placement {
+  std::shared_ptr<GlTexture> page;  // none when the picture could not be read
+  Vec2 uvOrigin{0, 0};
+  Vec2 uvSize{1, 1};
+};
+
+// Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
+// the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen.
+class TextureStore {
+ public:
+  void ReleaseUnowned();
+
+  // Asks for a texture in memory or in a file to be current after the next LoadRequested.
+  void Request(const std::shared_ptr<Texture>& texture);
+  void LoadRequested();
+
+  // Keeps something rendered as the pixels of a snapshot texture.
+  void Adopt(const std::shared_ptr<Texture>& texture, std::shared_ptr<GlTexture> pixels);
+
+  const Placement* Find(const Texture& texture) const;
+  std::size_t Bytes() const;
+
+ private:
+  struct Resident {
+    std::weak_ptr<Texture> owner;
+    Placement placement;
+  };
+  struct OpenPage {
+    std::weak_ptr<GlTexture> page;
+    ShelfPacker packer;
+  };
+  struct Decoded;
+
+  static Decoded Decode(const Texture& texture);
+  Placement Place(const std::string& atlas, const Decoded& picture);
+
+  std::unordered_map<const Texture*, Resident> _residents;
+  std::map<std::string, std::vector<OpenPage>> _atlases;
+  std::vector<std::shared_ptr<Texture>> _requestedFiles;
+};
+
+}  // namespace engine::gl
