@@ -13,5 +13,4 @@ target_link_libraries(fennimark-bake-art PRIVATE pugixml::pugixml Threads::Threa
 add_custom_target(bake_art ALL
   COMMAND fennimark-bake-art "${RSVG_CONVERT}" "${PROJECT_SOURCE_DIR}/assets/art" "${PROJECT_BINARY_DIR}/baked/art"
   COMMENT "Baking art"
-  USES_TERMINAL
   VERBATIM)

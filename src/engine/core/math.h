@@ -77,6 +77,12 @@ constexpr Vec2 LerpUnclamped(Vec2 from, Vec2 to, float t) {
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) {
   return LerpUnclamped(from, to, Clamp01(t));
 }
+constexpr Vec2 Min(Vec2 a, Vec2 b) {
+  return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+}
+constexpr Vec2 Max(Vec2 a, Vec2 b) {
+  return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+}
 float Distance(Vec2 a, Vec2 b);
 bool Approximately(Vec2 a, Vec2 b);
 

@@ -9,13 +9,21 @@ namespace engine {
 
 REGISTER_CLASS(Camera);
 
-void Camera::Describe(Fields<Camera>& fields) { fields.Optional("subject", &Camera::_subject); }
+void Camera::Describe(Fields<Camera>& fields) {
+  fields.Optional("subject", &Camera::_subject);
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 point) { return point - Screen::Size() / 2; }
+Vec2 Camera::ScreenToWorldPoint(Vec2 point) {
+  return point - Screen::Size() / 2;
+}
 
-Vec2 Camera::WorldToScreenPoint(Vec2 point) { return point + Screen::Size() / 2; }
+Vec2 Camera::WorldToScreenPoint(Vec2 point) {
+  return point + Screen::Size() / 2;
+}
 
-Rect Camera::VisibleWorldRect() { return {-Screen::Size() / 2, Screen::Size() / 2}; }
+Rect Camera::VisibleWorldRect() {
+  return {-Screen::Size() / 2, Screen::Size() / 2};
+}
 
 std::shared_ptr<Texture> Camera::TakeSnapshot(Vec2 size, float blurRadius) const {
   size = Max(size, kOne);

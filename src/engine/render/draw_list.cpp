@@ -21,7 +21,9 @@ Rect Intersection(const Rect& a, const Rect& b) {
   return {min, Max(min, Min(a.max, b.max))};
 }
 
-bool IsUpright(const Affine& toWorld) { return toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0; }
+bool IsUpright(const Affine& toWorld) {
+  return toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
+}
 
 }  // namespace
 

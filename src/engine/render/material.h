@@ -46,13 +46,11 @@ struct MaskTest {
   bool drawsOutside = false;
 };
 
-// How a graphic's mesh is shaded. A plain value: every graphic has its own, and `Material{}` is the default look.
-// Grey and additive graphics batch with all others; one with an effect takes a draw call of its own.
+// Special ways to shade a graphic. A plain value: every graphic has its own, and `Material{}` is the default look.
+// A graphic with an effect takes a draw call of its own.
 struct Material {
   static constexpr int kAllChannels = 15;
 
-  float grayscale = 0;    // 0 own colours, 1 fully grey
-  bool additive = false;  // adds light instead of covering
   std::variant<std::monostate, ShineEffect, CurtainEffect, AlphaMapEffect, EllipseEffect> effect{};
   MaskTest maskTest{};
   int colorMask = kAllChannels;  // the channels written: red 8, green 4, blue 2, alpha 1

@@ -28,7 +28,9 @@ SortingLayers::SortingLayers() {
   _defaultIndex = IndexOf(SortingOrder::kDefaultLayer);
 }
 
-bool SortingLayers::Has(std::string_view name) const { return std::ranges::find(_names, name) != _names.end(); }
+bool SortingLayers::Has(std::string_view name) const {
+  return std::ranges::find(_names, name) != _names.end();
+}
 
 int SortingLayers::IndexOf(std::string_view name) const {
   const auto found = std::ranges::find(_names, name);

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// A place in the drawing order: a named layer, then a number within it. Higher draws later, and is hit first. Components
-// that take a place of their own derive from this, and bind `_layer` and `_order` as fields.
+// A place in the drawing order: a named layer, then a number within it. Higher draws later, and is hit first.
+// Components that take a place of their own derive from this, and bind `_layer` and `_order` as fields.
 class SortingOrder {
  public:
   static constexpr std::string_view kDefaultLayer = "Default";

@@ -12,6 +12,8 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
   fields.Optional("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = Clamp01(alpha);
+}
 
 }  // namespace engine

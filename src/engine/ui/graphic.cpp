@@ -9,8 +9,8 @@ namespace engine {
 void Graphic::Describe(Fields<Graphic>& fields) {
   fields.Optional("color", &Graphic::_color);
   fields.Optional("raycast", &Graphic::_raycast);
-  fields.Optional("grayscale", &Graphic::grayscale);
-  fields.Optional("additive", &Graphic::additive);
+  fields.Optional("grayscale", &Graphic::_grayscale);
+  fields.Optional("additive", &Graphic::_additive);
 }
 
 const Mesh& Graphic::GetMesh(float pixelsPerUnit) {

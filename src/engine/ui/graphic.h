@@ -10,7 +10,7 @@ class SortingOrder;
 
 // Anything that is drawn: images, texts, particles. A subclass fills a mesh in its object's local space; the mesh is
 // kept until the rectangle or the colour changes or SetMeshDirty is called, and is only built when it is to be shown.
-class Graphic : public Component, private Material {
+class Graphic : public Component {
  public:
   static void Describe(Fields<Graphic>& fields);
 
@@ -23,9 +23,17 @@ class Graphic : public Component, private Material {
   bool IsRaycastTarget() const { return _raycast; }
   void SetRaycastTarget(bool value) { _raycast = value; }
 
-  Material& GetMaterial() { return *this; }
-  const Material& GetMaterial() const { return *this; }
-  void SetMaterial(const Material& material) { GetMaterial() = material; }
+  // 0 shows the graphic's own colours, 1 only their luminance.
+  float Grayscale() const { return _grayscale; }
+  void SetGrayscale(float amount) { _grayscale = amount; }
+
+  // An additive graphic adds light to what is behind it instead of covering it.
+  bool IsAdditive() const { return _additive; }
+  void SetAdditive(bool value) { _additive = value; }
+
+  Material& GetMaterial() { return _material; }
+  const Material& GetMaterial() const { return _material; }
+  void SetMaterial(const Material& material) { _material = material; }
 
   void SetMeshDirty() { _meshDirty = true; }
 
@@ -52,11 +60,11 @@ class Graphic : public Component, private Material {
   void WhenAnimated() override { SetMeshDirty(); }
 
  private:
-  // The material is a base only so that its values can be bound as fields.
-  friend class Fields<Graphic>;
-
   Color _color{1, 1, 1, 1};
   bool _raycast = false;
+  float _grayscale = 0;
+  bool _additive = false;
+  Material _material;
 
   Mesh _mesh;
   bool _meshDirty = true;

@@ -8,6 +8,8 @@ REGISTER_CLASS(IgnoreMask);
 REGISTER_CLASS(RectMask);
 REGISTER_CLASS(Mask);
 
-void Mask::Describe(Fields<Mask>& fields) { fields.Optional("showGraphic", &Mask::_showGraphic); }
+void Mask::Describe(Fields<Mask>& fields) {
+  fields.Optional("showGraphic", &Mask::_showGraphic);
+}
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kMaskChannels = 4;   // masks nested deeper still clip by their rectangles
-constexpr float kBlurTaps = 3;     // on each side of a pixel
+constexpr int kMaskChannels = 4;  // masks nested deeper still clip by their rectangles
+constexpr float kBlurTaps = 3;    // on each side of a pixel
 constexpr float kMinExtent = 1e-4f;
 
 bool IsVisible(const DrawList::Entry& entry, const Target& target) {
@@ -88,9 +88,9 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
       PaintMasks(list, entry.shape, target, pixelsPerUnit);
       paintedShape = entry.shape;
     }
-    const Material& material = entry.graphic->GetMaterial();
+    Graphic& graphic = *entry.graphic;
     _batch.SetStyle(StyleOf(entry));
-    AddMesh(*entry.graphic, {entry.toWorld, entry.clip, entry.alpha, material.grayscale, material.additive},
+    AddMesh(graphic, {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive()},
             pixelsPerUnit);
   }
   _batch.Flush();

@@ -1,0 +1,253 @@
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public support::RenderTest {
+ protected:
+  RendererTest() {
+    art.Draw("test/test_disc", "width='200' height='200'", "<circle cx='100' cy='100' r='100' fill='#fff'/>");
+    art.Draw("test/test_quarters", "width='100' height='100'",
+             "<path d='M0 0h50v50H0z' fill='#f00'/><path d='M50 0h50v50H50z' fill='#0f0'/>"
+             "<path d='M0 50h50v50H0z' fill='#00f'/><path d='M50 50h50v50H50z' fill='#fff'/>");
+    art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
+             "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
+    art.Draw("test/test_stripes", "width='128' height='128'",
+             "<path d='M0 64h128' stroke='#fff' stroke-width='128' stroke-dasharray='1 3'/>");
+    art.Draw("locations/test_place/test_sky", "width='1536' height='2048' data-scale='0.1'",
+             "<path d='M0 0h1536v2048H0z' fill='#0ff'/>");
+    LoadArt();
+  }
+
+  Ref<Image> MakeImage(const std::string& attributes) {
+    return Make("<Object size='400 400'><Image " + attributes + "/></Object>")->Get<Image>();
+  }
+};
+
+TEST_F(RendererTest, ASpriteStandsUprightAndTakesItsTintAndGroupAlpha) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="200 200"><Image sprite="test_quarters"/></Object>
+    <Object pos="200 0" size="200 200" scale="-1 1"><CanvasGroup alpha="0.5"/>
+      <Object anchor="stretch"><Canvas order="1"/><Image sprite="test_quarters" color="#ff8000"/></Object>
+    </Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-250, 50}, "#f00"));
+  EXPECT_TRUE(Shows({-150, 50}, "#0f0"));
+  EXPECT_TRUE(Shows({-250, -50}, "#00f"));
+  EXPECT_TRUE(Shows({250, 50}, "#800000"));
+  EXPECT_TRUE(Shows({150, -50}, "#804000"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, DrawsByLayerThenOrderThenHierarchy) {
+  const auto root = Make(R"(<Object>
+    <Object name="Red" size="100 100"><Canvas layer="Dialogs" order="-5"/><Image color="#f00"/></Object>
+    <Object size="200 200"><SortingGroup layer="Field" order="900"/><Image color="#0f0"/></Object>
+    <Object size="300 300"><Canvas layer="Field" order="3"/><Image color="#00f"/></Object>
+    <Object size="500 500"><Image color="#fff"/></Object>
+    <Object size="400 400"><Image color="#ff0"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({0, 0}, "#f00"));
+  EXPECT_TRUE(Shows({75, 0}, "#0f0"));
+  EXPECT_TRUE(Shows({125, 0}, "#00f"));
+  EXPECT_TRUE(Shows({175, 0}, "#ff0"));
+  EXPECT_TRUE(Shows({225, 0}, "#fff"));
+
+  root->FindChild("Red")->Get<Canvas>()->SetOverrideSorting(false);
+  Shoot();
+  EXPECT_TRUE(Shows({0, 0}, "#0f0"));
+}
+
+TEST_F(RendererTest, MasksNestOverAChildWithItsOwnCanvasAndCanBeIgnored) {
+  Make(R"(<Object size="1000 200"><RectMask/>
+    <Object pos="-100 0" size="400 400"><Image sprite="test_disc" color="#00f"/><Mask showGraphic="true"/>
+      <Object pos="200 0" size="400 400"><Image sprite="test_disc"/><Mask/>
+        <Object size="2000 2000"><Canvas layer="Dialogs"/><Image color="#f00"/></Object>
+        <Object pos="0 600" size="50 50" tag="IgnoreMask"><Object anchor="stretch"><Image color="#0f0"/></Object></Object>
+      </Object>
+    </Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({0, 90}, "#f00"));
+  EXPECT_TRUE(Shows({0, 110}, "#000")) << "outside the rectangle";
+  EXPECT_TRUE(Shows({-90, 90}, "#00f")) << "outside the inner disc, inside its box";
+  EXPECT_TRUE(Shows({90, 90}, "#000")) << "outside the outer disc, inside its box";
+  EXPECT_TRUE(Shows({100, 600}, "#0f0"));
+}
+
+TEST_F(RendererTest, OverlappingMasksDoNotLeakIntoEachOther) {
+  Make(R"(<Object>
+    <Object size="400 400"><Image sprite="test_disc"/><Mask/>
+      <Object size="900 900"><Image color="#f00"/></Object>
+      <Object pos="-150 0" size="20 900"><Canvas order="2"/><Image color="#00f"/></Object>
+    </Object>
+    <Object pos="200 200" size="400 400"><Image sprite="test_disc"/><Mask/>
+      <Object size="900 900"><Canvas order="1"/><Image color="#0f0"/></Object>
+    </Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({20, 20}, "#f00"));
+  EXPECT_TRUE(Shows({100, 100}, "#0f0"));
+  EXPECT_TRUE(Shows({-150, 0}, "#00f"));
+  EXPECT_TRUE(Shows({-150, 190}, "#000"));
+}
+
+TEST_F(RendererTest, ARectMaskCutsATurnedSpriteWithoutShiftingItsPicture) {
+  Make(R"(<Object size="200 200"><RectMask/>
+    <Object size="400 400" angle="45"><Image sprite="test_quarters"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-95, 60}, "#f00"));
+  EXPECT_TRUE(Shows({-60, 95}, "#0f0"));
+  EXPECT_TRUE(Shows({95, -60}, "#fff"));
+  EXPECT_TRUE(Shows({105, 0}, "#000"));
+}
+
+TEST_F(RendererTest, ASlicedImageKeepsItsBordersUntilTheyNoLongerFit) {
+  const auto image = MakeImage("sprite='test_frame' type='Sliced'");
+  Shoot(1);
+  for (const Vec2 inside : {Vec2{-182, 0}, Vec2{172, 0}, Vec2{0, -150}, Vec2{0, 160}})
+    EXPECT_TRUE(Shows(inside, "#00f"));
+  for (const Vec2 border : {Vec2{-192, 0}, Vec2{182, 0}, Vec2{0, -162}, Vec2{0, 172}})
+    EXPECT_TRUE(Shows(border, "#f00"));
+
+  image->Node().SetSize({400, 36});
+  Shoot(1);
+  EXPECT_TRUE(Shows({0, 16}, "#f00"));
+  EXPECT_TRUE(Shows({0, 20}, "#000"));
+}
+
+TEST_F(RendererTest, FilledImagesShowTheirShare) {
+  const std::array<Vec2, 4> probes{{{50, 150}, {150, -50}, {-50, -150}, {-150, 50}}};
+  const std::array<const char*, 4> colors{"#0f0", "#fff", "#00f", "#f00"};
+  const std::pair<const char*, std::string_view> cases[] = {
+      {"fillMethod='Left' fillAmount='0.25'", "...x"},
+      {"fillMethod='Right' fillAmount='0.5'", "xx.."},
+      {"fillMethod='Bottom' fillAmount='0.25'", "..x."},
+      {"fillMethod='Top' fillAmount='0.75'", "xx.x"},
+      {"fillMethod='Radial' fillAmount='0'", "...."},
+      {"fillMethod='Radial' fillAmount='0.1'", "x..."},
+      {"fillMethod='Radial' fillAmount='0.6'", "xxx."},
+      {"fillMethod='Radial' fillAmount='0.25' fillClockwise='false'", "...x"},
+      {"fillMethod='Radial' fillAmount='0.5' fillStartAngle='90'", ".xx."},
+  };
+  for (const auto& [attributes, shown] : cases) {
+    const auto image = MakeImage(std::string("sprite='test_quarters' type='Filled' ") + attributes);
+    Shoot(0.25f);
+    for (size_t i = 0; i < probes.size(); ++i) {
+      EXPECT_TRUE(Shows(probes[i], shown[i] == 'x' ? colors[i] : "#000")) << attributes << ", probe " << i;
+    }
+    DestroyImmediate(&image->Node());
+  }
+}
+
+TEST_F(RendererTest, GreyAndAdditiveGraphicsShareOneDrawCall) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="100 100"><Image color="#f00" grayscale="1"/></Object>
+    <Object size="100 100"><Image color="#00f" grayscale="0.5"/></Object>
+    <Object pos="200 0" size="100 100"><Image color="#f00"/>
+      <Object anchor="stretch"><Image color="#00ff0080" additive="true"/></Object>
+    </Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-200, 0}, "#4c4c4c"));
+  EXPECT_TRUE(Shows({0, 0}, "#0f0f8e"));
+  EXPECT_TRUE(Shows({200, 0}, "#ff8000"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {
+  const auto image = MakeImage("color='#f00'");
+  image->GetMaterial().effect = ShineEffect{.location = 0.5f, .slope = 0.5f};
+  Shoot();
+  EXPECT_TRUE(Shows({75, 150}, "#fff"));
+  EXPECT_TRUE(Shows({-75, 150}, "#f00"));
+
+  image->GetMaterial().effect = EllipseEffect{{1, 0.5f}};
+  Shoot();
+  EXPECT_TRUE(Shows({180, 0}, "#f00"));
+  EXPECT_TRUE(Shows({0, 110}, "#000"));
+
+  image->GetMaterial().effect = AlphaMapEffect{Sprite::Find("test_disc")->GetTexture()};
+  Shoot();
+  EXPECT_TRUE(Shows({0, 190}, "#f00"));
+  EXPECT_TRUE(Shows({180, 180}, "#000"));
+}
+
+TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="64 64"><Image sprite="test_stripes"/></Object>
+    <Object pos="200 0" size="32 32"><Image sprite="test_quarters"/></Object>
+  </Object>)");
+  Shoot(0.4f);
+  for (float x = -220; x < -180; x += 2.5f) EXPECT_TRUE(Shows({x, 0}, "#404040", 12));
+  EXPECT_TRUE(Shows({186, 14}, "#f00"));
+  EXPECT_TRUE(Shows({214, -14}, "#fff"));
+}
+
+TEST_F(RendererTest, ALocationsTexturesLeaveWithIt) {
+  MakeImage("sprite='test_disc'");
+  Shoot();
+  const size_t withoutLocation = renderer.Stats().textureBytes;
+  for (int visit = 0; visit < 2; ++visit) {
+    const auto sky = MakeImage("sprite='test_sky'");
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, "#0ff"));
+    EXPECT_GT(renderer.Stats().textureBytes, withoutLocation);
+    Destroy(&sky->Node());
+    Step();
+    Shoot();
+    EXPECT_EQ(renderer.Stats().textureBytes, withoutLocation);
+  }
+}
+
+TEST_F(RendererTest, TexturesInMemoryFollowTheirWritesAndSpillIntoASecondCall) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int i = 0; i < 10; ++i) {
+    textures.push_back(Texture::CreateCoverage(1, 2));
+    Make(fmt::format("<Object pos='{} 0' size='40 400'><RawImage/></Object>", i * 50))
+        ->Get<RawImage>()
+        ->SetTexture(textures.back());
+  }
+  Shoot();
+  for (int i = 0; i < 10; ++i) textures[i]->Write(0, 1, 1, 1, std::array{static_cast<uint8_t>(i * 20)});
+  Shoot();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(PixelAt({i * 50.0f, -190})[0], i * 20);
+    EXPECT_TRUE(Shows({i * 50.0f, 190}, "#000"));
+  }
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ABlurredSnapshotShowsOnlyItsSubjectAndStaysStill) {
+  const auto root = Make(R"(<Object><Camera subject="#Subject"/>
+    <Object name="Subject" size="800 800"><Image sprite="test_quarters"/></Object>
+    <Object size="900 900"><Image color="#ff0"/></Object>
+    <Object name="Still" size="800 800"><RawImage/></Object>
+  </Object>)");
+  root->FindChild("Still")->Get<RawImage>()->SetTexture(root->Get<Camera>()->TakeSnapshot({800, 800}, 40));
+  Shoot();
+  root->FindChild("Subject")->SetActive(false);
+  Shoot();
+  EXPECT_TRUE(Shows({-200, 200}, "#f00"));
+  EXPECT_TRUE(Shows({-200, -200}, "#00f"));
+  EXPECT_TRUE(Shows({0, 200}, "#808000", 16));
+  EXPECT_GT(PixelAt({-12, 200})[1], 16);
+}
+
+TEST(LetterboxTest, CentresTheScreenAndMapsPixelsBackToTheWorld) {
+  const Letterbox box = Letterbox::Fit({1080, 2048}, 1000, 1024);
+  EXPECT_EQ(std::tuple(box.x, box.y, box.width, box.height), std::tuple(230, 0, 540, 1024));
+  EXPECT_EQ(box.ToWorld({230, 0}), (Vec2{-540, 1024}));
+  EXPECT_EQ(Letterbox::Fit({1080, 2048}, 270, 1024).ToWorld({135, 768}), (Vec2{0, -1024}));
+}
+
+}  // namespace
+}  // namespace engine
