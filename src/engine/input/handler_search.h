@@ -30,7 +30,8 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
 template <typename Handler>
 void SendTo(Ref<SceneObject> object, auto send) {
   for (const Ref<Component>& component : EnabledHandlers<Handler>(object)) {
-    if (component && component->IsActiveAndEnabled()) Guarded("an input handler", [&] { send(dynamic_cast<Handler&>(*component)); });
+    if (component && component->IsActiveAndEnabled())
+      Guarded("an input handler", [&] { send(dynamic_cast<Handler&>(*component)); });
   }
 }
 

@@ -124,9 +124,13 @@ struct InputState : Object {
   KeySet keysTaken;
 };
 
-InputState& State() { return PerRun<InputState>(); }
+InputState& State() {
+  return PerRun<InputState>();
+}
 
-void Inject(InputEvent event) { State().waiting.push_back(std::move(event)); }
+void Inject(InputEvent event) {
+  State().waiting.push_back(std::move(event));
+}
 
 void InjectFrom(PointerSource source, InputEvent event) {
   if (source == State().source) Inject(std::move(event));
@@ -138,43 +142,77 @@ void Input::MovePointer(Vec2 position, PointerSource source) {
   InjectFrom(source, {.kind = Kind::Move, .position = position});
 }
 
-void Input::PressPointer(PointerSource source) { InjectFrom(source, {.kind = Kind::Press}); }
+void Input::PressPointer(PointerSource source) {
+  InjectFrom(source, {.kind = Kind::Press});
+}
 
-void Input::ReleasePointer(PointerSource source) { InjectFrom(source, {.kind = Kind::Release}); }
+void Input::ReleasePointer(PointerSource source) {
+  InjectFrom(source, {.kind = Kind::Release});
+}
 
-void Input::CancelPointer() { InjectFrom(PointerSource::Device, {.kind = Kind::Cancel}); }
+void Input::CancelPointer() {
+  InjectFrom(PointerSource::Device, {.kind = Kind::Cancel});
+}
 
-void Input::TurnWheel(float notches) { InjectFrom(PointerSource::Device, {.kind = Kind::Wheel, .notches = notches}); }
+void Input::TurnWheel(float notches) {
+  InjectFrom(PointerSource::Device, {.kind = Kind::Wheel, .notches = notches});
+}
 
-void Input::PressKey(Key key) { Inject({.kind = Kind::KeyDown, .key = key}); }
+void Input::PressKey(Key key) {
+  Inject({.kind = Kind::KeyDown, .key = key});
+}
 
-void Input::ReleaseKey(Key key) { Inject({.kind = Kind::KeyUp, .key = key}); }
+void Input::ReleaseKey(Key key) {
+  Inject({.kind = Kind::KeyUp, .key = key});
+}
 
-void Input::TypeText(std::string_view text) { Inject({.kind = Kind::Text, .text = std::string(text)}); }
+void Input::TypeText(std::string_view text) {
+  Inject({.kind = Kind::Text, .text = std::string(text)});
+}
 
 void Input::SetPointerSource(PointerSource source) {
   if (std::exchange(State().source, source) != source) Inject({.kind = Kind::Cancel});
 }
 
-bool Input::HasPendingEvents() { return !State().waiting.empty(); }
+bool Input::HasPendingEvents() {
+  return !State().waiting.empty();
+}
 
-Vec2 Input::PointerWorldPosition() { return State().position; }
+Vec2 Input::PointerWorldPosition() {
+  return State().position;
+}
 
-Vec2 Input::PointerScreenPosition() { return Camera::WorldToScreenPoint(State().position); }
+Vec2 Input::PointerScreenPosition() {
+  return Camera::WorldToScreenPoint(State().position);
+}
 
-bool Input::IsPointerHeld() { return State().held; }
+bool Input::IsPointerHeld() {
+  return State().held;
+}
 
-bool Input::WasPointerPressed() { return State().pressed; }
+bool Input::WasPointerPressed() {
+  return State().pressed;
+}
 
-bool Input::WasPointerReleased() { return State().released; }
+bool Input::WasPointerReleased() {
+  return State().released;
+}
 
-int Input::TouchCount() { return State().held || State().released ? 1 : 0; }
+int Input::TouchCount() {
+  return State().held || State().released ? 1 : 0;
+}
 
-bool Input::WasKeyPressed(Key key) { return State().keysPressed[static_cast<size_t>(key)]; }
+bool Input::WasKeyPressed(Key key) {
+  return State().keysPressed[static_cast<size_t>(key)];
+}
 
-bool Input::WasKeyReleased(Key key) { return State().keysReleased[static_cast<size_t>(key)]; }
+bool Input::WasKeyReleased(Key key) {
+  return State().keysReleased[static_cast<size_t>(key)];
+}
 
-Ref<SceneObject> Input::SelectedObject() { return State().selected; }
+Ref<SceneObject> Input::SelectedObject() {
+  return State().selected;
+}
 
 void Input::Select(Ref<SceneObject> object) {
   if (State().selected == object) return;
@@ -182,7 +220,9 @@ void Input::Select(Ref<SceneObject> object) {
   if (State().selected == object) SendTo<KeyboardHandler>(object, [](auto& handler) { handler.OnSelect(); });
 }
 
-bool Input::IsEditingText() { return !EnabledHandlers<KeyboardHandler>(State().selected).empty(); }
+bool Input::IsEditingText() {
+  return !EnabledHandlers<KeyboardHandler>(State().selected).empty();
+}
 
 Ref<SceneObject> Input::HitTest(Vec2 position) {
   DrawList& drawList = State().drawList;

@@ -125,7 +125,9 @@ struct Font::State {
   std::unordered_map<uint64_t, float> pairs;
 };
 
-Font& Font::Default() { return PerRun<Font>(); }
+Font& Font::Default() {
+  return PerRun<Font>();
+}
 
 Font::Font() : _state(std::make_unique<State>()) {
   FT_Library library = nullptr;
@@ -144,7 +146,9 @@ Font::Font() : _state(std::make_unique<State>()) {
 
 Font::~Font() = default;
 
-float Font::Advance(char32_t code, bool bold) { return _state->Find(code).advance + (bold ? kBoldThickening / 2 : 0); }
+float Font::Advance(char32_t code, bool bold) {
+  return _state->Find(code).advance + (bold ? kBoldThickening / 2 : 0);
+}
 
 float Font::Kerning(char32_t left, char32_t right) {
   const auto [pair, isNew] = _state->pairs.try_emplace(uint64_t{left} << 32 | right, 0.f);
@@ -158,7 +162,9 @@ float Font::Kerning(char32_t left, char32_t right) {
   return pair->second;
 }
 
-float Font::CapHeight() const { return _state->capHeight; }
+float Font::CapHeight() const {
+  return _state->capHeight;
+}
 
 GlyphBitmap Font::Rasterize(const GlyphKey& key) {
   const State::Glyph& glyph = _state->Find(key.code);

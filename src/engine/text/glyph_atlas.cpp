@@ -10,11 +10,15 @@ constexpr int kPageSize = 2048;
 // Clear pixels around each glyph. Its quad takes in the inner one, so that the edge fades out instead of being cut.
 constexpr int kMargin = 2;
 
-Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 ToVec2(int x, int y) {
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Default() { return PerRun<GlyphAtlas>(); }
+GlyphAtlas& GlyphAtlas::Default() {
+  return PerRun<GlyphAtlas>();
+}
 
 AtlasGlyph GlyphAtlas::Get(const GlyphKey& key) {
   if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;

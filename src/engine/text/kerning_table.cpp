@@ -11,7 +11,9 @@ constexpr unsigned kExtensionLookup = 9;
 // A value record holds one word for each bit of its format, in the order of the bits.
 constexpr unsigned kAdvanceBit = 4;
 
-size_t RecordSize(unsigned format) { return 2 * static_cast<size_t>(std::popcount(format)); }
+size_t RecordSize(unsigned format) {
+  return 2 * static_cast<size_t>(std::popcount(format));
+}
 
 }  // namespace
 

@@ -10,9 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"black", "#000000"},  {"blue", "#0000ff"}, {"cyan", "#00ffff"},  {"green", "#008000"},
-    {"grey", "#808080"},   {"red", "#ff0000"},  {"white", "#ffffff"}, {"magenta", "#ff00ff"},
-    {"orange", "#ffa500"}, {"yellow", "#ffff00"}};
+    {"black", "#000000"}, {"blue", "#0000ff"},  {"cyan", "#00ffff"},    {"green", "#008000"},  {"grey", "#808080"},
+    {"red", "#ff0000"},   {"white", "#ffffff"}, {"magenta", "#ff00ff"}, {"orange", "#ffa500"}, {"yellow", "#ffff00"}};
 
 bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
   return std::ranges::equal(text, lowerCaseWord, [](char a, char b) { return (a | 0x20) == b; });

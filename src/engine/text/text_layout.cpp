@@ -13,7 +13,9 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 // A box that was sized to its text must hold it in spite of rounding.
 constexpr float kTolerance = 0.05f;
 
-float Limit(float side) { return side > 0 ? side + kTolerance : kUnlimited; }
+float Limit(float side) {
+  return side > 0 ? side + kTolerance : kUnlimited;
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "engine/text/unicode.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/locid.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -22,9 +22,13 @@ std::string FromIcu(const icu::UnicodeString& text) {
   return result;
 }
 
-bool IsCombiningMark(char32_t character) { return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0; }
+bool IsCombiningMark(char32_t character) {
+  return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
 
-int LineBreakClass(char32_t character) { return u_getIntPropertyValue(character, UCHAR_LINE_BREAK); }
+int LineBreakClass(char32_t character) {
+  return u_getIntPropertyValue(character, UCHAR_LINE_BREAK);
+}
 
 bool IsWide(char32_t character) {
   const int width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
@@ -82,17 +86,29 @@ size_t TextElementLength(std::string_view text) {
   return length;
 }
 
-std::string ToUpperCase(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
+std::string ToUpperCase(std::string_view text) {
+  return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
+}
 
-std::string ToLowerCase(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
+std::string ToLowerCase(std::string_view text) {
+  return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
 
-bool IsLetter(char32_t character) { return u_isalpha(character); }
+bool IsLetter(char32_t character) {
+  return u_isalpha(character);
+}
 
-bool IsDecimalDigit(char32_t character) { return u_isdigit(character); }
+bool IsDecimalDigit(char32_t character) {
+  return u_isdigit(character);
+}
 
-bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(character); }
+bool IsWhiteSpace(char32_t character) {
+  return u_isUWhiteSpace(character);
+}
 
-bool IsControl(char32_t character) { return u_charType(character) == U_CONTROL_CHAR; }
+bool IsControl(char32_t character) {
+  return u_charType(character) == U_CONTROL_CHAR;
+}
 
 bool CanBreakLine(char32_t before, char32_t after) {
   const int first = LineBreakClass(before);

@@ -14,7 +14,9 @@ class TextTest : public support::EngineTest {
   }
 };
 
-float Width(const Quad& quad) { return quad.corners[2].position.x - quad.corners[0].position.x; }
+float Width(const Quad& quad) {
+  return quad.corners[2].position.x - quad.corners[0].position.x;
+}
 
 TEST_F(TextTest, PreferredSizeFollowsTextAndWidthAtOnce) {
   const Ref<Text> text = MakeText(R"(text="one two" wrap="true")");

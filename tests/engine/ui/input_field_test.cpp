@@ -22,7 +22,8 @@ class InputFieldTest : public support::PointerTest {
       <InputField label="#Label" placeholder="#Placeholder" characterLimit="20"/>
       <Object name="Label" anchor="stretch"><Text align="Left"/></Object>
       <Object name="Placeholder"/>
-    </Object>)")->Get<InputField>();
+    </Object>)")
+                                    ->Get<InputField>();
   const Ref<Text> label = field->Node().GetInChildren<Text>();
   std::vector<std::string> changes;
   std::vector<std::string> endings;

@@ -13,13 +13,15 @@ class ScrollViewTest : public support::PointerTest {
       <Object name="List" size="400 400">
         <Canvas/>
         <Image raycast="true"/>
-        <ScrollView content="#Content" vertical="true" )" + attributes + R"(/>
+        <ScrollView content="#Content" vertical="true" )" +
+                attributes + R"(/>
         <Object name="Content" anchor="stretch-top" pivot="top">
           <VerticalLayoutGroup/>
           <ContentFitter vertical="true"/>
           <Object name="Rows" size="400 2400"/>
         </Object>
-      </Object>)")->Get<ScrollView>();
+      </Object>)")
+               ->Get<ScrollView>();
   }
 
   float Scrolled() const { return view->Content()->AnchoredPosition().y; }

@@ -37,7 +37,9 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
   fields.Optional("decelerationRate", &ScrollView::_decelerationRate);
 }
 
-float ScrollView::Track::Overshoot() const { return offset - std::clamp(offset, 0.f, range); }
+float ScrollView::Track::Overshoot() const {
+  return offset - std::clamp(offset, 0.f, range);
+}
 
 Ref<SceneObject> ScrollView::Viewport() const {
   if (_viewport) return _viewport;
@@ -83,7 +85,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   }
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+  _dragging = false;
+}
 
 bool ScrollView::OnWheel(float notches) {
   if (!_vertical || !_content || _dragging) return false;

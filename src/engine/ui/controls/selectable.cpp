@@ -16,7 +16,9 @@ Ref<Graphic> Selectable::TargetGraphic() const {
   return _targetGraphic ? _targetGraphic : Node().Get<Graphic>();
 }
 
-void Selectable::Select() { Input::Select(Node()); }
+void Selectable::Select() {
+  Input::Select(Node());
+}
 
 void Selectable::OnPointerDown(const PointerEvent&) {
   if (_interactable) Select();

@@ -28,8 +28,12 @@ std::optional<float> ContentFitter::FittedSize(const SceneObject& object, Axis a
   return size >= 0 ? std::optional(size) : std::nullopt;
 }
 
-void ContentFitter::WhenEnabled() { Layout::MarkDirty(Node()); }
+void ContentFitter::WhenEnabled() {
+  Layout::MarkDirty(Node());
+}
 
-void ContentFitter::WhenResized() { Layout::MarkDirty(Node()); }
+void ContentFitter::WhenResized() {
+  Layout::MarkDirty(Node());
+}
 
 }  // namespace engine

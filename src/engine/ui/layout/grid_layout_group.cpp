@@ -11,7 +11,9 @@ namespace {
 // A grid that was sized for a number of columns must hold them in spite of rounding.
 constexpr float kTolerance = 0.01f;
 
-int CountRows(int cells, int columns) { return (cells + columns - 1) / columns; }
+int CountRows(int cells, int columns) {
+  return (cells + columns - 1) / columns;
+}
 
 }  // namespace
 

@@ -105,9 +105,13 @@ void Layout::MarkDirty(SceneObject& object) {
   if (EnabledGroup(*root) || root->Get<ContentFitter>()) PerRun<LayoutQueue>().Add(root);
 }
 
-void Layout::RebuildNow(SceneObject& root) { PerRun<LayoutQueue>().Rebuild(root, Reach::Everything); }
+void Layout::RebuildNow(SceneObject& root) {
+  PerRun<LayoutQueue>().Rebuild(root, Reach::Everything);
+}
 
-void Layout::RebuildAllNow() { PerRun<LayoutQueue>().Flush(); }
+void Layout::RebuildAllNow() {
+  PerRun<LayoutQueue>().Flush();
+}
 
 LayoutSizes Layout::Measure(const SceneObject& object, Axis axis) {
   Vote min, preferred, flexible;
@@ -124,10 +128,16 @@ LayoutSizes Layout::Measure(const SceneObject& object, Axis axis) {
   return {min.value, preferred.value, flexible.value};
 }
 
-float Layout::PreferredWidth(const SceneObject& object) { return Preferred(object, Axis::Horizontal); }
+float Layout::PreferredWidth(const SceneObject& object) {
+  return Preferred(object, Axis::Horizontal);
+}
 
-float Layout::PreferredHeight(const SceneObject& object) { return Preferred(object, Axis::Vertical); }
+float Layout::PreferredHeight(const SceneObject& object) {
+  return Preferred(object, Axis::Vertical);
+}
 
-int Layout::RebuildCount() { return PerRun<LayoutQueue>().RebuildCount(); }
+int Layout::RebuildCount() {
+  return PerRun<LayoutQueue>().RebuildCount();
+}
 
 }  // namespace engine

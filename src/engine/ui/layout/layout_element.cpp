@@ -33,6 +33,8 @@ void LayoutElement::Change(float& size, float value) {
   MarkDirty();
 }
 
-void LayoutElement::MarkDirty() { Layout::MarkDirty(Node()); }
+void LayoutElement::MarkDirty() {
+  Layout::MarkDirty(Node());
+}
 
 }  // namespace engine

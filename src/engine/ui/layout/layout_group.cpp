@@ -21,7 +21,9 @@ bool LayoutGroup::TakesPart(const SceneObject& child) {
   return !element || !element->IsEnabled() || !element->IgnoresLayout();
 }
 
-void LayoutGroup::MarkDirty() { Layout::MarkDirty(Node()); }
+void LayoutGroup::MarkDirty() {
+  Layout::MarkDirty(Node());
+}
 
 std::vector<Ref<SceneObject>> LayoutGroup::Members() const {
   std::vector<Ref<SceneObject>> members = Node().Children();
@@ -33,7 +35,9 @@ float LayoutGroup::TotalPadding(Axis axis) const {
   return axis == Axis::Horizontal ? _paddingLeft + _paddingRight : _paddingTop + _paddingBottom;
 }
 
-float LayoutGroup::InnerSize(Axis axis) const { return Along(Node().Size(), axis) - TotalPadding(axis); }
+float LayoutGroup::InnerSize(Axis axis) const {
+  return Along(Node().Size(), axis) - TotalPadding(axis);
+}
 
 float LayoutGroup::AlignedStart(Axis axis, float size) const {
   const float padding = axis == Axis::Horizontal ? _paddingLeft : _paddingTop;

@@ -6,8 +6,12 @@ namespace engine {
 
 enum class Axis { Horizontal, Vertical };
 
-inline float& Along(Vec2& vector, Axis axis) { return axis == Axis::Horizontal ? vector.x : vector.y; }
-inline float Along(const Vec2& vector, Axis axis) { return axis == Axis::Horizontal ? vector.x : vector.y; }
+inline float& Along(Vec2& vector, Axis axis) {
+  return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+inline float Along(const Vec2& vector, Axis axis) {
+  return axis == Axis::Horizontal ? vector.x : vector.y;
+}
 
 // The room an object asks for on one axis. A negative value leaves the matter to the object's other components.
 struct LayoutSizes {
