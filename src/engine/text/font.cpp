@@ -23,9 +23,9 @@ namespace {
 
 // Even the bold cut of the main face is too slight beside the art's heavy lines, and the fallback comes only in a
 // light one, so every stem is thickened. In ems.
-constexpr float kMainThickening = 0.022f;
+constexpr float kMainThickening = 0.034f;
 constexpr float kFallbackThickening = 0.04f;
-constexpr float kBoldThickening = 0.026f;
+constexpr float kBoldThickening = 0.022f;
 
 // FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
@@ -112,7 +112,7 @@ struct Font::State {
     FT_UInt index = FT_Get_Char_Index(face->handle.get(), code);
     if (index == 0 && IsWhiteSpace(code)) index = FT_Get_Char_Index(face->handle.get(), ' ');
     FT_Load_Glyph(face->handle.get(), index, FT_LOAD_NO_SCALE);
-    const float advance = face->ToEms(face->handle->glyph->metrics.horiAdvance);
+    const float advance = face->ToEms(face->handle->glyph->metrics.horiAdvance) + face->thickening / 4;
     return glyphs.emplace(code, Glyph{face, index, advance}).first->second;
   }
 

@@ -121,7 +121,7 @@ void Text::WhenDisabled() {
 
 void Text::WhenAnimated() {
   Graphic::WhenAnimated();
-  if (_layoutSettings != Settings()) Invalidate();
+  Invalidate();
 }
 
 void Text::Invalidate() {

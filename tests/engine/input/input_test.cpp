@@ -1,7 +1,9 @@
 #include "engine/input/input.h"
 
+#include "engine/core/class_registry.h"
 #include "engine/input/handlers.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
 #include "support/pointer_test.h"
 
 namespace engine {
@@ -20,6 +22,13 @@ struct DragProbe : Component, PointerDragHandler {
   void OnEndDrag(const PointerEvent&) override { heard += "end "; }
   std::string heard;
 };
+
+struct CallProbe : Component {
+  static void Describe(Fields<CallProbe>& fields) { fields.Operation("Say", &CallProbe::Say); }
+  void Say(const std::string& text) { heard += text; }
+  std::string heard;
+};
+REGISTER_CLASS_AS(CallProbe, "InputTest.CallProbe");
 
 class InputTest : public support::PointerTest {
  protected:
@@ -100,6 +109,30 @@ TEST_F(InputTest, AButtonIsSelectedForItsListenersAndUntilAPressElsewhere) {
   Tap(buttonPlace);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(Input::SelectedObject());
+}
+
+TEST_F(InputTest, ControlsThatAreWiredInTheirTemplateAnswerClicks) {
+  const Ref<SceneObject> form = Make(R"(
+    <Object name="Form" pos="0 -600">
+      <Canvas/>
+      <InputTest.CallProbe/>
+      <Object name="Hello" pos="-200 0" size="100 100">
+        <Image raycast="true"/>
+        <Button><onClick target="#Form" operation="Say" argument="hello"/></Button>
+      </Object>
+      <Object name="Box" size="100 100">
+        <Image raycast="true"/>
+        <Toggle checkmark="#Mark"/>
+        <Object name="Mark"/>
+      </Object>
+    </Object>)");
+  Tap({-200, -600});
+  EXPECT_EQ(form->Get<CallProbe>()->heard, "hello");
+
+  EXPECT_FALSE(form->FindDescendant("Mark")->IsActive());
+  Tap({0, -600});
+  EXPECT_TRUE(form->GetInChildren<Toggle>()->IsOn());
+  EXPECT_TRUE(form->FindDescendant("Mark")->IsActive());
 }
 
 TEST_F(InputTest, AnObjectMayBeDestroyedInsideItsClickOrWhileItIsPressed) {
