@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <exception>
+
+#include "platform/desktop/desktop_game.h"
+#include "platform/device.h"
+
+namespace {
+
+constexpr int kSmallestWindowSide = 100;
+constexpr int kLargestWindowSide = 16384;
+constexpr int kUsageExitCode = 2;
+
+platform::desktop::WindowSize ParseWindowSize(const std::string& text) {
+  platform::desktop::WindowSize size;
+  int end = 0;
+  std::sscanf(text.c_str(), "%5dx%5d%n", &size.width, &size.height, &end);
+  if (static_cast<size_t>(end) != text.size() || std::min(size.width, size.height) < kSmallestWindowSide ||
+      std::max(size.width, size.height) > kLargestWindowSide) {
+    throw CLI::ValidationError(
+        "--window", fmt::format("expected a size such as 540x960, each side from {} to {}", kSmallestWindowSide,
+                                kLargestWindowSide));
+  }
+  return size;
+}
+
+std::string CheckLanguageCode(const std::string& code) {
+  const std::string language = code.substr(0, code.find_first_of("_-."));
+  const bool wellFormed = language.size() == 2 && std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); });
+  return wellFormed ? "" : "expected a two-letter code such as en or de";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::desktop::LaunchOptions options;
+  CLI::App flags("Fennimark: merge, build, and bring a castle back to life.", "fennimark");
+  flags.set_version_flag("--version", fmt::format("Fennimark {}", platform::kApplicationVersion));
+  flags.add_option("--data-dir", options.dataFolder, "Keep the saved game in this folder")->type_name("DIR");
+  flags
+      .add_option_function<std::string>(
+          "--window", [&](const std::string& text) { options.windowSize = ParseWindowSize(text); },
+          "Open the window at this size")
+      ->type_name("WxH");
+  flags.add_option("--language", options.language, "In place of the system language: en, de, fr, es, pt, ru or ja")
+      ->type_name("CODE")
+      ->check(CheckLanguageCode);
+  flags.add_flag("--developer", options.developer, "Add this device to the developer list");
+
+  try {
+    flags.parse(argc, argv);
+    platform::desktop::Play(options);
+  } catch (const CLI::Success& request) {
+    return flags.exit(request);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "fennimark: {} (see --help)\n", error.what());
+    return kUsageExitCode;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "fennimark: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,135 @@
+#include "platform/desktop/frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/mixer_output.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "platform/application.h"
+#include "platform/desktop/curl_web.h"
+#include "platform/desktop/window.h"
+
+namespace platform::desktop {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+};
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  for (const auto& [code, key] : kKeys) {
+    if (code != event.keysym.sym) continue;
+    if (event.state == SDL_PRESSED) {
+      Input::PressKey(key);
+    } else if (SDL_GetKeyboardFocus()) {
+      // SDL lets go of every key when the focus leaves, which is not the player pressing "back".
+      Input::ReleaseKey(key);
+    }
+  }
+}
+
+// An input method must only open its own window while there is a field to type into.
+void FollowTextEditing() {
+  if (Input::IsEditingText() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (Input::IsEditingText()) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+}  // namespace
+
+void FrameLoop::Run() {
+  _application.Runtime().On(engine::Phase::Draw).Add({this, &FrameLoop::Draw});
+  Clock::time_point lastFrame = Clock::now();
+  while (!_application.Runtime().IsQuitRequested()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    _web.Poll();
+
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+    SetPaused(!_application.Runtime().HasFocus() && !_window.RunsInBackground());
+    if (_paused) {
+      Draw();
+    } else {
+      _application.Runtime().Step(elapsed.count());
+    }
+
+    FollowTextEditing();
+    WaitForNextFrame();
+  }
+}
+
+void FrameLoop::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      _application.Runtime().RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _application.SetFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _application.SetFocus(false);
+      break;
+    case SDL_MOUSEMOTION:
+      if (!_paused) MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      MovePointer(event.button.x, event.button.y);
+      if (event.button.state == SDL_PRESSED) {
+        Input::PressPointer();
+      } else {
+        Input::ReleasePointer();
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (!_paused) Input::TurnWheel(event.wheel.preciseY);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      Input::TypeText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void FrameLoop::MovePointer(int x, int y) {
+  const auto [width, height] = _window.SizeInPixels();
+  Input::MovePointer(engine::Letterbox::Fit(engine::Screen::Size(), width, height).ToWorld(_window.PointToPixel(x, y)));
+}
+
+void FrameLoop::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) != paused) _mixer.SetPaused(paused);
+}
+
+void FrameLoop::Draw() {
+  if (_window.IsMinimized()) return;
+  const auto [width, height] = _window.SizeInPixels();
+  _renderer.Draw(width, height);
+  _window.Present();
+}
+
+// Waiting for the display is not enough: it may be faster than the target, or not make us wait at all.
+void FrameLoop::WaitForNextFrame() {
+  const auto period = Clock::duration(std::chrono::seconds(1)) / _window.TargetFrameRate();
+  _nextFrame = std::max(_nextFrame + period, Clock::now());
+  std::this_thread::sleep_until(_nextFrame);
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/ref.h"
+
+union SDL_Event;
+
+namespace engine {
+class MixerOutput;
+class Renderer;
+}  // namespace engine
+
+namespace platform {
+class Application;
+}
+
+namespace platform::desktop {
+
+class CurlWeb;
+class Window;
+
+// Hands the window's events to the engine, steps it by the real time and shows each frame, at the target rate.
+class FrameLoop : public engine::Object {
+ public:
+  FrameLoop(Application& application, Window& window, engine::Renderer& renderer, engine::MixerOutput& mixer,
+            CurlWeb& web)
+      : _application(application), _window(window), _renderer(renderer), _mixer(mixer), _web(web) {}
+
+  // Returns when the window is closed or the game asks to quit.
+  void Run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Handle(const SDL_Event& event);
+  void MovePointer(int x, int y);
+  void SetPaused(bool paused);
+  void Draw();
+  void WaitForNextFrame();
+
+  Application& _application;
+  Window& _window;
+  engine::Renderer& _renderer;
+  engine::MixerOutput& _mixer;
+  CurlWeb& _web;
+  Clock::time_point _nextFrame = Clock::now();
+  bool _paused = false;
+};
+
+}  // namespace platform::desktop
