@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb: its refusals, real mouse events, resizing and closing.
+# Usage: window_test.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
+# The GL driver keeps memory of its own until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+
+fail() {
+  echo "FAILED: $*" >&2
+  cat "$scratch/game.log" >&2 2>/dev/null || true
+  exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+  local what=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.05
+  done
+}
+
+# refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message.
+refuses() {
+  local message=$1 output
+  shift
+  if output=$(timeout 60 "$game" "$@" 2>&1); then fail "it did not refuse: $message"; fi
+  output=$(grep -v XDG_RUNTIME_DIR <<<"$output" || true)  # The Wayland library's own complaint.
+  [[ $output == fennimark:*"$message"* && $output != *$'\n'* ]] || fail "expected one line with '$message': $output"
+}
+
+# pixel_is X Y RRGGBB, read from the screen that Xvfb keeps in a file.
+pixel_is() {
+  local file=$scratch/Xvfb_screen0 blue green red
+  local offset=$(($(stat -c %s "$file") - (screen_side * screen_side - $2 * screen_side - $1) * 4))
+  read -r blue green red < <(od -An -tx1 -j "$offset" -N 3 "$file")
+  [[ $red$green$blue == "$3" ]]
+}
+
+# The program finds its assets beside itself, so a copy of it can be given a first scene of our own.
+mkdir "$scratch/game"
+game=$scratch/game/fennimark
+cp "$build/fennimark" "$game"
+cd /
+
+[[ $("$game" --version) == "Fennimark "* ]] || fail "--version"
+[[ $("$game" --help) == *--data-dir* ]] || fail "--help"
+refuses "--colour" --colour
+refuses "--window" --window 540
+refuses "--language" --language german
+refuses "assets are missing"
+
+mkdir -p "$scratch/game/assets/Scenes" "$XDG_CONFIG_HOME/fennimark"
+ln -s "$build/assets/Data" "$scratch/game/assets/Data"
+ln -s "$build/baked" "$scratch/game/baked"
+cp "$here/Loader.xml" "$scratch/game/assets/Scenes/"
+refuses "cannot open a window"
+
+echo '{"serverAddress": 5}' >"$XDG_CONFIG_HOME/fennimark/config.json"
+refuses 'config.json: "serverAddress" must be a text'
+rm "$XDG_CONFIG_HOME/fennimark/config.json"
+
+screen_side=1024
+Xvfb -displayfd 3 -screen 0 "${screen_side}x${screen_side}x24" -fbdir "$scratch" -noreset -nocursor \
+  3>"$scratch/display" 2>/dev/null &
+started+=($!)
+eventually "Xvfb did not start" test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display")
+
+"$game" --window 270x512 >"$scratch/game.log" 2>&1 &
+game_id=$!
+started+=("$game_id")
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Fennimark) || fail "no window opened"
+xdotool windowmove "$window" 0 0
+eventually "the scene is not drawn" pixel_is 200 128 ff0000
+refuses "already running"
+
+xdotool mousemove 200 128 click 1
+eventually "a click did not reach the switch" pixel_is 200 128 00ff00
+
+# Twice as high, and wide enough to leave a bar of 130 on each side.
+xdotool windowsize "$window" 800 1024
+eventually "the scene did not follow the new size" pixel_is 530 256 00ff00
+eventually "the scene does not reach the bar" pixel_is 140 512 0000ff
+eventually "there is no bar beside the scene" pixel_is 120 512 000000
+xdotool mousemove 530 256 click 1
+eventually "a click missed the switch after the resize" pixel_is 530 256 ff0000
+
+# SDL turns this signal into the same event as closing the window.
+kill -TERM "$game_id"
+wait "$game_id" || fail "it did not close cleanly"
+[[ ! -s $scratch/game.log ]] || fail "it complained"
+[[ -s $XDG_DATA_HOME/fennimark/save.db ]] || fail "there is no saved game"
