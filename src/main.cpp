@@ -21,16 +21,16 @@ platform::desktop::WindowSize ParseWindowSize(const std::string& text) {
   std::sscanf(text.c_str(), "%5dx%5d%n", &size.width, &size.height, &end);
   if (static_cast<size_t>(end) != text.size() || std::min(size.width, size.height) < kSmallestWindowSide ||
       std::max(size.width, size.height) > kLargestWindowSide) {
-    throw CLI::ValidationError(
-        "--window", fmt::format("expected a size such as 540x960, each side from {} to {}", kSmallestWindowSide,
-                                kLargestWindowSide));
+    throw CLI::ValidationError("--window", fmt::format("expected a size such as 540x960, each side from {} to {}",
+                                                       kSmallestWindowSide, kLargestWindowSide));
   }
   return size;
 }
 
 std::string CheckLanguageCode(const std::string& code) {
   const std::string language = code.substr(0, code.find_first_of("_-."));
-  const bool wellFormed = language.size() == 2 && std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); });
+  const bool wellFormed =
+      language.size() == 2 && std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); });
   return wellFormed ? "" : "expected a two-letter code such as en or de";
 }
 

@@ -65,6 +65,8 @@ const Services& Get() {
   return *engine::PerRun<Connection>().services;
 }
 
-void Later(engine::Action action) { engine::PerRun<Connection>().onNextFrame.Add(std::move(action)); }
+void Later(engine::Action action) {
+  engine::PerRun<Connection>().onNextFrame.Add(std::move(action));
+}
 
 }  // namespace platform

@@ -62,16 +62,32 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   return DateTime(year, month, day, hour, minute, second);
 }
 
-bool DateTime::IsLeapYear(int year) { return std::chrono::year(year).is_leap(); }
+bool DateTime::IsLeapYear(int year) {
+  return std::chrono::year(year).is_leap();
+}
 
-int DateTime::Year() const { return static_cast<int>(CalendarDate(_milliseconds).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_milliseconds).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_milliseconds).day())); }
-int DateTime::Hour() const { return static_cast<int>(_milliseconds % kDay / kHour); }
-int DateTime::Minute() const { return static_cast<int>(_milliseconds % kHour / kMinute); }
-int DateTime::Second() const { return static_cast<int>(_milliseconds % kMinute / kSecond); }
+int DateTime::Year() const {
+  return static_cast<int>(CalendarDate(_milliseconds).year());
+}
+int DateTime::Month() const {
+  return static_cast<int>(static_cast<unsigned>(CalendarDate(_milliseconds).month()));
+}
+int DateTime::Day() const {
+  return static_cast<int>(static_cast<unsigned>(CalendarDate(_milliseconds).day()));
+}
+int DateTime::Hour() const {
+  return static_cast<int>(_milliseconds % kDay / kHour);
+}
+int DateTime::Minute() const {
+  return static_cast<int>(_milliseconds % kHour / kMinute);
+}
+int DateTime::Second() const {
+  return static_cast<int>(_milliseconds % kMinute / kSecond);
+}
 
-DateTime DateTime::Date() const { return FromMilliseconds(_milliseconds - _milliseconds % kDay); }
+DateTime DateTime::Date() const {
+  return FromMilliseconds(_milliseconds - _milliseconds % kDay);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
   // Spans come from saved timers, which may hold anything.

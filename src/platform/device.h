@@ -9,7 +9,18 @@ namespace platform {
 inline constexpr std::string_view kApplicationVersion = "1";
 inline constexpr std::string_view kApplicationIdentifier = "com.quillmoorgames.fennimark";
 
-enum class SystemLanguage { Other, English, Russian, Ukrainian, Belarusian, German, French, Portuguese, Spanish, Japanese };
+enum class SystemLanguage {
+  Other,
+  English,
+  Russian,
+  Ukrainian,
+  Belarusian,
+  German,
+  French,
+  Portuguese,
+  Spanish,
+  Japanese
+};
 
 // Facts about the machine, fixed for the run.
 struct Device {

@@ -18,7 +18,9 @@ std::string Preferences::GetString(std::string_view key) const {
   return found == _entries.end() ? std::string() : found->second;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return _entries.contains(key); }
+bool Preferences::HasKey(std::string_view key) const {
+  return _entries.contains(key);
+}
 
 void Preferences::SetString(std::string_view key, std::string text) {
   _entries.insert_or_assign(std::string(key), text);

@@ -44,10 +44,9 @@ std::set<std::string> TextIds() {
 
 // A template with a parameter that has no default exists only to be extended, and is checked through those that do.
 bool IsAbstract(const std::string& path) {
-  return std::ranges::any_of(engine::PerRun<engine::AssetSources>().FindTemplate(path)->children,
-                             [](const engine::Markup& child) {
-                               return child.tag == "Param" && !child.attributes.Find("default");
-                             });
+  return std::ranges::any_of(
+      engine::PerRun<engine::AssetSources>().FindTemplate(path)->children,
+      [](const engine::Markup& child) { return child.tag == "Param" && !child.attributes.Find("default"); });
 }
 
 class ContentTest : public testing::TestWithParam<std::string> {
@@ -72,7 +71,8 @@ TEST_P(ContentTest, EveryAssetLoadsAndNamesOnlyWhatExists) {
   game.LaunchBlank();
   Assets::SetCheck("text", Unowned([ids = TextIds()](const std::string& id) { return ids.contains(id); }));
   Assets::SetCheck("cue", [](const std::string& cue) { return engine::AudioClip::Load("sounds/" + cue) != nullptr; });
-  Assets::SetCheck("layer", [](const std::string& layer) { return engine::PerRun<engine::SortingLayers>().Has(layer); });
+  Assets::SetCheck("layer",
+                   [](const std::string& layer) { return engine::PerRun<engine::SortingLayers>().Has(layer); });
 
   for (const std::string& path : InFolder(Assets::ListSettings)) Assets::Load<engine::Settings>(path);
   for (const std::string& path : Templates()) Assets::Load<SceneObject>(path);

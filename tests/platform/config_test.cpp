@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 TEST(Config, OverridesOnlyWhatTheFileNames) {
-  const Config config = Config::Parse(R"({"serverAddress": "https://example.org/game/", "siteAddress": "http://a.example",
+  const Config config =
+      Config::Parse(R"({"serverAddress": "https://example.org/game/", "siteAddress": "http://a.example",
                                           "developerDevices": ["abc"], "fail": ["purchase"]})");
   EXPECT_EQ(config.serverAddress, "https://example.org/game");
   EXPECT_EQ(config.siteAddress, "http://a.example/");
@@ -30,15 +31,19 @@ TEST(Config, SaysWhatIsWrong) {
       {R"({"serverAddress": "file:///etc"})", R"("serverAddress" must start with https:// or http://)"},
   };
   for (const auto& [json, message] : kCases) {
-    EXPECT_THAT([json = json] { Config::Parse(json); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
+    EXPECT_THAT([json = json] { Config::Parse(json); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
   }
 }
 
 TEST(Locale, GivesLanguageAndCountry) {
   const std::tuple<const char*, SystemLanguage, const char*> kCases[] = {
-      {"de_DE.UTF-8", SystemLanguage::German, "DE"}, {"pt-br", SystemLanguage::Portuguese, "BR"},
-      {"ja", SystemLanguage::Japanese, ""},          {"be_BY@latin", SystemLanguage::Belarusian, "BY"},
-      {"es-419", SystemLanguage::Spanish, ""},       {"C.UTF-8", SystemLanguage::Other, ""},
+      {"de_DE.UTF-8", SystemLanguage::German, "DE"},
+      {"pt-br", SystemLanguage::Portuguese, "BR"},
+      {"ja", SystemLanguage::Japanese, ""},
+      {"be_BY@latin", SystemLanguage::Belarusian, "BY"},
+      {"es-419", SystemLanguage::Spanish, ""},
+      {"C.UTF-8", SystemLanguage::Other, ""},
       {"", SystemLanguage::Other, ""},
   };
   for (const auto& [locale, language, country] : kCases) {

@@ -68,7 +68,8 @@ TEST_F(CurlWebTest, PostsAFormEscapedAndInOrder) {
 }
 
 TEST_F(CurlWebTest, ReportsEveryKindOfFailure) {
-  for (const std::string& url : {address + "/broken", std::string("http://127.0.0.1:1/"), std::string("file:///dev/null")}) {
+  for (const std::string& url :
+       {address + "/broken", std::string("http://127.0.0.1:1/"), std::string("file:///dev/null")}) {
     const WebResponse response = Fetch({.url = url});
     EXPECT_FALSE(response.succeeded) << url;
     EXPECT_NE(response.error, "") << url;

@@ -12,13 +12,17 @@ namespace support {
 using platform::AnalyticsRecord;
 using platform::AnswerLater;
 
-int64_t FakeClock::SteadyMilliseconds() const { return _start.AddSeconds(_elapsed).Milliseconds(); }
+int64_t FakeClock::SteadyMilliseconds() const {
+  return _start.AddSeconds(_elapsed).Milliseconds();
+}
 
 platform::DateTime FakeClock::LocalNow() const {
   return platform::DateTime::FromMilliseconds(SteadyMilliseconds() + _localShift);
 }
 
-void FakeClock::SetLocalNow(platform::DateTime now) { _localShift = now.Milliseconds() - SteadyMilliseconds(); }
+void FakeClock::SetLocalNow(platform::DateTime now) {
+  _localShift = now.Milliseconds() - SteadyMilliseconds();
+}
 
 void FakeStorage::Write(const Changes& changes) {
   if (failWrites) throw std::runtime_error("the disk is full");
@@ -57,7 +61,9 @@ void FakeAnalytics::Start(platform::AnalyticsService service, const std::string&
   AnswerLater(onStarted, !failStart);
 }
 
-void FakeAnalytics::RequestUserId(engine::Callback<const std::string&> onAnswer) { AnswerLater(onAnswer, userId); }
+void FakeAnalytics::RequestUserId(engine::Callback<const std::string&> onAnswer) {
+  AnswerLater(onAnswer, userId);
+}
 
 std::vector<AnalyticsRecord> FakeAnalytics::Events(std::string_view name) const {
   std::vector<AnalyticsRecord> events;

@@ -27,7 +27,9 @@ constexpr const char* kPreviewPath = "Test/Preview";
 constexpr const char* kPreviewTemplate =
     R"(<Object name="Preview"><CanvasScaler/><Canvas layer="OverDialogs" order="20000"/></Object>)";
 
-int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Harness::kFrame)); }
+int FramesIn(double seconds) {
+  return static_cast<int>(std::lround(seconds / Harness::kFrame));
+}
 
 bool AnyContains(const auto& texts, std::string_view part) {
   return std::ranges::any_of(texts, [part](const std::string& text) { return text.find(part) != std::string::npos; });
@@ -51,7 +53,9 @@ Harness::~Harness() {
   for (const std::string& error : _errors) ADD_FAILURE() << "logged: " << error;
 }
 
-void Harness::MakeDeveloper() { _platform.config.developerDevices.push_back(_platform.device.id); }
+void Harness::MakeDeveloper() {
+  _platform.config.developerDevices.push_back(_platform.device.id);
+}
 
 void Harness::Launch(double seconds) {
   Start();
@@ -66,9 +70,13 @@ void Harness::LaunchBlank() {
   _isBlank = true;
 }
 
-bool Harness::WantsToQuit() const { return Running().Runtime().IsQuitRequested(); }
+bool Harness::WantsToQuit() const {
+  return Running().Runtime().IsQuitRequested();
+}
 
-void Harness::Quit() { _application.reset(); }
+void Harness::Quit() {
+  _application.reset();
+}
 
 void Harness::Kill() {
   const platform::Storage::Entries committed = _platform.storage.entries;
@@ -85,9 +93,13 @@ void Harness::Relaunch(double seconds) {
   _isBlank ? LaunchBlank() : Launch(seconds);
 }
 
-void Harness::LoseFocus() { Running().SetFocus(false); }
+void Harness::LoseFocus() {
+  Running().SetFocus(false);
+}
 
-void Harness::GainFocus() { Running().SetFocus(true); }
+void Harness::GainFocus() {
+  Running().SetFocus(true);
+}
 
 void Harness::Step(int frames, double secondsEach) {
   engine::Runtime& runtime = Running().Runtime();
@@ -97,7 +109,9 @@ void Harness::Step(int frames, double secondsEach) {
   }
 }
 
-void Harness::Wait(double seconds) { Step(FramesIn(seconds)); }
+void Harness::Wait(double seconds) {
+  Step(FramesIn(seconds));
+}
 
 void Harness::WaitUntil(engine::FunctionView<bool()> condition, double seconds) {
   for (int framesLeft = FramesIn(seconds); !condition(); Step()) {
@@ -185,7 +199,9 @@ std::string Harness::TextOf(std::string_view name) const {
   return joined;
 }
 
-bool Harness::ShowsText(std::string_view part) const { return AnyContains(VisibleTexts(), part); }
+bool Harness::ShowsText(std::string_view part) const {
+  return AnyContains(VisibleTexts(), part);
+}
 
 Ref<SceneObject> Harness::Preview(std::string_view path) {
   ClosePreview();
@@ -198,10 +214,13 @@ Ref<SceneObject> Harness::Preview(std::string_view path) {
   return instance;
 }
 
-void Harness::ClosePreview() { engine::DestroyImmediate(_preview); }
+void Harness::ClosePreview() {
+  engine::DestroyImmediate(_preview);
+}
 
 void Harness::Screenshot(const std::string& pngFile, float scale) {
-  if (!IsRunning() || !(scale > 0)) throw std::invalid_argument("a screenshot needs a running game and a scale above 0");
+  if (!IsRunning() || !(scale > 0))
+    throw std::invalid_argument("a screenshot needs a running game and a scale above 0");
   if (!_eye) _eye = std::make_unique<Eye>();
   _eye->renderer.Screenshot(scale).SavePng(pngFile);
 }
@@ -232,7 +251,9 @@ void Harness::SetSavedFlag(const std::string& name, const std::string& value) {
   SetSaved("profile", profile.ToJson(true));
 }
 
-bool Harness::Logged(std::string_view part) const { return AnyContains(_recentLog, part); }
+bool Harness::Logged(std::string_view part) const {
+  return AnyContains(_recentLog, part);
+}
 
 platform::Application& Harness::Running() const {
   if (!_application) throw std::logic_error("the game is not running");

@@ -35,8 +35,8 @@ bool IsOnScreen(const SceneObject& object) {
 }
 
 bool IsNamed(const SceneObject& object, std::string_view name) {
-  return object.Name().starts_with(name) && (object.Name().size() == name.size() ||
-                                             std::string_view(object.Name()).substr(name.size()) == kCloneEnding);
+  return object.Name().starts_with(name) &&
+         (object.Name().size() == name.size() || std::string_view(object.Name()).substr(name.size()) == kCloneEnding);
 }
 
 bool Matches(const SceneObject& object, std::string_view path) {
@@ -132,6 +132,8 @@ std::string DescribeScreen() {
   return description;
 }
 
-std::string DescribeTree(const SceneObject& root) { return Describe(root, 0); }
+std::string DescribeTree(const SceneObject& root) {
+  return Describe(root, 0);
+}
 
 }  // namespace support

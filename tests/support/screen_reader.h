@@ -6,8 +6,8 @@
 
 #include "engine/scene/scene_object.h"
 
-// Looks at the running scene as a player would. Visible means active, not scaled or faded to nothing, and not wholly off
-// the screen; what covers an object or masks it is not considered.
+// Looks at the running scene as a player would. Visible means active, not scaled or faded to nothing, and not wholly
+// off the screen; what covers an object or masks it is not considered.
 namespace support {
 
 bool IsVisible(const engine::SceneObject& object);

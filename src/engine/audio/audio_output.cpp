@@ -21,8 +21,12 @@ struct Routing {
 
 }  // namespace
 
-void SetAudioOutput(AudioOutput& output) { PerRun<Routing>().output = output; }
+void SetAudioOutput(AudioOutput& output) {
+  PerRun<Routing>().output = output;
+}
 
-AudioOutput& CurrentAudioOutput() { return PerRun<Routing>().output; }
+AudioOutput& CurrentAudioOutput() {
+  return PerRun<Routing>().output;
+}
 
 }  // namespace engine

@@ -42,7 +42,9 @@ void AudioSource::Stop() {
   _position = 0;
 }
 
-float AudioSource::Position() const { return static_cast<float>(std::max(_position, 0.0)); }
+float AudioSource::Position() const {
+  return static_cast<float>(std::max(_position, 0.0));
+}
 
 void AudioSource::Tick() {
   if (_state == State::Stopped) return;

@@ -18,12 +18,18 @@ constexpr float kStreamedFromSeconds = 15;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
-void MixerOutput::Free::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void MixerOutput::Free::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+void MixerOutput::Free::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+void MixerOutput::Free::operator()(Mix_Music* music) const {
+  Mix_FreeMusic(music);
+}
 
 MixerOutput::MixerOutput() {
   _open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;

@@ -66,7 +66,9 @@ AnchoredClock::AnchoredClock(Preferences& preferences, std::string bootId, std::
   _offset = steady - now.sinceBoot;
 }
 
-int64_t AnchoredClock::SteadyMilliseconds() const { return _read().sinceBoot + _offset; }
+int64_t AnchoredClock::SteadyMilliseconds() const {
+  return _read().sinceBoot + _offset;
+}
 
 DateTime AnchoredClock::LocalNow() const {
   const int64_t now = Milliseconds(CLOCK_REALTIME);

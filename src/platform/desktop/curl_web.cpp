@@ -109,7 +109,8 @@ std::vector<std::unique_ptr<CurlWeb::Transfer>> CurlWeb::TakeEnded() {
   while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
-    const auto found = std::ranges::find_if(_transfers, [easy](const auto& each) { return each->handle.get() == easy; });
+    const auto found =
+        std::ranges::find_if(_transfers, [easy](const auto& each) { return each->handle.get() == easy; });
     (*found)->End(message->data.result);
     curl_multi_remove_handle(_multi, easy);
     ended.push_back(std::move(*found));

@@ -41,10 +41,16 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
   }
 }
 
-DataFolder::~DataFolder() { close(_lock); }
+DataFolder::~DataFolder() {
+  close(_lock);
+}
 
-std::filesystem::path DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DefaultDataFolder() {
+  return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path DefaultConfigFile() { return XdgFolder("XDG_CONFIG_HOME", ".config") / "config.json"; }
+std::filesystem::path DefaultConfigFile() {
+  return XdgFolder("XDG_CONFIG_HOME", ".config") / "config.json";
+}
 
 }  // namespace platform::desktop

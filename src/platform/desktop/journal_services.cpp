@@ -31,7 +31,9 @@ Json ToJson(const std::vector<AnalyticsParameter>& parameters) {
   return object;
 }
 
-const char* NameOf(AnalyticsService service) { return kServiceNames.at(static_cast<size_t>(service)); }
+const char* NameOf(AnalyticsService service) {
+  return kServiceNames.at(static_cast<size_t>(service));
+}
 
 }  // namespace
 
@@ -71,8 +73,12 @@ void JournalNotifications::Schedule(const Notification& notification) {
                         {"number", notification.number}}));
 }
 
-void JournalNotifications::Cancel(int id) { _journal.Append(Line(_clock, "cancel", {{"id", id}})); }
+void JournalNotifications::Cancel(int id) {
+  _journal.Append(Line(_clock, "cancel", {{"id", id}}));
+}
 
-void JournalNotifications::CancelAll() { _journal.Append(Line(_clock, "cancel_all")); }
+void JournalNotifications::CancelAll() {
+  _journal.Append(Line(_clock, "cancel_all"));
+}
 
 }  // namespace platform::desktop

@@ -61,7 +61,9 @@ class Statement {
 
 }  // namespace
 
-void SqliteStorage::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void SqliteStorage::Closer::operator()(sqlite3* database) const {
+  sqlite3_close(database);
+}
 
 Storage::Entries SqliteStorage::Read() {
   try {

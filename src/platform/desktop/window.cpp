@@ -61,9 +61,13 @@ Window::Window(std::optional<WindowSize> size) {
   SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+  Close();
+}
 
-void Window::SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = std::max(framesPerSecond, 1); }
+void Window::SetTargetFrameRate(int framesPerSecond) {
+  _targetFrameRate = std::max(framesPerSecond, 1);
+}
 
 void Window::SetKeepScreenAwake(bool awake) {
   if (awake) {
@@ -82,7 +86,9 @@ void Window::OpenUrl(const std::string& url) {
   }
 }
 
-void Window::CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Window::CopyToClipboard(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
+}
 
 bool Window::IsMinimized() const {
   return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -107,7 +113,9 @@ std::optional<float> Window::Dpi() const {
   return dpi;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+}
 
 void Window::Fail(const char* what) {
   const std::string message = fmt::format("{}: {}", what, SDL_GetError());

@@ -15,7 +15,9 @@ void LocalGameServices::SignIn(SignInMode mode, engine::Callback<SignInStatus> o
   }));
 }
 
-std::string LocalGameServices::UserName() const { return IsSignedIn() ? "Local player" : ""; }
+std::string LocalGameServices::UserName() const {
+  return IsSignedIn() ? "Local player" : "";
+}
 
 void LocalGameServices::OpenSnapshot(const std::string&, engine::Callback<bool> onDone) {
   AnswerLater(onDone, AreSnapshotsAvailable());

@@ -17,7 +17,9 @@ void SimulatedAdvertising::Initialize(const Options&, engine::Action onInitializ
   }));
 }
 
-bool SimulatedAdvertising::IsReady(AdKind) const { return _initialized && !_showing && !_fail.adLoad; }
+bool SimulatedAdvertising::IsReady(AdKind) const {
+  return _initialized && !_showing && !_fail.adLoad;
+}
 
 void SimulatedAdvertising::Show(AdKind kind) {
   if (!IsReady(kind)) return Report({kind, Type::FailedToShow, "No advertisement is ready"});
@@ -30,7 +32,9 @@ void SimulatedAdvertising::Show(AdKind kind) {
                 engine::Unowned([this, kind](bool finished) { Close(kind, finished); }));
 }
 
-void SimulatedAdvertising::Report(AdEvent event) { AnswerLater(_listener, std::move(event)); }
+void SimulatedAdvertising::Report(AdEvent event) {
+  AnswerLater(_listener, std::move(event));
+}
 
 void SimulatedAdvertising::ReportLoad(AdKind kind) {
   Report(_fail.adLoad ? AdEvent{kind, Type::FailedToLoad, "Simulated failure"} : AdEvent{kind, Type::Loaded});
