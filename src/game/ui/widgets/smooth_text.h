@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game::ui {
+
+enum class SmoothShowState { None, Show, Hide };
+
+// Types a text out character by character, with a short fading tail, and takes it away again backwards. The label holds
+// the whole text throughout and only its characters fade, so lines never move and highlights keep their colour.
+class SmoothText : public Component {
+ public:
+  static void Describe(Fields<SmoothText>& fields);
+
+  Ref<engine::Text> Text() const { return _label; }
+
+  void SetText(std::string_view text);
+  void SetSpeed(float value) { _speed = value; }
+
+  // `time` is in seconds for each character; with 0 everything happens in the next frame.
+  void Show(float time, Action onCompleted = {});
+  void Hide(float time, Action onCompleted = {});
+  bool IsCompleted() const { return _smoothShowState == SmoothShowState::None; }
+
+  // Empties the label, and stops without calling back.
+  void Refresh();
+
+ private:
+  void WhenCreated() override;
+  void Tick() override;
+
+  void Start(SmoothShowState state, float time, Action onCompleted);
+  // Shows the first `count` of `length` characters, and the tail after them.
+  void Reveal(int count, int length);
+
+  Ref<engine::Text> _label;
+  bool _smoothlyAlpha = true;
+  float _alphaStep = 0.08f;
+  int _tailCount = 10;
+
+  std::string _text;
+  SmoothShowState _smoothShowState = SmoothShowState::None;
+  float _speed = 1;
+  float _currentTime = 0;
+  float _needTime = 0;
+  Action _onCompleted;
+  float _initAlphaShadow = 0;
+};
+
+}  // namespace game::ui
