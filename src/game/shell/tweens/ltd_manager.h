@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "game/prelude.h"
+
+namespace game::shell {
+
+// The tweens that one object is running, each under the name of its role: "scale", "move", "alpha". A new animation of
+// a role takes the place of the running one:
+//
+//   _ltd.Play("scale", Tween::Scale(this, scale, time).Delay(delay).Ease(ease), onComplete);
+//
+// A tween that has ended counts as gone without being told. Destroying the registry stops nothing.
+class LtdManager {
+ public:
+  // Cancels the role's running tween, without its completion, and registers this one. Gives the tween back.
+  Tween Play(std::string_view nameLtd, Tween ltd);
+  Tween Play(std::string_view nameLtd, Tween ltd, Action onComplete);
+
+  // Registers the tween and leaves the one that it replaces running.
+  void AddLtd(std::string_view nameLtd, Tween ltd);
+  // With `needComplete`, the tween's completion runs inside this call.
+  void TryCancelLtd(std::string_view nameLtd, bool needComplete = false);
+  // Forgets the tween and leaves it running.
+  void TrySetNullLtd(std::string_view nameLtd);
+  bool IsHaveLtd(std::string_view nameLtd) const;
+
+ private:
+  struct LtdData {
+    std::string nameLtd;
+    Tween ltd;
+  };
+
+  std::vector<LtdData> _data;
+};
+
+}  // namespace game::shell
