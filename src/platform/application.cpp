@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_output.h"
+#include "engine/input/input.h"
 #include "platform/later.h"
 #include "platform/preferences.h"
 
@@ -48,8 +49,10 @@ void Application::LoadFirstScene() {
 
 void Application::SetFocus(bool hasFocus) {
   _runtime.SetFocus(hasFocus);
+  if (hasFocus) return;
+  engine::Input::CancelPointer();
   // There may be no further frame.
-  if (!hasFocus) _services.preferences.Commit();
+  _services.preferences.Commit();
 }
 
 engine::Vec2 ScreenSizeForWindow(int width, int height) {

@@ -24,6 +24,8 @@ struct AnchoredClockTest : testing::Test {
 TEST_F(AnchoredClockTest, IgnoresTheWallClockUntilTheNextBoot) {
   AnchoredClock first = Launch("a");
   machine = {6 * kHour, start + 100 * kHour};
+  EXPECT_EQ(first.SteadyMilliseconds(), start);
+  first.CatchUp();
   EXPECT_EQ(first.SteadyMilliseconds(), start + kHour);
   first.StoreAnchor();
 

@@ -61,6 +61,20 @@ TEST_F(SimulationTest, ARewardedAdCompletesOnlyWhenFinished) {
   EXPECT_THAT(adEvents, ElementsAre(Type::Opening, Type::Impression, Type::Closed));
 }
 
+TEST_F(SimulationTest, TheGameBeneathAnOverlayPollsNoInput) {
+  int framesWithInput = 0;
+  engine::Runtime::Current().On(engine::Phase::Update).Add(Unowned([&framesWithInput] {
+    framesWithInput += engine::Input::TouchCount() > 0 || engine::Input::WasKeyReleased(engine::Key::Escape);
+  }));
+  ShowAd(AdKind::Rewarded);
+  game.PressKey(engine::Key::Escape);
+  Answer("Accept");
+  EXPECT_EQ(framesWithInput, 0);
+
+  game.PressKey(engine::Key::Escape);
+  EXPECT_EQ(framesWithInput, 1);
+}
+
 TEST_F(SimulationTest, AnAdCanBeMadeToFail) {
   game.Platform().config.fail.adShow = true;
   ShowAd(AdKind::Rewarded);

@@ -113,6 +113,7 @@ struct InputState : Object {
   PointerGesture gesture;
   DrawList drawList;
   Ref<SceneObject> selected;
+  Ref<SceneObject> cover;
 
   Vec2 position;
   bool held = false;
@@ -174,6 +175,10 @@ void Input::SetPointerSource(PointerSource source) {
   if (std::exchange(State().source, source) != source) Inject({.kind = Kind::Cancel});
 }
 
+void Input::HideFromPollingWhile(Ref<SceneObject> cover) {
+  State().cover = cover;
+}
+
 bool Input::HasPendingEvents() {
   return !State().waiting.empty();
 }
@@ -187,27 +192,27 @@ Vec2 Input::PointerScreenPosition() {
 }
 
 bool Input::IsPointerHeld() {
-  return State().held;
+  return !State().cover && State().held;
 }
 
 bool Input::WasPointerPressed() {
-  return State().pressed;
+  return !State().cover && State().pressed;
 }
 
 bool Input::WasPointerReleased() {
-  return State().released;
+  return !State().cover && State().released;
 }
 
 int Input::TouchCount() {
-  return State().held || State().released ? 1 : 0;
+  return IsPointerHeld() || WasPointerReleased() ? 1 : 0;
 }
 
 bool Input::WasKeyPressed(Key key) {
-  return State().keysPressed[static_cast<size_t>(key)];
+  return !State().cover && State().keysPressed[static_cast<size_t>(key)];
 }
 
 bool Input::WasKeyReleased(Key key) {
-  return State().keysReleased[static_cast<size_t>(key)];
+  return !State().cover && State().keysReleased[static_cast<size_t>(key)];
 }
 
 Ref<SceneObject> Input::SelectedObject() {

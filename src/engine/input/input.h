@@ -32,6 +32,9 @@ class Input {
 
   // Only the current source is listened to. Changing it cancels a press under way.
   static void SetPointerSource(PointerSource source);
+  // For as long as the object exists, polling reports no press and no key. It is for a screen that is not the game's
+  // and covers all of it, and so gets the per-object events anyway.
+  static void HideFromPollingWhile(Ref<SceneObject> cover);
   // Whether something injected has yet to take effect.
   static bool HasPendingEvents();
 

@@ -64,10 +64,11 @@ AnchoredClock::AnchoredClock(Preferences& preferences, std::string bootId, std::
     steady = anchor->steady + std::max<int64_t>(elapsed, 0);
   }
   _offset = steady - now.sinceBoot;
+  _now = steady;
 }
 
-int64_t AnchoredClock::SteadyMilliseconds() const {
-  return _read().sinceBoot + _offset;
+int64_t AnchoredClock::LagMilliseconds() const {
+  return _read().sinceBoot + _offset - _now;
 }
 
 DateTime AnchoredClock::LocalNow() const {

@@ -93,6 +93,7 @@ void Play(const LaunchOptions& options) {
     simulation::AbsentUpdates updates;
     simulation::AbsentHaptics haptics;
 
+    clock.CatchUp();
     const WindowSize size = window.SizeInPixels();
     run.screenSize = ScreenSizeForWindow(size.width, size.height);
     run.seed = std::random_device()();
@@ -100,7 +101,7 @@ void Play(const LaunchOptions& options) {
                              gameServices, analytics, notifications, updates, haptics},
                             mixer, run);
     application.LoadFirstScene();
-    FrameLoop(application, window, renderer, mixer, web).Run();
+    FrameLoop(application, window, renderer, mixer, web, clock).Run();
   }
 
   web.Drain(kLastUploadSeconds);

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "platform/application.h"
+#include "platform/desktop/anchored_clock.h"
 #include "platform/desktop/curl_web.h"
 #include "platform/desktop/window.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 using engine::Input;
 using engine::Key;
+
+constexpr int64_t kLongestStallMilliseconds = 5000;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
@@ -53,23 +56,34 @@ void FollowTextEditing() {
 
 void FrameLoop::Run() {
   _application.Runtime().On(engine::Phase::Draw).Add({this, &FrameLoop::Draw});
-  Clock::time_point lastFrame = Clock::now();
   while (!_application.Runtime().IsQuitRequested()) {
+    const double seconds = AdvanceTime();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     _web.Poll();
 
-    const Clock::time_point now = Clock::now();
-    const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
     SetPaused(!_application.Runtime().HasFocus() && !_window.RunsInBackground());
     if (_paused) {
       Draw();
     } else {
-      _application.Runtime().Step(elapsed.count());
+      _application.Runtime().Step(seconds);
     }
 
     FollowTextEditing();
     WaitForNextFrame();
   }
+}
+
+double FrameLoop::AdvanceTime() {
+  const Clock::time_point now = Clock::now();
+  const std::chrono::duration<double> elapsed = now - std::exchange(_lastFrame, now);
+
+  // The game counts time away only between losing and regaining the focus, but a machine can sleep, or the process be
+  // stopped, with the window in focus throughout.
+  const bool wasAway = _application.Runtime().HasFocus() && _clock.LagMilliseconds() > kLongestStallMilliseconds;
+  if (wasAway) _application.SetFocus(false);
+  _clock.CatchUp();
+  if (wasAway) _application.SetFocus(true);
+  return wasAway ? 0 : elapsed.count();
 }
 
 void FrameLoop::Handle(const SDL_Event& event) {

@@ -17,6 +17,7 @@ class Application;
 
 namespace platform::desktop {
 
+class AnchoredClock;
 class CurlWeb;
 class Window;
 
@@ -24,8 +25,8 @@ class Window;
 class FrameLoop : public engine::Object {
  public:
   FrameLoop(Application& application, Window& window, engine::Renderer& renderer, engine::MixerOutput& mixer,
-            CurlWeb& web)
-      : _application(application), _window(window), _renderer(renderer), _mixer(mixer), _web(web) {}
+            CurlWeb& web, AnchoredClock& clock)
+      : _application(application), _window(window), _renderer(renderer), _mixer(mixer), _web(web), _clock(clock) {}
 
   // Returns when the window is closed or the game asks to quit.
   void Run();
@@ -33,6 +34,8 @@ class FrameLoop : public engine::Object {
  private:
   using Clock = std::chrono::steady_clock;
 
+  // Gives the seconds that the frame is to cover.
+  double AdvanceTime();
   void Handle(const SDL_Event& event);
   void MovePointer(int x, int y);
   void SetPaused(bool paused);
@@ -44,6 +47,8 @@ class FrameLoop : public engine::Object {
   engine::Renderer& _renderer;
   engine::MixerOutput& _mixer;
   CurlWeb& _web;
+  AnchoredClock& _clock;
+  Clock::time_point _lastFrame = Clock::now();
   Clock::time_point _nextFrame = Clock::now();
   bool _paused = false;
 };

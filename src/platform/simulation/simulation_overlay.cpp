@@ -1,6 +1,7 @@
 #include "platform/simulation/simulation_overlay.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -18,6 +19,7 @@ void SimulationOverlay::Describe(engine::Fields<SimulationOverlay>& fields) {
 
 void SimulationOverlay::Open(const std::string& detail, engine::Callback<bool> onAnswer) {
   engine::Scene::Current().KeepAcrossLoads(Node());
+  engine::Input::HideFromPollingWhile(Node());
   _detail->SetText(detail);
   _onAnswer = std::move(onAnswer);
   _acceptButton->OnClick.Add({this, [this] { Answer(true); }});
