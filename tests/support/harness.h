@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/value.h"
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
