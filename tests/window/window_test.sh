@@ -76,6 +76,8 @@ started+=($!)
 eventually "Xvfb did not start" test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
 
+__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent refuses "OpenGL ES 3 is not available"
+
 "$game" --window 270x512 >"$scratch/game.log" 2>&1 &
 game_id=$!
 started+=("$game_id")

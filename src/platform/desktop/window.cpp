@@ -36,6 +36,8 @@ Window::Window(std::optional<WindowSize> size) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through EGL a missing driver is an error that we can report; through GLX it ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
   if (IsUnaskedOffscreenDriver()) {
     SDL_SetError("no display was found");
