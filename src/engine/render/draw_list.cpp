@@ -135,7 +135,7 @@ void DrawList::Visit(SceneObject& object, Inherited state) {
     if (clipsToShape || parts.hasRectMask) state.clip = Intersection(state.clip, object.WorldRect());
     if (clipsToShape) {
       const Shape shape{parts.graphic, toWorld, state.clip, state.shape};
-      if (parts.mask->Id() != 0) _numberedMasks.push_back({parts.mask->Id(), shape});
+      if (parts.mask->Id() != 0) _numberedMasks.push_back({parts.mask->Id(), _entries.back().sequence, shape});
       if (!parts.graphic->IsPlainRectangle() || !IsUpright(toWorld)) {
         state.shape = static_cast<int>(_shapes.size());
         _shapes.push_back(shape);
@@ -159,12 +159,15 @@ void DrawList::Finish() {
   });
 }
 
-// A number that no mask has is a mask with no inside.
+// Of masks that share a number, the last one before the graphic counts. A number that no mask has is a mask with no inside.
 void DrawList::ApplyMaskTest(Entry& entry) {
   const MaskTest test = entry.graphic->GetMaterial().maskTest;
   if (test.drawsInside && (test.drawsOutside || test.id == 0)) return;
-  const auto mask = std::ranges::find(_numberedMasks, test.id, &NumberedMask::id);
-  if (mask == _numberedMasks.end() || test.drawsInside == test.drawsOutside) {
+  const NumberedMask* mask = nullptr;
+  for (const NumberedMask& candidate : _numberedMasks) {
+    if (candidate.id == test.id && (!mask || candidate.sequence < entry.sequence)) mask = &candidate;
+  }
+  if (!mask || test.drawsInside == test.drawsOutside) {
     if (!test.drawsOutside) entry.alpha = 0;
     return;
   }

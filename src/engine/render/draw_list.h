@@ -59,6 +59,7 @@ class DrawList {
   struct Inherited;
   struct NumberedMask {
     int id = 0;
+    int sequence = 0;
     Shape shape;
   };
 

@@ -1,0 +1,13 @@
+#include "game/ui/effects/gray_scale_text.h"
+
+#include "COLOREXT.h"
+
+namespace game::ui {
+
+void GrayScaleText::Decolorize(float effectAmount) const {
+  _initColors.Recolor([effectAmount](Color recorded, Color) {
+    return Lerp(recorded, shell::ColorExtensions::GrayScaleColor(recorded), effectAmount);
+  });
+}
+
+}  // namespace game::ui
