@@ -72,13 +72,6 @@ void Image::SetNativeSize() {
   if (_sprite) Node().SetSize(_sprite->Size());
 }
 
-Vec2 Image::PreferredSize() const {
-  if (!_sprite) return {};
-  if (_type != ImageType::Sliced) return _sprite->Size();
-  const Sprite::Border& border = _sprite->GetBorder();
-  return Vec2{border.left + border.right, border.bottom + border.top} * _borderScale;
-}
-
 void Image::BuildMesh(Mesh& mesh) {
   const Rect rect = DrawnRect();
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return;

@@ -31,9 +31,6 @@ class Image : public Graphic {
   // Gives the object the size of the sprite.
   void SetNativeSize();
 
-  // What layout makes of the image: the sprite's size, only the borders of a sliced one, nothing without a sprite.
-  Vec2 PreferredSize() const;
-
   bool IsPlainRectangle() const override { return !_sprite && _type != ImageType::Filled; }
 
  protected:

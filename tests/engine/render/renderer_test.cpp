@@ -212,7 +212,7 @@ TEST_F(RendererTest, TexturesInMemoryFollowTheirWritesAndSpillIntoASecondCall) {
   std::vector<std::shared_ptr<Texture>> textures;
   for (int i = 0; i < 10; ++i) {
     textures.push_back(Texture::CreateCoverage(1, 2));
-    Make(fmt::format("<Object pos='{} 0' size='40 400'><RawImage/></Object>", i * 50))
+    Make(fmt::format("<Object pos='{} 0' size='20 400'><RawImage/></Object>", i * 50))
         ->Get<RawImage>()
         ->SetTexture(textures.back());
   }

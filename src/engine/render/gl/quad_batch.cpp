@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMaxQuads = 16384;  // what 16-bit indexes can address
 constexpr std::uint8_t kNoTexture = 255;
+constexpr float kLargeShareOfTarget = 0.008f;
 
 std::uint8_t ToByte(float share) {
   return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
@@ -103,12 +104,22 @@ void QuadBatch::Add(const Quad& quad, const Placement* texture, const Brush& bru
   const Vec2 clipMin = Max(brush.clip.min, _target.area.min);
   const Vec2 clipMax = Min(brush.clip.max, _target.area.max);
   if (!(max.x > clipMin.x && min.x < clipMax.x && max.y > clipMin.y && min.y < clipMax.y)) return;
+  const Vec2 share = (Min(max, clipMax) - Max(min, clipMin)) / _target.area.Size();
+  if (share.x * share.y > kLargeShareOfTarget) KeepToOnePage(texture);
+
   if (brush.clip.Contains(min) && brush.clip.Contains(max)) {
     Emit(corners, texture, brush);
   } else {
     AddClipped(corners[0], corners[1], corners[2], texture, brush);
     AddClipped(corners[0], corners[2], corners[3], texture, brush);
   }
+}
+
+// A software rasteriser reads every texture of a call for every pixel, so large quads are worth a call of their own.
+void QuadBatch::KeepToOnePage(const Placement* texture) {
+  const auto isOther = [texture](const GlTexture* page) { return !texture || page != texture->page.get(); };
+  if (std::ranges::any_of(_pages, isOther) || (texture && _pageLimit == 0)) Flush();
+  _pageLimit = texture ? 1 : 0;
 }
 
 void QuadBatch::AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture,
@@ -149,7 +160,7 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* text
 std::uint8_t QuadBatch::SlotOf(const GlTexture& page) {
   const auto found = std::find(_pages.begin(), _pages.end(), &page);
   if (found != _pages.end()) return static_cast<std::uint8_t>(found - _pages.begin());
-  if (_pages.size() == kTextureSlots) Flush();
+  if (_pages.size() >= _pageLimit) Flush();
   _pages.push_back(&page);
   return static_cast<std::uint8_t>(_pages.size() - 1);
 }
@@ -188,6 +199,7 @@ void QuadBatch::Flush() {
   _quads += quads;
   _vertices.clear();
   _pages.clear();
+  _pageLimit = kTextureSlots;
 }
 
 }  // namespace engine::gl

@@ -48,7 +48,7 @@ struct Brush {
 };
 
 // Gathers quads into as few draw calls as their order allows. A call reads several textures, and rectangular clipping
-// is done here on the geometry, so only a change of style or one texture too many starts a new call.
+// is done here on the geometry, so a new call starts only for a change of style, one texture too many or a large quad.
 class QuadBatch {
  public:
   QuadBatch();
@@ -73,6 +73,7 @@ class QuadBatch {
     std::uint8_t grayscale;
   };
 
+  void KeepToOnePage(const Placement* texture);
   void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture, const Brush& brush);
   void Emit(const std::array<Vertex, 4>& corners, const Placement* texture, const Brush& brush);
   std::uint8_t SlotOf(const GlTexture& page);
@@ -86,6 +87,7 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
+  std::size_t _pageLimit = kTextureSlots;
   int _drawCalls = 0;
   int _quads = 0;
 };
