@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "game/shell/log.h"
 
 namespace game::ui {
 
@@ -29,7 +29,7 @@ void CustomCanvasScaler::ShiftBottom(float delta, float shiftUp) {
 
 bool CustomCanvasScaler::TryResize(float delta) {
   if (!_canvasScaler || !_rectTransform || !_parent) {
-    WriteLog(LogLevel::Assertion, "[CustomCanvasScaler] the scaler, the canvas or its parent is missing");
+    shell::Log::Assert("[CustomCanvasScaler] the scaler, the canvas or its parent is missing");
     return false;
   }
   SceneObject& canvas = *_rectTransform;

@@ -1,6 +1,6 @@
 #include "game/ui/effects/gray_scale_text.h"
 
-#include "COLOREXT.h"
+#include "game/shell/helpers/color_extensions.h"
 
 namespace game::ui {
 

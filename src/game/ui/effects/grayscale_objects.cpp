@@ -5,7 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "COLOREXT.h"
+#include "game/shell/helpers/color_extensions.h"
 
 namespace game::ui {
 
