@@ -159,7 +159,8 @@ void DrawList::Finish() {
   });
 }
 
-// Of masks that share a number, the last one before the graphic counts. A number that no mask has is a mask with no inside.
+// Of masks that share a number, the last one before the graphic counts. A number that no mask has is a mask with no
+// inside.
 void DrawList::ApplyMaskTest(Entry& entry) {
   const MaskTest test = entry.graphic->GetMaterial().maskTest;
   if (test.drawsInside && (test.drawsOutside || test.id == 0)) return;

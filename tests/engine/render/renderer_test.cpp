@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -240,6 +242,21 @@ TEST_F(RendererTest, ABlurredSnapshotShowsOnlyItsSubjectAndStaysStill) {
   EXPECT_TRUE(Shows({-200, -200}, "#00f"));
   EXPECT_TRUE(Shows({0, 200}, "#808000", 16));
   EXPECT_GT(PixelAt({-12, 200})[1], 16);
+}
+
+TEST_F(RendererTest, InAWindowTheSceneAndItsMasksLieBetweenBlackBars) {
+  Make(R"(<Object size="4000 4000"><Image color="#00f"/>
+    <Object pos="0 512" size="1000 1000"><Image sprite="test_disc"/><Mask/>
+      <Object size="4000 4000"><Image color="#f00"/></Object>
+    </Object>
+  </Object>)");
+  renderer.Draw(16, 16);
+  Bitmap window(16, 16);  // bottom row first
+  glReadPixels(0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, window.Data());
+  EXPECT_THAT(window.At(2, 8), testing::ElementsAre(0, 0, 0, 255));
+  EXPECT_THAT(window.At(8, 4), testing::ElementsAre(0, 0, 255, 255));
+  EXPECT_THAT(window.At(9, 12), testing::ElementsAre(255, 0, 0, 255));
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST(LetterboxTest, CentresTheScreenAndMapsPixelsBackToTheWorld) {

@@ -17,7 +17,9 @@ void Blur::Describe(Fields<Blur>& fields) {
   fields.Required("_canvasGroup", &Blur::_canvasGroup);
 }
 
-void Blur::Init() { DisableBlur(false); }
+void Blur::Init() {
+  DisableBlur(false);
+}
 
 void Blur::EnableBlur(bool smoothly, float time, float delay, Action onComplete) {
   const auto show = [=, this] {

@@ -51,6 +51,8 @@ float CustomCanvasScaler::SpareHeight() const {
   return _parent->Size().y - _rectTransform->Size().y * _rectTransform->LocalScale().y;
 }
 
-void CustomCanvasScaler::SetLocalY(float y) { _rectTransform->SetLocalPosition({_rectTransform->LocalPosition().x, y}); }
+void CustomCanvasScaler::SetLocalY(float y) {
+  _rectTransform->SetLocalPosition({_rectTransform->LocalPosition().x, y});
+}
 
 }  // namespace game::ui

@@ -9,9 +9,9 @@ class CanvasGroup;
 
 namespace game::ui {
 
-// The backdrop that dims what is behind a dialog, a location or a builder, through the CanvasGroup of its object. A fade
-// that is started during another cancels it, and that one's completion never runs. With no time, a fade completes inside
-// the call, whatever its delay.
+// The backdrop that dims what is behind a dialog, a location or a builder, through the CanvasGroup of its object. A
+// fade that is started during another cancels it, and that one's completion never runs. With no time, a fade completes
+// inside the call, whatever its delay.
 class Fade : public Component {
  public:
   // To be called before anything else; leaves the backdrop hidden.

@@ -5,7 +5,9 @@
 
 namespace game::ui {
 
-FadingObject::FadingObject(Ref<SceneObject> gameObject) : _gameObject(gameObject) { UpdateComponents(); }
+FadingObject::FadingObject(Ref<SceneObject> gameObject) : _gameObject(gameObject) {
+  UpdateComponents();
+}
 
 void FadingObject::UpdateComponents() {
   const float level = _currentFade;

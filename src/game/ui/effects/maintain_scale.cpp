@@ -8,13 +8,17 @@ namespace game::ui {
 
 namespace {
 
-bool IsFinite(Vec2 vector) { return std::isfinite(vector.x) && std::isfinite(vector.y); }
+bool IsFinite(Vec2 vector) {
+  return std::isfinite(vector.x) && std::isfinite(vector.y);
+}
 
 }  // namespace
 
 REGISTER_CLASS(MaintainScale);
 
-void MaintainScale::Describe(Fields<MaintainScale>& fields) { fields.Optional("_mainScale", &MaintainScale::_mainScale); }
+void MaintainScale::Describe(Fields<MaintainScale>& fields) {
+  fields.Optional("_mainScale", &MaintainScale::_mainScale);
+}
 
 void MaintainScale::Tick() {
   const Vec2 parentScale = Node().Parent() ? Node().Parent()->LocalScale() : kOne;

@@ -17,7 +17,9 @@ void RadialFade::Describe(Fields<RadialFade>& fields) {
   fields.Optional("_image", &RadialFade::_image);
 }
 
-void RadialFade::Init() { DisableFade(); }
+void RadialFade::Init() {
+  DisableFade();
+}
 
 void RadialFade::EnableFade(float intensity, float time, float delay, Action onCompleted) {
   _isEnable = true;
@@ -42,7 +44,10 @@ void RadialFade::SetFade(float value) {
 void RadialFade::FadeTo(float fade, float time, float delay, Action onCompleted) {
   _fadeLTD.Cancel();
   if (time > 0) {
-    _fadeLTD = Tween::Value(this, _fade, fade, time, {this, &RadialFade::SetFade}).Delay(delay).UnscaledTime().OnComplete(onCompleted);
+    _fadeLTD = Tween::Value(this, _fade, fade, time, {this, &RadialFade::SetFade})
+                   .Delay(delay)
+                   .UnscaledTime()
+                   .OnComplete(onCompleted);
   } else {
     SetFade(fade);
     onCompleted();

@@ -10,7 +10,8 @@ class Image;
 namespace game::ui {
 
 // A curtain over its image that closes onto a point, or opens from it, through a round opening. It moves in real time,
-// also while the game is paused. A fade that is started during another cancels it, and that one's completion never runs.
+// also while the game is paused. A fade that is started during another cancels it, and that one's completion never
+// runs.
 class RadialFade : public Component {
  public:
   static void Describe(Fields<RadialFade>& fields);

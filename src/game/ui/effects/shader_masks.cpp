@@ -55,14 +55,18 @@ void TextSimpleMask::Describe(Fields<TextSimpleMask>& fields) {
   fields.Optional("_text", &TextSimpleMask::_text);
 }
 
-Ref<Graphic> TextSimpleMask::Target() { return _text ? _text : Node().Get<Text>(); }
+Ref<Graphic> TextSimpleMask::Target() {
+  return _text ? _text : Node().Get<Text>();
+}
 
 void ImageSimpleMask::Describe(Fields<ImageSimpleMask>& fields) {
   fields.Base<ShaderMask>();
   fields.Optional("_image", &ImageSimpleMask::_image);
 }
 
-Ref<Graphic> ImageSimpleMask::Target() { return _image ? _image : Node().Get<Image>(); }
+Ref<Graphic> ImageSimpleMask::Target() {
+  return _image ? _image : Node().Get<Image>();
+}
 
 void ImageMasked::Describe(Fields<ImageMasked>& fields) {
   fields.Base<ImageSimpleMask>();

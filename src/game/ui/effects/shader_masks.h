@@ -12,8 +12,8 @@ class Text;
 
 namespace game::ui {
 
-// The base of the components that tie one image or text to the MaskStencil numbered `_maskLayer`, whether or not it hangs
-// below that mask. They act each time their object is shown.
+// The base of the components that tie one image or text to the MaskStencil numbered `_maskLayer`, whether or not it
+// hangs below that mask. They act each time their object is shown.
 class ShaderMask : public Component {
  public:
   static void Describe(Fields<ShaderMask>& fields);

@@ -8,6 +8,7 @@ namespace game::ui {
 NAMED_ENUM(StencilComparison, Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always);
 
 // What a mask does to the number under its picture.
-NAMED_ENUM(StencilOperation, Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap);
+NAMED_ENUM(StencilOperation, Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap,
+           DecrementWrap);
 
 }  // namespace game::ui

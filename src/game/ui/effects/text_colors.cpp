@@ -21,7 +21,8 @@ void TextColors::Recolor(Change change) const {
 
 void TextColors::RecolorGradient(Change change) const {
   if (!_text) return;
-  _text->SetGradientColors(change(_gradientTop, _text->GradientTop()), change(_gradientBottom, _text->GradientBottom()));
+  _text->SetGradientColors(change(_gradientTop, _text->GradientTop()),
+                           change(_gradientBottom, _text->GradientBottom()));
 }
 
 void TextColors::Restore() const {
