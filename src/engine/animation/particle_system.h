@@ -81,6 +81,7 @@ class ParticleSystem : public Graphic, public SortingOrder {
   void EmitOverDistance();
   void Emit(Vec2 worldOrigin);
   Vec2 DrawBirthPlace();
+  Vec2 DrawBearing();
   float Draw(Vec2 range);
 
   std::vector<Ref<Sprite>> _sprites;
@@ -121,6 +122,7 @@ class ParticleSystem : public Graphic, public SortingOrder {
   float _roundTime = 0;  // negative during the delay
   float _owed = 0;       // the fraction of a particle that earlier steps left over
   float _owedForDistance = 0;
+  float _bearing = 0;
   std::optional<Vec2> _lastWorldPosition;
 };
 

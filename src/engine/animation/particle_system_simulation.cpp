@@ -13,6 +13,8 @@ constexpr float kLongestStep = 1.0f / 30;
 constexpr float kShortestTime = 0.01f;  // of a round and of a life
 constexpr float kDistanceOfRate = 100;
 constexpr float kFullCircle = 360;
+constexpr float kGoldenAngle = 137.508f;
+constexpr float kBearingJitter = 12;
 
 Vec2 Heading(float degrees) {
   return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
@@ -32,6 +34,7 @@ T Pick(const std::vector<T>& choices, RandomSource& random) {
 void ParticleSystem::Start() {
   if (std::exchange(_isEmitting, true)) return;
   if (!_random) SetSeed(Random::Cosmetic().Next());
+  _bearing = Draw({0, kFullCircle});
   _roundTime = -_delay;
   _isBurstDue = true;
   _owed = 0;
@@ -134,16 +137,22 @@ Vec2 ParticleSystem::DrawBirthPlace() {
     case ParticleShape::Point:
       return kZero;
     case ParticleShape::Ring:
-      return area.max * Heading(Draw({0, kFullCircle}));
+      return area.max * DrawBearing();
     case ParticleShape::Disc: {
       const float reach = std::sqrt(Draw({0, 1}));
-      return area.max * Heading(Draw({0, kFullCircle})) * reach;
+      return area.max * DrawBearing() * reach;
     }
     case ParticleShape::Box:
     case ParticleShape::Parent:
       break;
   }
   return {Draw({area.min.x, area.max.x}), Draw({area.min.y, area.max.y})};
+}
+
+// Steps of the golden angle fill a circle evenly at any count, where plain chance would leave a small burst lopsided.
+Vec2 ParticleSystem::DrawBearing() {
+  _bearing = NormalizeAngle(_bearing + kGoldenAngle);
+  return Heading(_bearing + Draw({-kBearingJitter, kBearingJitter}));
 }
 
 float ParticleSystem::Draw(Vec2 range) {
