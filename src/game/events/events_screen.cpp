@@ -1,0 +1,9 @@
+#include "game/events/events_screen.h"
+
+#include "engine/core/class_registry.h"
+
+namespace game::events {
+
+REGISTER_CLASS(EventsScreen);
+
+}  // namespace game::events

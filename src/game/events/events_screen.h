@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/shell/screens/application_screen.h"
+
+namespace game::events {
+
+// Placeholder: answers as when nothing is running.
+class EventsScreen : public shell::ApplicationScreen {
+ public:
+  bool IsAvailable() const override { return false; }
+};
+
+}  // namespace game::events

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game::profile {
+
+// Placeholder: answers as when nothing is running.
+class AdvertisingManager : public Object {
+ public:
+  Event<> OnChangeVisibleBanner;
+  void OnUpdate() {}
+  void OnGameFocus(bool /*hasFocus*/) {}
+  bool IsBannerShownNow() const { return false; }
+};
+
+}  // namespace game::profile

@@ -1,0 +1,31 @@
+#include "game/shell/loader_scene.h"
+
+#include "engine/core/class_registry.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/services/android_in_app_update_controller.h"
+
+namespace game::shell {
+
+REGISTER_CLASS(LoaderScene);
+
+void LoaderScene::Describe(Fields<LoaderScene>& fields) {
+  fields.Required("_mainController", &LoaderScene::_mainController);
+}
+
+void LoaderScene::WhenCreated() {
+  if (MainController::Instance() && RestartGame::needRestartGame()) DestroyImmediate(App().Node());
+  RestartGame::needRestartGame() = false;
+  if (!MainController::Instance()) Instantiate(_mainController)->Init();
+  WaitForStartupChecks();
+}
+
+void LoaderScene::WaitForStartupChecks() {
+  AndroidInAppUpdateController::CheckForUpdate(App());
+  _isReadyToLoadMainScene = true;
+}
+
+void LoaderScene::Tick() {
+  if (_isReadyToLoadMainScene) App().LoadScene("Main");
+}
+
+}  // namespace game::shell
