@@ -61,10 +61,12 @@ engine::Vec2 ScreenSizeForWindow(int width, int height) {
   return {std::clamp(2 * std::round(fitting / 2), kNarrowestScreen, kWidestScreen), kScreenHeight};
 }
 
+bool IsConnected() {
+  return engine::Runtime::Exists() && engine::PerRun<Connection>().services;
+}
+
 const Services& Get() {
-  if (!engine::Runtime::Exists() || !engine::PerRun<Connection>().services) {
-    throw std::logic_error("there are no platform services without an application");
-  }
+  if (!IsConnected()) throw std::logic_error("there are no platform services without an application");
   return *engine::PerRun<Connection>().services;
 }
 

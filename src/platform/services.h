@@ -39,5 +39,7 @@ struct Services {
 
 // The services of the running application. Throws when none is running.
 const Services& Get();
+// False in a bare engine, such as a tool or a test runs.
+bool IsConnected();
 
 }  // namespace platform

@@ -34,6 +34,7 @@ class SmoothText : public Component {
   void Tick() override;
 
   void Start(SmoothShowState state, float time, Action onCompleted);
+  int Length() const;
   // Shows the first `count` of `length` characters, and the tail after them.
   void Reveal(int count, int length);
 

@@ -13,6 +13,9 @@ namespace game::ui {
 // label's layout changes. Once other code writes to the label, it is left alone.
 class StringGetter : public Component {
  public:
+  // For a label that extends a captioned template but is filled by code.
+  static constexpr int kNoText = 0;
+
   static void Describe(Fields<StringGetter>& fields);
 
   int TextId() const { return _textId; }
@@ -31,7 +34,7 @@ class StringGetter : public Component {
   void ApplyText();
   void Watch();
 
-  int _textId = 0;
+  int _textId = kNoText;
   bool _isUpper = false;
 
   Ref<Text> _text;
@@ -41,7 +44,6 @@ class StringGetter : public Component {
   platform::SystemLanguage _language{};
   TextSettings _settings;
   bool _hasSource = false;
-  bool _isApplying = false;
 };
 
 }  // namespace game::ui
