@@ -21,8 +21,6 @@ class SoundManager : public Component {
   // Made on first use; outlives scene loads and restarts.
   static Ref<SoundManager> Instance();
 
-  static bool HasClip(std::string_view cue);
-
   void PlaySound(std::string_view cue, float delay = 0);
   void SetVolume(float volume);
   int GetCountPlayingSound(std::string_view name) const;

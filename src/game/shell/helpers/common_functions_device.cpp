@@ -17,19 +17,27 @@ constexpr float kBaseDpi = 160;
 std::string_view LanguageCode() {
   using enum platform::SystemLanguage;
   switch (TextManager::GetLanguage()) {
-    case Russian: return "ru";
-    case French: return "fr";
-    case German: return "de";
-    case Japanese: return "jp";
-    case Portuguese: return "pt";
-    case Spanish: return "es";
-    default: return "en";
+    case Russian:
+      return "ru";
+    case French:
+      return "fr";
+    case German:
+      return "de";
+    case Japanese:
+      return "jp";
+    case Portuguese:
+      return "pt";
+    case Spanish:
+      return "es";
+    default:
+      return "en";
   }
 }
 
 void OpenPage(std::string_view page) {
   const platform::Services& services = platform::Get();
-  services.host.OpenUrl(fmt::format("{0}{1}/fennimark/{1}_{2}.html", services.config.siteAddress, page, LanguageCode()));
+  services.host.OpenUrl(
+      fmt::format("{0}{1}/fennimark/{1}_{2}.html", services.config.siteAddress, page, LanguageCode()));
 }
 
 int64_t MillisecondsSince(platform::DateTime start) {

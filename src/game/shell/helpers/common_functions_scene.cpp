@@ -28,14 +28,22 @@ void ForEachMaskTest(Ref<SceneObject> person, FunctionView<void(MaskTest&)> chan
 
 bool Passes(StencilComparison comparison, int figure, int behind) {
   switch (comparison) {
-    case StencilComparison::Never: return false;
-    case StencilComparison::Less: return figure < behind;
-    case StencilComparison::Equal: return figure == behind;
-    case StencilComparison::LessEqual: return figure <= behind;
-    case StencilComparison::Greater: return figure > behind;
-    case StencilComparison::NotEqual: return figure != behind;
-    case StencilComparison::GreaterEqual: return figure >= behind;
-    default: return true;
+    case StencilComparison::Never:
+      return false;
+    case StencilComparison::Less:
+      return figure < behind;
+    case StencilComparison::Equal:
+      return figure == behind;
+    case StencilComparison::LessEqual:
+      return figure <= behind;
+    case StencilComparison::Greater:
+      return figure > behind;
+    case StencilComparison::NotEqual:
+      return figure != behind;
+    case StencilComparison::GreaterEqual:
+      return figure >= behind;
+    default:
+      return true;
   }
 }
 

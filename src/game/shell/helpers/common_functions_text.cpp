@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/unicode.h"
+#include "game/shell/helpers/color_extensions.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/text/text_manager.h"
 
@@ -62,7 +63,8 @@ std::string FirstWord(std::string_view text) {
 std::string TimeString(double seconds, bool /*isShortFormat*/) {
   const int s = std::isfinite(seconds) ? std::max(ToInt(seconds), 0) : 0;
   if (s < kMinute) return fmt::format("00:{:02}", s);
-  if (s < kHour) return fmt::format("{}{} {:02}{}", s / kMinute, GetText(kMinuteText), s % kMinute, GetText(kSecondText));
+  if (s < kHour)
+    return fmt::format("{}{} {:02}{}", s / kMinute, GetText(kMinuteText), s % kMinute, GetText(kSecondText));
   if (s < kDay) {
     return fmt::format("{}{} {:02}{}", s / kHour, GetText(kHourText), s % kHour / kMinute, GetText(kMinuteText));
   }
@@ -71,9 +73,7 @@ std::string TimeString(double seconds, bool /*isShortFormat*/) {
 
 std::string BuildTextWithColorTags(std::string_view text) {
   if (!HasSubstring(text, "<")) return std::string(text);
-  const Color color = GetColorByTag("cp");
-  const std::string opening = fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", RoundToInt(color.r * 255),
-                                          RoundToInt(color.g * 255), RoundToInt(color.b * 255), RoundToInt(color.a * 255));
+  const std::string opening = "<color=" + ColorExtensions::ConvertColorToHex(GetColorByTag("cp")) + ">";
   const std::string opened = ReplaceAll(ReplaceAll(text, "<cp>", opening), "<CP>", opening);
   return ReplaceAll(ReplaceAll(opened, "</cp>", "</color>"), "</CP>", "</color>");
 }

@@ -24,7 +24,9 @@ struct OnScreen {
         item(AroundPivot(viewportObject.ToLocal(itemObject.WorldPosition()) * itemObject.WorldScale(),
                          itemObject.Size() * itemObject.WorldScale() * itemObject.LocalScale(), itemObject.Pivot())) {}
 
-  bool IsItemOutside(int axis) const { return item.min[axis] > viewport.max[axis] || item.max[axis] < viewport.min[axis]; }
+  bool IsItemOutside(int axis) const {
+    return item.min[axis] > viewport.max[axis] || item.max[axis] < viewport.min[axis];
+  }
 
   Rect viewport;
   Rect item;
@@ -47,7 +49,8 @@ Ref<SceneObject> FindNearest(const ScrollView& view, Ref<SceneObject> favourite,
   Ref<SceneObject> nearest;
   float least = 0;
   for (const Ref<SceneObject> child : view.Content()->Children()) {
-    const float distance = Distance(child->WorldPosition(), view.Node().WorldPosition()) * (child == favourite ? 1 : factor);
+    const float distance =
+        Distance(child->WorldPosition(), view.Node().WorldPosition()) * (child == favourite ? 1 : factor);
     if (nearest && distance >= least) continue;
     nearest = child;
     least = distance;

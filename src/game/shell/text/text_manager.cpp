@@ -21,8 +21,8 @@ struct AvailableLanguage {
 };
 
 constexpr AvailableLanguage kAvailableLanguages[] = {
-    {SystemLanguage::Russian, "russian"},   {SystemLanguage::English, "english"},
-    {SystemLanguage::German, "german"},     {SystemLanguage::French, "french"},
+    {SystemLanguage::Russian, "russian"},       {SystemLanguage::English, "english"},
+    {SystemLanguage::German, "german"},         {SystemLanguage::French, "french"},
     {SystemLanguage::Portuguese, "portuguese"}, {SystemLanguage::Spanish, "spanish"},
     {SystemLanguage::Japanese, "japanese"},
 };
