@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "game/profile/documents/activity_document.h"
+
+namespace game::events {
+
+// Owns and saves the activities that are played on boards of their own.
+// Placeholder: answers as when nothing is running.
+class MergeActivitiesController : public profile::ActivityDocument {
+ public:
+  static void Describe(Fields<MergeActivitiesController>& fields) { fields.Base<TimedDocument>(); }
+  static Ref<MergeActivitiesController> Instance() { return InstanceOf<MergeActivitiesController>(); }
+
+  MergeActivitiesController()
+      : ActivityDocument({.key = "merge_activities",
+                          .reportName = "merge_activities",
+                          .fields = FieldsOf<MergeActivitiesController>()}) {}
+
+  void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
+
+  Event<double, bool, bool> OnUpdateTime;
+};
+
+}  // namespace game::events

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "game/profile/rewards/type_reward.h"
+
+namespace game::board {
+class ItemSettings;
+}
+
+namespace game::profile {
+
+// One entry of a gift, a prize or a pack. It is of one of the two kinds below.
+class RewardSettings : public Settings {
+ public:
+  static void Describe(Fields<RewardSettings>& fields);
+
+  int GetCount() const { return _count; }
+
+  // Gives it to the player, and shows that at once. Kinds that the profile does not keep are left to their features.
+  virtual void Grant() const = 0;
+
+ private:
+  int _count = 0;
+};
+
+// An amount of something: crystals, energy, stars, the moves of an event.
+class RewardsSimpleSettings : public RewardSettings {
+ public:
+  static void Describe(Fields<RewardsSimpleSettings>& fields);
+
+  TypeReward GetTypeReward() const { return _typeSimpleReward; }
+  void Grant() const override;
+
+ private:
+  TypeReward _typeSimpleReward = TypeReward::None;
+};
+
+// A board item. It goes into the box of pending items: just one, whatever the count says.
+class RewardItemSettings : public RewardSettings {
+ public:
+  static void Describe(Fields<RewardItemSettings>& fields);
+
+  Ref<board::ItemSettings> GetItemSettings() const {
+    return _itemSettingsOverride ? _itemSettingsOverride : _itemSettings;
+  }
+  void SetItemSettingsOverride(Ref<board::ItemSettings> itemSettings) { _itemSettingsOverride = itemSettings; }
+  void Grant() const override;
+
+ private:
+  Ref<board::ItemSettings> _itemSettings;
+  Ref<board::ItemSettings> _itemSettingsOverride;
+};
+
+}  // namespace game::profile

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/profile/rewards/reward_settings.h"
+
+namespace game::profile {
+
+// A pack of rewards, written in place in other settings and passed by value.
+class Rewards {
+ public:
+  static void Describe(Fields<Rewards>& fields);
+
+  // In the order of showing and granting. An entry may be empty.
+  std::vector<Ref<RewardSettings>> rewards;
+};
+
+// Grants each entry that is not empty, in order.
+void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards);
+
+}  // namespace game::profile

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+#include "game/prelude.h"
+
+namespace game::side_events {
+
+// Owns the dice-board journey, which keeps no saved document.
+// Placeholder: answers as when nothing is running.
+class BoardActivitiesController : public Object {
+ public:
+  static Ref<BoardActivitiesController> Instance() { return PerRun<BoardActivitiesController>(); }
+  static bool IsEnable() { return false; }
+
+  void Start() {}
+  void OnUpdate() {}
+  void OnApplicationFocus(bool /*hasFocus*/) {}
+  void OnGameQuit() {}
+};
+
+}  // namespace game::side_events

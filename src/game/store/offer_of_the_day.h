@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game::store {
+
+// The store's daily offer. Saved in the profile.
+// Placeholder: answers as when nothing is running.
+class OfferOfTheDay : public Object {
+ public:
+  static void Describe(Fields<OfferOfTheDay>&) {}
+
+  void UpdateTime() {}
+};
+
+}  // namespace game::store

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game::store {
+
+// The board items that are on sale for crystals. Saved in the profile.
+// Placeholder: answers as when nothing is running.
+class SaleData : public Object {
+ public:
+  static void Describe(Fields<SaleData>&) {}
+
+  Event<> OnGenerate;
+  Event<> OnBoughtItem;
+
+  void Init() {}
+  void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
+};
+
+}  // namespace game::store

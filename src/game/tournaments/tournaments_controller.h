@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/fields.h"
+#include "game/profile/documents/activity_document.h"
+
+namespace game::tournaments {
+
+// Owns and saves the three tournaments.
+// Placeholder: answers as when nothing is running.
+class TournamentsController : public profile::ActivityDocument {
+ public:
+  static void Describe(Fields<TournamentsController>& fields) { fields.Base<TimedDocument>(); }
+  static Ref<TournamentsController> Instance() { return InstanceOf<TournamentsController>(); }
+
+  TournamentsController()
+      : ActivityDocument(
+            {.key = "tournaments", .reportName = "tournament", .fields = FieldsOf<TournamentsController>()}) {}
+
+  void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
+  void OnEnableMainScreen() {}
+  void OnEnableGameScreen() {}
+  void OnCompleteTask(int /*countStar*/) {}
+  void OnSellItem(int /*countStar*/) {}
+  void OnCollectedStar(int /*countStar*/) {}
+};
+
+}  // namespace game::tournaments
