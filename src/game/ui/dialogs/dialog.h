@@ -108,6 +108,8 @@ class Dialog : public Interactable {
   virtual void OnHiddenComplete() {}
 
   Vec2 GetPositionOffScreenByDirection(Vec2 direction) const;
+  // Stretches a dialog's own backdrop over the whole scene, wherever its parent is.
+  static void CoverScene(SceneObject& backdrop);
 
   DialogInfo _info;
   VisualizationInfo _showInfo = VisualizationInfo::ShowVisualization();

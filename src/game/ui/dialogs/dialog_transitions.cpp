@@ -176,6 +176,12 @@ void Dialog::CancelTweens() {
   for (const Tween& tween : {_delayLtd, _moveLtd, _scaleLtd, _alphaLtd, _animatorLtd}) tween.Cancel();
 }
 
+void Dialog::CoverScene(SceneObject& backdrop) {
+  const shell::MainScene& scene = *App().MainScene();
+  backdrop.SetSize(scene.SizeScene());
+  backdrop.SetLocalPosition({backdrop.LocalPosition().x, backdrop.Parent()->ToLocal(scene.Node().WorldPosition()).y});
+}
+
 Vec2 Dialog::GetPositionOffScreenByDirection(Vec2 direction) const {
   for (const Vec2 side : {kLeft, kUp, kRight, kDown}) {
     if (Approximately(direction, side)) return side * (App().MainScene()->SizeCanvas() + Node().Size()) / 2;
