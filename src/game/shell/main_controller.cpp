@@ -20,7 +20,6 @@
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/audio/music_manager.h"
-#include "game/shell/services/vibration_controller.h"
 #include "game/shell/widgets/device_id.h"
 #include "game/shell/loader_scene.h"
 #include "game/shell/main_scene.h"
@@ -93,9 +92,7 @@ bool& RestartGame::needRestartGame() { return PerRun<AcrossRestarts>().needResta
 
 // In the order of building, so that each is deleted before those it may use.
 struct MainController::Services {
-  std::unique_ptr<shell::TextManager> text;
   std::unique_ptr<ui::DialogsController> dialogs;
-  std::unique_ptr<shell::VibrationController> vibration;
   Ref<events::OffersController> offers;
   std::unique_ptr<profile::DevToDevAnalytics> devToDev;
   std::unique_ptr<profile::FirebaseAnalytics> firebase;
@@ -122,9 +119,8 @@ MainController::~MainController() = default;
 
 Ref<MainController> MainController::Instance() { return PerRun<AcrossRestarts>().instance; }
 
-TextManager& MainController::TextManager() const { return Built(_services->text); }
+TextManager& MainController::TextManager() const { return TextManager::Instance(); }
 ui::DialogsController& MainController::DialogsController() const { return Built(_services->dialogs); }
-VibrationController& MainController::VibrationController() const { return Built(_services->vibration); }
 events::OffersController& MainController::OffersController() const { return *_services->offers; }
 profile::DevToDevAnalytics& MainController::DevToDevAnalytics() const { return Built(_services->devToDev); }
 profile::FirebaseAnalytics& MainController::FirebaseAnalytics() const { return Built(_services->firebase); }
@@ -162,9 +158,7 @@ void MainController::Init() {
 
 void MainController::BuildServices() {
   Services& services = *_services;
-  services.text = std::make_unique<shell::TextManager>();
   services.dialogs = std::make_unique<ui::DialogsController>();
-  services.vibration = std::make_unique<shell::VibrationController>();
   services.offers = events::OffersController::Load();
   services.devToDev = std::make_unique<profile::DevToDevAnalytics>();
   services.firebase = std::make_unique<profile::FirebaseAnalytics>();

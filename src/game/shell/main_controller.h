@@ -34,7 +34,6 @@ class MainScene;
 class MusicManager;
 class RemoteController;
 class TextManager;
-class VibrationController;
 
 // Set from the request for a restart until the loader has dealt with it.
 struct RestartGame {
@@ -64,7 +63,6 @@ class MainController : public Component {
   // Asking for a service before `Init` has built it throws.
   shell::TextManager& TextManager() const;
   ui::DialogsController& DialogsController() const;
-  shell::VibrationController& VibrationController() const;
   events::OffersController& OffersController() const;
   profile::DevToDevAnalytics& DevToDevAnalytics() const;
   profile::FirebaseAnalytics& FirebaseAnalytics() const;

@@ -8,6 +8,7 @@ namespace game::board {
 class GameScreen : public shell::ApplicationScreen {
  public:
   bool IsItemInHand() const { return false; }
+  void Save(bool /*needWaitFrame*/) {}
 };
 
 }  // namespace game::board

@@ -1,14 +1,13 @@
 #include "game/ui/dialogs/common/exit_dialog.h"
 
 #include "engine/core/class_registry.h"
+#include "engine/core/runtime.h"
 #include "game/board/generators/game_screen.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/services/cloud_save_controller.h"
 #include "game/ui/buttons/animated_button.h"
-#include "platform/host.h"
-#include "platform/services.h"
 
 namespace game::ui {
 
@@ -35,7 +34,7 @@ bool ExitDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
 }
 
 void ExitDialog::ExitInGame() {
-  platform::Get().host.Quit();
+  Runtime::Current().RequestQuit();
 }
 
 }  // namespace game::ui

@@ -4,7 +4,7 @@
 
 namespace game::ui {
 
-// Asks before an item that is at work goes into the storage.
+// Asks before a generator or a factory goes into the storage.
 class StorageConfirmationDialog : public Dialog {
  public:
   static void Describe(Fields<StorageConfirmationDialog>& fields);
