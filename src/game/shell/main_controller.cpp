@@ -20,7 +20,6 @@
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/audio/music_manager.h"
-#include "game/shell/widgets/device_id.h"
 #include "game/shell/loader_scene.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/remote_controller.h"
@@ -30,6 +29,7 @@
 #include "game/shell/settings/markers_manager.h"
 #include "game/shell/settings/update_settings.h"
 #include "game/shell/text/text_manager.h"
+#include "game/shell/widgets/device_id.h"
 #include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/journey/board_activities_controller.h"
 #include "game/store/purchases_manager.h"
@@ -44,7 +44,9 @@
 
 namespace game {
 
-shell::MainController& App() { return *shell::MainController::Instance(); }
+shell::MainController& App() {
+  return *shell::MainController::Instance();
+}
 
 }  // namespace game
 
@@ -88,7 +90,9 @@ Routine RunAfterFrames(int countFrame, Action action) {
 
 }  // namespace
 
-bool& RestartGame::needRestartGame() { return PerRun<AcrossRestarts>().needRestartGame; }
+bool& RestartGame::needRestartGame() {
+  return PerRun<AcrossRestarts>().needRestartGame;
+}
 
 // In the order of building, so that each is deleted before those it may use.
 struct MainController::Services {
@@ -117,21 +121,49 @@ void MainController::Describe(Fields<MainController>& fields) {
 MainController::MainController() : _services(std::make_unique<Services>()) {}
 MainController::~MainController() = default;
 
-Ref<MainController> MainController::Instance() { return PerRun<AcrossRestarts>().instance; }
+Ref<MainController> MainController::Instance() {
+  return PerRun<AcrossRestarts>().instance;
+}
 
-TextManager& MainController::TextManager() const { return TextManager::Instance(); }
-ui::DialogsController& MainController::DialogsController() const { return Built(_services->dialogs); }
-events::OffersController& MainController::OffersController() const { return *_services->offers; }
-profile::DevToDevAnalytics& MainController::DevToDevAnalytics() const { return Built(_services->devToDev); }
-profile::FirebaseAnalytics& MainController::FirebaseAnalytics() const { return Built(_services->firebase); }
-profile::User& MainController::User() const { return Built(_services->user); }
-profile::AdvertisingManager& MainController::AdvertisingManager() const { return Built(_services->advertising); }
-store::PurchasesManager& MainController::PurchasesManager() const { return Built(_services->purchases); }
-tutorial::TutorialController& MainController::TutorialController() const { return Built(_services->tutorial); }
-RemoteController& MainController::RemoteController() const { return Built(_services->remote); }
-events::ActivitiesController& MainController::ActivitiesController() const { return Built(_services->activities); }
-CloudSaveController& MainController::CloudSaveController() const { return Built(_services->cloudSave); }
-MusicManager& MainController::MusicManager() const { return *_musicManager; }
+TextManager& MainController::TextManager() const {
+  return TextManager::Instance();
+}
+ui::DialogsController& MainController::DialogsController() const {
+  return Built(_services->dialogs);
+}
+events::OffersController& MainController::OffersController() const {
+  return *_services->offers;
+}
+profile::DevToDevAnalytics& MainController::DevToDevAnalytics() const {
+  return Built(_services->devToDev);
+}
+profile::FirebaseAnalytics& MainController::FirebaseAnalytics() const {
+  return Built(_services->firebase);
+}
+profile::User& MainController::User() const {
+  return Built(_services->user);
+}
+profile::AdvertisingManager& MainController::AdvertisingManager() const {
+  return Built(_services->advertising);
+}
+store::PurchasesManager& MainController::PurchasesManager() const {
+  return Built(_services->purchases);
+}
+tutorial::TutorialController& MainController::TutorialController() const {
+  return Built(_services->tutorial);
+}
+RemoteController& MainController::RemoteController() const {
+  return Built(_services->remote);
+}
+events::ActivitiesController& MainController::ActivitiesController() const {
+  return Built(_services->activities);
+}
+CloudSaveController& MainController::CloudSaveController() const {
+  return Built(_services->cloudSave);
+}
+MusicManager& MainController::MusicManager() const {
+  return *_musicManager;
+}
 
 LocalNotificationsController& MainController::LocalNotificationsController() const {
   return Built(_services->notifications);
@@ -262,7 +294,8 @@ void MainController::DeferExecution(int countFrame, Action action) {
   countFrame > 0 ? void(StartRoutine(this, RunAfterFrames(countFrame, std::move(action)))) : action();
 }
 
-void MainController::OnUserAdRevenue(float revenueUDS, const std::string& placement, const std::string& typeAdvertising) {
+void MainController::OnUserAdRevenue(float revenueUDS, const std::string& placement,
+                                     const std::string& typeAdvertising) {
   const auto addUp = [&](const std::string& flag, const std::string& property) {
     User().AddDeltaToFlag(flag, revenueUDS);
     DevToDevAnalytics().SetCustomProperty(property, User().GetFlagFloat(flag));
@@ -278,7 +311,9 @@ void MainController::OnUserAdRevenue(float revenueUDS, const std::string& placem
   FirebaseAnalytics().AdRevenue("CleverAds", "-", placement, typeAdvertising, revenueUDS, "USD");
 }
 
-bool MainController::IsCheatMode() const { return RemoteController().CheckIsCheater(DeviceID::Id()); }
+bool MainController::IsCheatMode() const {
+  return RemoteController().CheckIsCheater(DeviceID::Id());
+}
 
 void MainController::StatStopGamePlayTest() {
   if (_gamePlayTestController) return ForceStopGamePlayTest();

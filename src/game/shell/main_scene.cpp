@@ -9,11 +9,11 @@
 #include "game/events/events_screen.h"
 #include "game/profile/advertising/advertising_manager.h"
 #include "game/profile/analytics/tenjin_analytics.h"
-#include "game/shell/widgets/info_label.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/shell/screens/screens_controller.h"
 #include "game/shell/services/cloud_save_controller.h"
+#include "game/shell/widgets/info_label.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/effects/custom_canvas_scaler.h"
 #include "game/ui/effects/fade.h"
@@ -103,14 +103,14 @@ void MainScene::RunStartUpChecks() {
 
 void MainScene::OnInitialize(float delay) {
   Tween::DelayedCall(Node(), delay, {this, [this] {
-    _wasInitialize = true;
-    profile::TenjinAnalytics::CheckInstance();
-    App().CloudSaveController().OnGameLoaded();
-    TryOpenUpdateDialog(0);
-    TryOpenBalloonAdventure();
-    TryOpenOfferInStoreDialog(0);
-    SetIgnoreTime(kInitializedIgnoreTime);
-  }});
+                                       _wasInitialize = true;
+                                       profile::TenjinAnalytics::CheckInstance();
+                                       App().CloudSaveController().OnGameLoaded();
+                                       TryOpenUpdateDialog(0);
+                                       TryOpenBalloonAdventure();
+                                       TryOpenOfferInStoreDialog(0);
+                                       SetIgnoreTime(kInitializedIgnoreTime);
+                                     }});
 }
 
 bool MainScene::IsMainScreenCurrent() const {

@@ -59,7 +59,8 @@ bool MainScene::OpenDailyRewardsDialog(float delay) {
 
 void MainScene::TryOpenBalloonAdventure() {
   const side_events::BalloonAdventure& balloon = *App().User().balloonAdventure;
-  if (balloon.isAvailable && balloon.isGenerate && !balloon._wasOpenedDialogAfterStartGame) OpenBalloonAdventureDialog(0);
+  if (balloon.isAvailable && balloon.isGenerate && !balloon._wasOpenedDialogAfterStartGame)
+    OpenBalloonAdventureDialog(0);
 }
 
 bool MainScene::OpenBalloonAdventureDialog(float delay) {
@@ -98,7 +99,9 @@ bool MainScene::TryOpenStoreLastChance(float delay) {
   return true;
 }
 
-bool MainScene::OpenStoreDialog(float delay) { return OpenOrQueue(TypeDialog::Store, delay, &MainScene::OpenStoreDialog); }
+bool MainScene::OpenStoreDialog(float delay) {
+  return OpenOrQueue(TypeDialog::Store, delay, &MainScene::OpenStoreDialog);
+}
 
 bool MainScene::OpenStoreDialogAndFocusCrystals(float delay) {
   if (QueueIfBusy(&MainScene::OpenStoreDialogAndFocusCrystals)) return true;
@@ -106,7 +109,8 @@ bool MainScene::OpenStoreDialogAndFocusCrystals(float delay) {
   return true;
 }
 
-bool MainScene::OpenLocationMediumRewardDialog(int locationId, std::vector<Ref<profile::Rewards>> rewards, float delay) {
+bool MainScene::OpenLocationMediumRewardDialog(int locationId, std::vector<Ref<profile::Rewards>> rewards,
+                                               float delay) {
   const auto retry = [=, this] { return OpenLocationMediumRewardDialog(locationId, rewards, kQueuedDelay); };
   if (Dialogs().QueueIfBusy({this, retry})) return true;
   if (const auto dialog = Dialogs().CreateDialog(TypeDialog::ChestReward).As<hud::ChestRewardDialog>()) {
@@ -116,8 +120,11 @@ bool MainScene::OpenLocationMediumRewardDialog(int locationId, std::vector<Ref<p
   return true;
 }
 
-bool MainScene::OpenLocationFinalRewardDialog(Ref<profile::Rewards> reward, bool wasTransitionToNewLocation, float delay) {
-  const auto retry = [=, this] { return OpenLocationFinalRewardDialog(reward, wasTransitionToNewLocation, kQueuedDelay); };
+bool MainScene::OpenLocationFinalRewardDialog(Ref<profile::Rewards> reward, bool wasTransitionToNewLocation,
+                                              float delay) {
+  const auto retry = [=, this] {
+    return OpenLocationFinalRewardDialog(reward, wasTransitionToNewLocation, kQueuedDelay);
+  };
   if (Dialogs().QueueIfBusy({this, retry})) return true;
   if (const auto dialog = Dialogs().CreateDialog(TypeDialog::ChestReward).As<hud::ChestRewardDialog>()) {
     dialog->InitFinalLocationReward({reward}, wasTransitionToNewLocation);
@@ -136,11 +143,16 @@ bool MainScene::CanShowOrQueueNewVersionDialogNow() {
   return IsMainScreenCurrent() && !QueueIfBusy(&MainScene::TryOpenNewVersionDialog);
 }
 
-bool MainScene::OpenComingSoonDialog(float delay) { return Dialogs().OpenDialog(TypeDialog::ComingSoon, delay); }
+bool MainScene::OpenComingSoonDialog(float delay) {
+  return Dialogs().OpenDialog(TypeDialog::ComingSoon, delay);
+}
 
-void MainScene::OpenPersonsDialog(Ref<castle::PersonsDialogContent> personsDialogContent, float delay, Action onHideComplete) {
-  LogInfo("[LocationTransition] MainScene.OpenPersonsDialog. Content={}, delay={}.", personsDialogContent->GetName(), delay);
-  if (const auto dialog = Dialogs().Open<castle::PersonsDialog>(TypeDialog::PersonsDialog, delay, personsDialogContent)) {
+void MainScene::OpenPersonsDialog(Ref<castle::PersonsDialogContent> personsDialogContent, float delay,
+                                  Action onHideComplete) {
+  LogInfo("[LocationTransition] MainScene.OpenPersonsDialog. Content={}, delay={}.", personsDialogContent->GetName(),
+          delay);
+  if (const auto dialog =
+          Dialogs().Open<castle::PersonsDialog>(TypeDialog::PersonsDialog, delay, personsDialogContent)) {
     dialog->OnHideComplete.Add(std::move(onHideComplete));
   } else {
     LogInfo("[LocationTransition] Не удалось создать PersonsDialog.");
@@ -148,8 +160,14 @@ void MainScene::OpenPersonsDialog(Ref<castle::PersonsDialogContent> personsDialo
   }
 }
 
-void MainScene::OpenPlayToBuildLocation() { Dialogs().OpenDialog(TypeDialog::PlayToBuildLocation); }
-void MainScene::OpenBuyEnergyDialog() { Dialogs().OpenDialog(TypeDialog::BuyEnergy); }
-void MainScene::OpenStickersDialog() { Dialogs().OpenDialog(TypeDialog::Stickers); }
+void MainScene::OpenPlayToBuildLocation() {
+  Dialogs().OpenDialog(TypeDialog::PlayToBuildLocation);
+}
+void MainScene::OpenBuyEnergyDialog() {
+  Dialogs().OpenDialog(TypeDialog::BuyEnergy);
+}
+void MainScene::OpenStickersDialog() {
+  Dialogs().OpenDialog(TypeDialog::Stickers);
+}
 
 }  // namespace game::shell

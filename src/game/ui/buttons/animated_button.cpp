@@ -30,7 +30,9 @@ void AnimatedButton::Describe(Fields<AnimatedButton>& fields) {
   fields.Optional("_plauPlayCollisionVibration", &AnimatedButton::_plauPlayCollisionVibration);
 }
 
-void AnimatedButton::Init() { _initScaleButton = _button->Node().LocalScale(); }
+void AnimatedButton::Init() {
+  _initScaleButton = _button->Node().LocalScale();
+}
 
 void AnimatedButton::SetSortingLayerAndOrder(std::string_view layer, int order) {
   SetSortingLayer(layer);
@@ -45,9 +47,13 @@ void AnimatedButton::SetSortingOrder(int order) {
   if (_canvas) _canvas->SetOrder(order);
 }
 
-std::string AnimatedButton::GetSortingLayer() const { return _canvas ? _canvas->Layer() : std::string(); }
+std::string AnimatedButton::GetSortingLayer() const {
+  return _canvas ? _canvas->Layer() : std::string();
+}
 
-int AnimatedButton::GetSortingOrder() const { return _canvas ? _canvas->Order() : -1; }
+int AnimatedButton::GetSortingOrder() const {
+  return _canvas ? _canvas->Order() : -1;
+}
 
 void AnimatedButton::HideScale(bool smoothly, float delay, Action onComplete, Action onUpdate, Ease ease) {
   ScaleTo(false, smoothly, delay, onComplete, onUpdate, ease);
@@ -72,7 +78,9 @@ void AnimatedButton::ScaleTo(bool isShown, bool smoothly, float delay, Action on
   }
 }
 
-void AnimatedButton::PlayBlinkAnimation() { Pulse(kBlinkScale, 2); }
+void AnimatedButton::PlayBlinkAnimation() {
+  Pulse(kBlinkScale, 2);
+}
 
 void AnimatedButton::PlayRepeatingBlinkAnimation(float delay, float timeToNextBlinkAnimation) {
   _needRepeatingBlinkAnimation = true;
@@ -90,7 +98,8 @@ void AnimatedButton::Pulse(float factor, int count) {
   _buttonEventHandler->SetEnable(count == 0);
   if (count == 0) return;
   const Action again{this, [=, this] { Pulse(factor, count - 1); }};
-  const Action back{this, [=, this] { _scaleLtd = Tween::Scale(Node(), _initScaleButton, kPulseStepTime).OnComplete(again); }};
+  const Action back{
+      this, [=, this] { _scaleLtd = Tween::Scale(Node(), _initScaleButton, kPulseStepTime).OnComplete(again); }};
   _scaleLtd = Tween::Scale(Node(), _initScaleButton * factor, kPulseStepTime).OnComplete(back);
 }
 
