@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "game/prelude.h"
 
 namespace engine {
@@ -28,12 +26,11 @@ class SoundManager : public Component {
  private:
   static void TryInitialize();
   void Init();
-  Ref<AudioClip> GetClip(const std::string& name);
+  static Ref<AudioClip> GetClip(const std::string& name);
   Ref<AudioSource> GetFreeAudioSource() const;
   Ref<AudioSource> TryCreateEmptyAudioSource();
 
   std::vector<Ref<AudioSource>> _audioSources;
-  std::map<std::string, Ref<AudioClip>, std::less<>> _loadedAudioClips;
 };
 
 }  // namespace game::shell

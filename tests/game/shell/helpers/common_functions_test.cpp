@@ -28,10 +28,14 @@ TEST_F(CommonFunctionsTest, TimeStringShowsTheTwoLargestUnits) {
 }
 
 TEST_F(CommonFunctionsTest, ParsePriceTellsThousandsFromCents) {
-  const std::tuple<const char*, float, const char*> cases[] = {
-      {"4,99 EUR", 4.99f, "EUR"},        {"$0.99", 0.99f, ""},          {"1 234,56 €", 1234.56f, ""},
-      {"1,234.56 USD", 1234.56f, "USD"}, {"1.234.567 Rp", 1234567, "Rp"}, {"1\u00a0490\u00a0руб.", 1490, "руб"},
-      {"5. EUR", 5, ""},                 {"free", 0, ""}};
+  const std::tuple<const char*, float, const char*> cases[] = {{"4,99 EUR", 4.99f, "EUR"},
+                                                               {"$0.99", 0.99f, ""},
+                                                               {"1 234,56 €", 1234.56f, ""},
+                                                               {"1,234.56 USD", 1234.56f, "USD"},
+                                                               {"1.234.567 Rp", 1234567, "Rp"},
+                                                               {"1\u00a0490\u00a0руб.", 1490, "руб"},
+                                                               {"5. EUR", 5, ""},
+                                                               {"free", 0, ""}};
   for (const auto& [text, amount, currency] : cases) {
     EXPECT_FLOAT_EQ(ParsePrice(text).amount, amount) << text;
     EXPECT_EQ(ParsePrice(text).currency, currency) << text;

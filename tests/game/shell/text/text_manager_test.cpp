@@ -27,8 +27,9 @@ class TextManagerTest : public testing::Test {
 };
 
 TEST_F(TextManagerTest, ReadsOneTextALine) {
-  AddTexts("game_text_german",
-           "1 word \r\n2  indented\r3 a\\nb\n\n4\n 5 skipped\n6 see http://x\n7 a --/ b\n-1 title\n8 old\n8 new\n9 game");
+  AddTexts(
+      "game_text_german",
+      "1 word \r\n2  indented\r3 a\\nb\n\n4\n 5 skipped\n6 see http://x\n7 a --/ b\n-1 title\n8 old\n8 new\n9 game");
   AddTexts("book_text_german", "9 book");
   Speak(SystemLanguage::German);
 

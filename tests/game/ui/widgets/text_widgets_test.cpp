@@ -13,13 +13,14 @@ class SmoothTextTest : public support::EngineTest {
  protected:
   // In percent, for each character that is drawn.
   std::vector<int> Alphas() {
-    constexpr size_t kCorners = 4;
-    const auto& vertices = smooth->Text()->GetMesh().Vertices();
     std::vector<int> alphas;
-    for (size_t i = 0; i < vertices.size(); i += kCorners) alphas.push_back(RoundToInt(vertices[i].color.a * 100));
+    for (const Quad& quad : smooth->Text()->GetMesh().Quads())
+      alphas.push_back(RoundToInt(quad.corners[0].color.a * 100));
     return alphas;
   }
-  Action Count() { return {smooth, [this] { ++calls; }}; }
+  Action Count() {
+    return {smooth, [this] { ++calls; }};
+  }
 
   Ref<SmoothText> smooth =
       Make(R"(<Object size="900 90"><Text/><SmoothText _label="#." _tailCount="2" _alphaStep="0.5"/></Object>)")

@@ -65,8 +65,9 @@ TEST_F(RecordTest, OnlyTheGetFormsReportABadValue) {
 }
 
 TEST(ValueTextTest, ReadsNumbersAndSwitches) {
-  const std::pair<const char*, double> numbers[] = {{"0.25", 0.25}, {" 2.5 ", 2.5}, {"1e3", 1000}, {"1,5", 15},
-                                                    {"(3)", -3},    {"3-", -3},     {"+.5", 0.5},  {"-£1,200.5", -1200.5}};
+  const std::pair<const char*, double> numbers[] = {{"0.25", 0.25}, {" 2.5 ", 2.5},        {"1e3", 1000},
+                                                    {"1,5", 15},    {"(3)", -3},           {"3-", -3},
+                                                    {"+.5", 0.5},   {"-£1,200.5", -1200.5}};
   for (const auto& [text, number] : numbers) EXPECT_EQ(ValueText::ReadNumber(text), number) << text;
   for (const char* text : {"", "-", "--1", "1.2,3", "one", "nan"}) EXPECT_FALSE(ValueText::ReadNumber(text)) << text;
 
