@@ -28,7 +28,8 @@ std::string TemplatePath(const ItemTemplateName& name) {
 
 Ref<Item> ReportIfMissing(Ref<Item> item, const ItemTemplateName& name) {
   if (item) return item;
-  Report(fmt::format("not found item type [{0}] group [{1}] name [{2}]", EnumName(name.typeItem), name.groupName, name.itemName));
+  Report(fmt::format("not found item type [{0}] group [{1}] name [{2}]", EnumName(name.typeItem), name.groupName,
+                     name.itemName));
   return nullptr;
 }
 
@@ -97,9 +98,11 @@ Ref<Item> LoadItem(const shell::Record& itemData) {
   return name ? LoadItem(name->typeItem, name->groupName, name->itemName) : nullptr;
 }
 
-void LoadItemAsync(TypeItem typeItem, std::string_view groupName, std::string_view itemName, Callback<Ref<Item>> onComplete) {
+void LoadItemAsync(TypeItem typeItem, std::string_view groupName, std::string_view itemName,
+                   Callback<Ref<Item>> onComplete) {
   const ItemTemplateName name{typeItem, std::string(groupName), std::string(itemName)};
-  Assets::LoadAsync<Item>(TemplatePath(name), Unowned([name, onComplete](Ref<Item> item) { onComplete(ReportIfMissing(item, name)); }));
+  Assets::LoadAsync<Item>(TemplatePath(name),
+                          Unowned([name, onComplete](Ref<Item> item) { onComplete(ReportIfMissing(item, name)); }));
 }
 
 void LoadItemAsync(const shell::Record& itemData, Callback<Ref<Item>> onComplete) {
@@ -130,7 +133,8 @@ bool TryParseCoordinates(const shell::Record& itemData, board::Coordinates& resu
 }
 
 ItemList FilterItemsByType(ItemList items, const std::vector<TypeItem>& types) {
-  std::erase_if(items, [&](Ref<Item> item) { return !shell::ListExtensions::Contains(types, SettingsOf(item).GetTypeItem()); });
+  std::erase_if(
+      items, [&](Ref<Item> item) { return !shell::ListExtensions::Contains(types, SettingsOf(item).GetTypeItem()); });
   return items;
 }
 

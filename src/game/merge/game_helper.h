@@ -9,8 +9,8 @@ class Cell;
 class Item;
 }  // namespace game::board
 
-// Small things that boards, items and reward views share. The search for an item, the chains of orders and the advice on
-// what to do next are in the headers beside this one.
+// Small things that boards, items and reward views share. The search for an item, the chains of orders and the advice
+// on what to do next are in the headers beside this one.
 namespace game::merge::GameHelper {
 
 // What it takes to find an item's template.
@@ -28,7 +28,8 @@ using CellList = std::vector<Ref<board::Cell>>;
 Ref<board::Item> LoadItem(board::TypeItem typeItem, std::string_view groupName, std::string_view itemName);
 Ref<board::Item> LoadItem(Ref<ItemSettings> itemSettings);
 Ref<board::Item> LoadItem(const shell::Record& itemData);
-void LoadItemAsync(board::TypeItem typeItem, std::string_view groupName, std::string_view itemName, Callback<Ref<board::Item>> onComplete);
+void LoadItemAsync(board::TypeItem typeItem, std::string_view groupName, std::string_view itemName,
+                   Callback<Ref<board::Item>> onComplete);
 // Never answers for a record that names no item.
 void LoadItemAsync(const shell::Record& itemData, Callback<Ref<board::Item>> onComplete);
 

@@ -17,7 +17,8 @@ MergeController& MergeController::Instance() {
 }
 
 MergeController::MergeController()
-    : _mergeSettings(Assets::LoadAll<MergeSettings>(kItemsFolder)), _graf(std::make_unique<merge::Graf>(_mergeSettings)) {
+    : _mergeSettings(Assets::LoadAll<MergeSettings>(kItemsFolder)),
+      _graf(std::make_unique<merge::Graf>(_mergeSettings)) {
   for (const Ref<MergeSettings>& group : _mergeSettings) {
     if (const Ref<MergeSettings> related = group->GetRelatedMergeSettings()) AddRelation(group, related);
   }

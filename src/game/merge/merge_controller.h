@@ -74,7 +74,8 @@ class MergeController {
   // The through level counts the merges along an item's whole path: a tea cup's includes the table linen that became
   // its trolley. Here are the levels that each group adds, the item's own first, then their sum, then the same levels
   // with the item's own last.
-  OrderedMap<std::string, int> BuildHierarchyThroughMergeLevel(std::string_view targetGroupName, std::string_view targetItemName);
+  OrderedMap<std::string, int> BuildHierarchyThroughMergeLevel(std::string_view targetGroupName,
+                                                               std::string_view targetItemName);
   int GetThroughMergeLevel(std::string_view groupName, std::string_view itemName);
   int GetThroughMergeLevel(Ref<ItemSettings> itemSettings);
   std::vector<int> GetFormattedThroughMergeLevel(std::string_view groupName, std::string_view itemName);

@@ -30,18 +30,21 @@ ItemSettingsList MergeController::GetAllHierarchyItems(std::string_view targetIt
   return result;
 }
 
-Ref<ItemSettings> MergeController::GetItemByRevelationShiftThroughLevel(Ref<ItemSettings> itemSettings, int level) const {
+Ref<ItemSettings> MergeController::GetItemByRevelationShiftThroughLevel(Ref<ItemSettings> itemSettings,
+                                                                        int level) const {
   const ItemSettingsList ancestry = GetAllHierarchyItems(itemSettings->GetItemName());
   if (level <= 0 && -level < std::ssize(ancestry)) return ancestry[static_cast<size_t>(-level)];
   shell::Log::MessageBox(level > 0 ? "the shift is positive" : "too much shift");
   return itemSettings;
 }
 
-OrderedMap<std::string, int> MergeController::BuildHierarchyThroughMergeLevel(std::string_view targetGroupName, std::string_view targetItemName) {
+OrderedMap<std::string, int> MergeController::BuildHierarchyThroughMergeLevel(std::string_view targetGroupName,
+                                                                              std::string_view targetItemName) {
   const Ref<MergeSettings> targetGroup = GetMergeGroup(targetGroupName);
   OrderedMap<std::string, int> levels;
   std::vector<Ref<const Node>> passed;
-  for (auto node = _graf->GetNodeByItemName(targetItemName); node && !Contains(passed, node); node = FirstLevelParent(*node)) {
+  for (auto node = _graf->GetNodeByItemName(targetItemName); node && !Contains(passed, node);
+       node = FirstLevelParent(*node)) {
     passed.push_back(node);
     const Ref<MergeSettings> group = GetMergeGroup(node->GetItemSettings());
     // A generator is not used up by what it gives, and a transition is not a merge.

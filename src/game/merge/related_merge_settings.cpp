@@ -17,7 +17,8 @@ bool RelatedMergeSettings::IsContainsMergeSettings(Ref<MergeSettings> mergeSetti
 }
 
 bool RelatedMergeSettings::IsContainsMergeSettings(std::string_view mergeGroupName) const {
-  return std::ranges::any_of(_mergeSettings, [&](const Ref<MergeSettings>& group) { return group->GetGroupName() == mergeGroupName; });
+  return std::ranges::any_of(_mergeSettings,
+                             [&](const Ref<MergeSettings>& group) { return group->GetGroupName() == mergeGroupName; });
 }
 
 int RelatedMergeSettings::GetMaxUserLevelAfterWhichTwoTasksAvailable() const {

@@ -28,7 +28,9 @@ class ChipSettings : public ItemSettings {
   Ref<ItemSettings> GetItemToTransition() const { return _itemToTransition; }
   // The seconds for which a new chip cannot be turned yet.
   float GetCoolDownTime() const;
-  const std::vector<AdditionalItemData>& GetAdditionalItemsAfterCreating() const { return _additionalItemsAfterCreating; }
+  const std::vector<AdditionalItemData>& GetAdditionalItemsAfterCreating() const {
+    return _additionalItemsAfterCreating;
+  }
 
  private:
   int _countStar = 0;

@@ -8,6 +8,11 @@ namespace game::board {
 
 using namespace shell::DictionaryExtensions;
 
+void ItemSize::Describe(Fields<ItemSize>& fields) {
+  fields.Required("x", &ItemSize::x);
+  fields.Required("y", &ItemSize::y);
+}
+
 REGISTER_CLASS(ItemSettings);
 
 void ItemSettings::Describe(Fields<ItemSettings>& fields) {

@@ -7,11 +7,20 @@
 namespace game::board {
 
 // Records hold a kind by its name, never by its number.
-NAMED_ENUM(TypeItem, None, Chip, Spawner, Box, Locker, Energy, Crystal, Star, Chest, Scissors, Casket, Duplicator, Filler,
-           Factory, CreationHub, BattlepassFieldItem, MergeActivityTransition, ArmorLocker);
+NAMED_ENUM(TypeItem, None, Chip, Spawner, Box, Locker, Energy, Crystal, Star, Chest, Scissors, Casket, Duplicator,
+           Filler, Factory, CreationHub, BattlepassFieldItem, MergeActivityTransition, ArmorLocker);
 
 // `NotInteractive` is an item shown as a picture outside a board: it takes no taps and its timers stand still.
 NAMED_ENUM(TypeMode, Default, NotInteractive);
+
+// An item's footprint, in cells.
+struct ItemSize {
+  static void Describe(Fields<ItemSize>& fields);
+  bool operator==(const ItemSize&) const = default;
+
+  int x = 1;
+  int y = 1;
+};
 
 // What names an item in a record.
 struct ItemNames {

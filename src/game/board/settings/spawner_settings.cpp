@@ -50,7 +50,8 @@ std::optional<SpawnedItem> SpawnerSettings::GetSpawnedItem(Ref<ItemSettings> ite
 }
 
 bool SpawnerSettings::CheckRareItem(const SpawnedItem& row) const {
-  return std::ranges::any_of(_spawnedItems, [&](const SpawnedItem& other) { return other.Probability > row.Probability; });
+  return std::ranges::any_of(_spawnedItems,
+                             [&](const SpawnedItem& other) { return other.Probability > row.Probability; });
 }
 
 }  // namespace game::board
