@@ -19,7 +19,7 @@ struct JapaneseFitState {
 };
 
 struct JapaneseTextState {
-  void Apply();
+  void ApplyLocalizedText();
   void RestoreBestFit();
 
   Ref<Text> Label;
@@ -32,7 +32,7 @@ struct JapaneseTextState {
   std::optional<JapaneseFitState> Fit;
 };
 
-void JapaneseTextState::Apply() {
+void JapaneseTextState::ApplyLocalizedText() {
   RestoreBestFit();
   int fittedSize = 0;
   Applied = JapaneseTextHelper::Wrap(Source, Label, true, fittedSize);
@@ -62,7 +62,7 @@ class JapaneseTexts : public Object {
     JapaneseTextState state;
     state.Label = label;
     state.Source = source;
-    state.Apply();
+    state.ApplyLocalizedText();
     _states.push_back(std::move(state));
   }
 
@@ -78,7 +78,7 @@ class JapaneseTexts : public Object {
       if (state.Size && Approximately(*state.Size, size)) continue;
       // A text that other code has put there since must not be replaced by the old one.
       if (state.Label->GetText() != state.Applied) continue;
-      state.Apply();
+      state.ApplyLocalizedText();
       state.Size = size;
     }
   }

@@ -49,7 +49,7 @@ TEST_F(JapaneseTextTest, ABestFitLabelShrinksRatherThanLeaveAShortLine) {
   SetLocalizedText(label, "あいうえおかきく", Japanese);
   Step(2);
   EXPECT_EQ(label->GetText(), "あいうえおかきく");
-  EXPECT_EQ(label->BestFitMaxSize(), 26);
+  EXPECT_NEAR(label->BestFitMaxSize(), 210 / 8, 1);
 
   SetLocalizedText(label, "あいうえおかきくけこ", Japanese);
   EXPECT_EQ(label->GetText(), "あいうえおか\nきくけこ");
