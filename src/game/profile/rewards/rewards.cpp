@@ -1,0 +1,15 @@
+#include "game/profile/rewards/rewards.h"
+
+#include "engine/core/fields.h"
+
+namespace game::profile {
+
+void Rewards::Describe(Fields<Rewards>& fields) { fields.Optional("rewards", &Rewards::rewards); }
+
+void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards) {
+  for (const Ref<RewardSettings>& reward : rewards) {
+    if (reward) reward->Grant();
+  }
+}
+
+}  // namespace game::profile
