@@ -1,15 +1,24 @@
 #include <algorithm>
 
+#include "engine/animation/tween.h"
+#include "game/board/generators/game_screen.h"
+#include "game/castle/locations/location.h"
+#include "game/castle/locations/location_settings.h"
+#include "game/castle/locations/locations_controller.h"
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
 #include "game/shell/settings/game_settings.h"
+#include "game/tutorial/tutorial_controller.h"
 
 namespace game::profile {
 namespace {
 
 constexpr int kLevelsPerLocation = 100;
 constexpr int kLastLocationId = shell::GameSettings::GetMaxLocationId();
+constexpr float kBoardCheckDelay = 1;
 
 std::string CompletedFlag(int locationId) { return fmt::format("location_{}_completed", locationId); }
 std::string ComingSoonFlag(int locationId) { return fmt::format("location_{}_coming_soon", locationId); }
@@ -39,6 +48,15 @@ void User::SendUserLevel() const {
 void User::IncrementUserLevel() {
   SetUserLevel(std::max(userLevel, GetCurrentLocationId() * kLevelsPerLocation) + 1);
   SendEventPlayTime();
+}
+
+void User::UpdateUserLevelAfterTransitionLocation() {
+  SetUserLevel(GetCurrentLocationId() * kLevelsPerLocation);
+  const Ref<shell::MainScene> scene = App().MainScene();
+  const Ref<board::GameScreen> screen = scene ? scene->GameScreen : nullptr;
+  // A board screen has its storage once it is built.
+  if (!screen || !screen->StorageController()) return;
+  Tween::DelayedCall(kBoardCheckDelay, {screen.Get(), &board::GameScreen::CheckSpawnerParts});
 }
 
 int User::GetCurrentLocationId() {
@@ -79,6 +97,31 @@ bool User::IsHaveSpecialStayLocationObject(int locationId, std::string_view obje
 
 std::string User::GetSpecialStayLocationObject(int locationId, std::string_view objectName) const {
   return GetFlagString(SpecialStayFlag(locationId, objectName));
+}
+
+bool User::BuildObject(const castle::LocationObjectSettings& settings) {
+  if (!IsHaveCountStar(settings.GetCost())) return false;
+  DecrementCountStar(settings.GetCost(), true);
+  ForceBuildObject(settings);
+  App().TutorialController().OnBuildObject(settings.GetName());
+  return true;
+}
+
+void User::ForceBuildObject(const castle::LocationObjectSettings& settings) {
+  const int locationId = App().MainScene()->LocationsController->CurrentLocation()->LocationSettings()->Id();
+  SaveBuildLocationObject(settings);
+  Analytics().CustomEvent("build_object", shell::Record{{"location_id", std::to_string(locationId)}, {"object_name", settings.GetName()}});
+  IncrementUserLevel();
+}
+
+void User::SaveBuildLocationObject(const castle::LocationObjectSettings& settings) {
+  SetFlag(settings.GetFlagAfterBuild());
+  OnAddLocationObject.Raise(settings.GetName());
+}
+
+void User::RemoveBuildFlag(const castle::LocationObjectSettings& settings) {
+  ClearFlag(settings.GetFlagAfterBuild());
+  if (const auto location = settings.parentLocationSettings) ClearFlag(SpecialStayFlag(location->Id(), settings.GetName()));
 }
 
 }  // namespace game::profile

@@ -1,6 +1,7 @@
 #include "game/shell/loader_scene.h"
 
 #include "engine/core/class_registry.h"
+#include "game/profile/analytics/app_metrica_analytics.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/services/android_in_app_update_controller.h"
 
@@ -13,6 +14,7 @@ void LoaderScene::Describe(Fields<LoaderScene>& fields) {
 }
 
 void LoaderScene::WhenCreated() {
+  profile::AppMetricaActivator::Activate();
   if (MainController::Instance() && RestartGame::needRestartGame()) DestroyImmediate(App().Node());
   RestartGame::needRestartGame() = false;
   if (!MainController::Instance()) Instantiate(_mainController)->Init();

@@ -1,8 +1,10 @@
 #include "game/profile/rewards/rewards.h"
 
-#include "engine/core/fields.h"
+#include "engine/core/class_registry.h"
 
 namespace game::profile {
+
+REGISTER_CLASS(Rewards);
 
 void Rewards::Describe(Fields<Rewards>& fields) { fields.Optional("rewards", &Rewards::rewards); }
 

@@ -4,8 +4,8 @@
 
 namespace game::profile {
 
-// A pack of rewards, written in place in other settings and passed by value.
-class Rewards {
+// A pack of rewards, written in place in other settings.
+class Rewards : public Settings {
  public:
   static void Describe(Fields<Rewards>& fields);
 
