@@ -9,11 +9,14 @@
 namespace game::profile::CountryCode {
 namespace {
 
-constexpr std::string_view kOrthodoxCountries[] = {"bg", "ge", "ru", "gr", "rs", "cy", "by", "ua", "mk", "ro", "md", "me"};
+constexpr std::string_view kOrthodoxCountries[] = {"bg", "ge", "ru", "gr", "rs", "cy",
+                                                   "by", "ua", "mk", "ro", "md", "me"};
 
 }  // namespace
 
-std::string GetCountry() { return AsciiLower(platform::Get().device.country); }
+std::string GetCountry() {
+  return AsciiLower(platform::Get().device.country);
+}
 
 Christianity GetChristianityByRegion() {
   return std::ranges::count(kOrthodoxCountries, GetCountry()) > 0 ? Christianity::Orthodox : Christianity::Catholic;

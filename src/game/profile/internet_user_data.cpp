@@ -5,7 +5,6 @@
 #include "game/profile/country_code.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
-#include "game/ui/avatars/user_avatar.h"
 
 namespace game::profile {
 
@@ -21,7 +20,7 @@ void InternetUserData::Describe(Fields<InternetUserData>& fields) {
 void InternetUserData::Init() {
   if (userName.empty()) SetUserName("Player");
   if (region.empty()) SetRegion(CountryCode::GetCountry());
-  if (avatarName.empty()) SetAvatarName(ui::UserAvatar::GetRandomPersonName());
+  if (avatarName.empty()) SetAvatarName("general");
 }
 
 void InternetUserData::SetUserId(std::string value) {
@@ -56,8 +55,12 @@ void InternetUserData::SetWasEditProfile(bool value) {
   Player().Save(true);
 }
 
-void InternetUserData::Log(std::string_view message) { shell::Log::Message("[InternetUserData] {}", message); }
+void InternetUserData::Log(std::string_view message) {
+  shell::Log::Message("[InternetUserData] {}", message);
+}
 
-void InternetUserData::Assert(std::string_view message) { shell::Log::Assert("[InternetUserData] {}", message); }
+void InternetUserData::Assert(std::string_view message) {
+  shell::Log::Assert("[InternetUserData] {}", message);
+}
 
 }  // namespace game::profile

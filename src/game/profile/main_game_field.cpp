@@ -23,7 +23,9 @@ void MainGameField::Describe(Fields<MainGameField>& fields) {
   fields.Optional("stickers", &MainGameField::stickers);
 }
 
-std::unique_ptr<MainGameField> MainGameField::Load() { return LoadDocument<MainGameField>(); }
+std::unique_ptr<MainGameField> MainGameField::Load() {
+  return LoadDocument<MainGameField>();
+}
 
 MainGameField::MainGameField()
     : SavedDocument({.key = SaveKey, .reportName = SaveKey, .fields = FieldsOf<MainGameField>()}) {}
@@ -33,7 +35,9 @@ void MainGameField::ChangeSave(std::string saveStr) {
   WhenWritten();
 }
 
-void MainGameField::WhenWritten() { shell::Log::Message("Saved game field"); }
+void MainGameField::WhenWritten() {
+  shell::Log::Message("Saved game field");
+}
 
 bool MainGameField::TryAddCreatedItem(std::string_view hash) {
   if (CheckContainsCreatedItem(hash)) return false;

@@ -16,7 +16,9 @@
 
 namespace game {
 
-profile::User& Player() { return App().User(); }
+profile::User& Player() {
+  return App().User();
+}
 
 }  // namespace game
 
@@ -64,7 +66,9 @@ void User::Describe(Fields<User>& fields) {
   fields.Optional("offerOfTheDay", &User::offerOfTheDay);
 }
 
-std::unique_ptr<User> User::Load() { return LoadDocument<User>(); }
+std::unique_ptr<User> User::Load() {
+  return LoadDocument<User>();
+}
 
 User::User()
     : TimedDocument({.key = SaveKey, .reportName = "user", .fields = FieldsOf<User>()}),

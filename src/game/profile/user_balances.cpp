@@ -18,7 +18,9 @@ int Affordable(int price, int balance, std::string_view currency) {
   return std::min(price, balance);
 }
 
-const shell::EconomySettings& Economy() { return *shell::GameSettings::Instance().EconomySettings; }
+const shell::EconomySettings& Economy() {
+  return *shell::GameSettings::Instance().EconomySettings;
+}
 
 }  // namespace
 
@@ -93,7 +95,9 @@ void User::SetCountEnergy(int value, bool needUpdateLabel) {
   Save(true);
 }
 
-void User::AddEnergy(int delta, bool needUpdateLabel) { SetCountEnergy(countEnergy + delta, needUpdateLabel); }
+void User::AddEnergy(int delta, bool needUpdateLabel) {
+  SetCountEnergy(countEnergy + delta, needUpdateLabel);
+}
 
 void User::IncrementEnergy(int delta, bool needUpdateLabel) {
   SetCountEnergy(std::min(countEnergy + delta, GetMaxCountEnergy()), needUpdateLabel);
@@ -147,7 +151,9 @@ void User::ApplyRewards(const RewardsData& rewardsData, bool needUpdate) {
   for (const RewardData& reward : rewardsData.Rewards()) ApplyReward(reward, needUpdate);
 }
 
-bool User::CheckBuyEnergy() const { return IsHaveFlag("buy_energy"); }
+bool User::CheckBuyEnergy() const {
+  return IsHaveFlag("buy_energy");
+}
 
 int User::GetCostPurchasingEnergyWithCoins() const {
   if (!CheckBuyEnergy()) return 0;

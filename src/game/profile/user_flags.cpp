@@ -33,7 +33,9 @@ std::string User::GetFlagString(std::string_view name) const {
   return flag ? flag->_value : "";
 }
 
-int User::GetFlagInt(std::string_view name) const { return NumberOf(GetFlag(name), shell::ValueText::ReadInt); }
+int User::GetFlagInt(std::string_view name) const {
+  return NumberOf(GetFlag(name), shell::ValueText::ReadInt);
+}
 
 float User::GetFlagFloat(std::string_view name) const {
   return static_cast<float>(NumberOf(GetFlag(name), shell::ValueText::ReadNumber));
@@ -48,9 +50,15 @@ void User::SetFlag(std::string_view name, std::string_view value) {
   Save(true);
 }
 
-void User::SetFlag(std::string_view name, bool value) { SetFlag(name, shell::ValueText::Format(value)); }
-void User::SetFlag(std::string_view name, int value) { SetFlag(name, shell::ValueText::Format(value)); }
-void User::SetFlag(std::string_view name, float value) { SetFlag(name, shell::ValueText::Format(value)); }
+void User::SetFlag(std::string_view name, bool value) {
+  SetFlag(name, shell::ValueText::Format(value));
+}
+void User::SetFlag(std::string_view name, int value) {
+  SetFlag(name, shell::ValueText::Format(value));
+}
+void User::SetFlag(std::string_view name, float value) {
+  SetFlag(name, shell::ValueText::Format(value));
+}
 
 int User::AddDeltaToFlag(std::string_view name, int delta) {
   const int sum = GetFlagInt(name) + delta;

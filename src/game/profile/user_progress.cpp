@@ -20,8 +20,12 @@ constexpr int kLevelsPerLocation = 100;
 constexpr int kLastLocationId = shell::GameSettings::GetMaxLocationId();
 constexpr float kBoardCheckDelay = 1;
 
-std::string CompletedFlag(int locationId) { return fmt::format("location_{}_completed", locationId); }
-std::string ComingSoonFlag(int locationId) { return fmt::format("location_{}_coming_soon", locationId); }
+std::string CompletedFlag(int locationId) {
+  return fmt::format("location_{}_completed", locationId);
+}
+std::string ComingSoonFlag(int locationId) {
+  return fmt::format("location_{}_coming_soon", locationId);
+}
 
 std::string RewardsFlag(int locationId, int rewardId) {
   return fmt::format("location_{}_gifted_rewards_{}", locationId, rewardId);
@@ -71,21 +75,37 @@ void User::SetCurrentLocationId(int locationId) {
   Save(true);
 }
 
-bool User::CheckAvailableNextLocation() { return GetCurrentLocationId() < kLastLocationId; }
+bool User::CheckAvailableNextLocation() {
+  return GetCurrentLocationId() < kLastLocationId;
+}
 
-bool User::IsLocationWasCompleted(int locationId) const { return IsHaveFlag(CompletedFlag(locationId)); }
-void User::SetLocationCompleted(int locationId) { SetFlag(CompletedFlag(locationId), "true"); }
-bool User::IsCurrentLocationComplete() { return IsLocationWasCompleted(GetCurrentLocationId()); }
-bool User::IsLastLocationComplete() { return !CheckAvailableNextLocation() && IsCurrentLocationComplete(); }
+bool User::IsLocationWasCompleted(int locationId) const {
+  return IsHaveFlag(CompletedFlag(locationId));
+}
+void User::SetLocationCompleted(int locationId) {
+  SetFlag(CompletedFlag(locationId), "true");
+}
+bool User::IsCurrentLocationComplete() {
+  return IsLocationWasCompleted(GetCurrentLocationId());
+}
+bool User::IsLastLocationComplete() {
+  return !CheckAvailableNextLocation() && IsCurrentLocationComplete();
+}
 
-bool User::IsLocationWasComingSoon(int locationId) const { return IsHaveFlag(ComingSoonFlag(locationId)); }
-void User::SetLocationComingSoon(int locationId) { SetFlag(ComingSoonFlag(locationId), "true"); }
+bool User::IsLocationWasComingSoon(int locationId) const {
+  return IsHaveFlag(ComingSoonFlag(locationId));
+}
+void User::SetLocationComingSoon(int locationId) {
+  SetFlag(ComingSoonFlag(locationId), "true");
+}
 
 bool User::IsLocationRewardsReceived(int locationId, int rewardId) const {
   return IsHaveFlag(RewardsFlag(locationId, rewardId));
 }
 
-void User::SaveRewardsForBuild(int locationId, int rewardId) { SetFlag(RewardsFlag(locationId, rewardId), "true"); }
+void User::SaveRewardsForBuild(int locationId, int rewardId) {
+  SetFlag(RewardsFlag(locationId, rewardId), "true");
+}
 
 void User::SaveSpecialStayLocationObject(int locationId, std::string_view objectName, std::string_view stayName) {
   SetFlag(SpecialStayFlag(locationId, objectName), stayName);
@@ -110,7 +130,8 @@ bool User::BuildObject(const castle::LocationObjectSettings& settings) {
 void User::ForceBuildObject(const castle::LocationObjectSettings& settings) {
   const int locationId = App().MainScene()->LocationsController->CurrentLocation()->LocationSettings()->Id();
   SaveBuildLocationObject(settings);
-  Analytics().CustomEvent("build_object", shell::Record{{"location_id", std::to_string(locationId)}, {"object_name", settings.GetName()}});
+  Analytics().CustomEvent(
+      "build_object", shell::Record{{"location_id", std::to_string(locationId)}, {"object_name", settings.GetName()}});
   IncrementUserLevel();
 }
 
@@ -121,7 +142,8 @@ void User::SaveBuildLocationObject(const castle::LocationObjectSettings& setting
 
 void User::RemoveBuildFlag(const castle::LocationObjectSettings& settings) {
   ClearFlag(settings.GetFlagAfterBuild());
-  if (const auto location = settings.parentLocationSettings) ClearFlag(SpecialStayFlag(location->Id(), settings.GetName()));
+  if (const auto location = settings.parentLocationSettings)
+    ClearFlag(SpecialStayFlag(location->Id(), settings.GetName()));
 }
 
 }  // namespace game::profile

@@ -24,7 +24,9 @@ bool CountDown(double& timer, double deltaTime) {
   return timer <= 0;
 }
 
-float Hours(double seconds) { return shell::CommonFunctions::SecondsToHours(static_cast<float>(seconds)); }
+float Hours(double seconds) {
+  return shell::CommonFunctions::SecondsToHours(static_cast<float>(seconds));
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void User::UpdateEnergyPricePeriod(double deltaTime) {
 }
 
 void User::UpdateBlockingTimeForEnergyPurchasesForAdvertising(double deltaTime) {
-  if (CountDown(blockingTimeForEnergyPurchasesForAdvertising, deltaTime)) UnlockedPurchaseOfEnergyForAdvertising.Raise();
+  if (CountDown(blockingTimeForEnergyPurchasesForAdvertising, deltaTime))
+    UnlockedPurchaseOfEnergyForAdvertising.Raise();
 }
 
 void User::UpdateAdvertisingCoolDownForInfoPanel(double deltaTime) {

@@ -32,7 +32,9 @@ void AppMetricaActivator::Activate() {
                                   {{"first_activation_as_update", !IsFirstLaunch()}}, {});
 }
 
-bool AppMetricaActivator::IsFirstLaunch() { return platform::Get().preferences.GetString(User::SaveKey).empty(); }
+bool AppMetricaActivator::IsFirstLaunch() {
+  return platform::Get().preferences.GetString(User::SaveKey).empty();
+}
 
 void AppMetricaAnalytics::StartSession(bool value) {
   const bool wasStarted = std::exchange(PerRun<AppMetricaState>()._sessionStarted, value);
@@ -51,7 +53,8 @@ void AppMetricaAnalytics::ReportAdRevenue(float revenueUDS) {
 
 void AppMetricaAnalytics::ReportRevenue(int64_t price, const std::string& currency, const std::string& transactionID) {
   Send(Kind::RealPayment, "revenue", {{"price", price}, {"currency", currency}, {"transaction_id", transactionID}});
-  shell::Log::Message("[AppMetricaActivator]=ReportRevenue price={} currency={} transactionID={}", price, currency, transactionID);
+  shell::Log::Message("[AppMetricaActivator]=ReportRevenue price={} currency={} transactionID={}", price, currency,
+                      transactionID);
 }
 
 }  // namespace game::profile

@@ -9,7 +9,9 @@
 
 namespace game {
 
-profile::DevToDevAnalytics& Analytics() { return App().DevToDevAnalytics(); }
+profile::DevToDevAnalytics& Analytics() {
+  return App().DevToDevAnalytics();
+}
 
 }  // namespace game
 
@@ -27,12 +29,15 @@ struct DevToDevAnalyticsIndestructibleData {
   std::string _userId;
 };
 
-DevToDevAnalyticsIndestructibleData& Data() { return PerRun<DevToDevAnalyticsIndestructibleData>(); }
+DevToDevAnalyticsIndestructibleData& Data() {
+  return PerRun<DevToDevAnalyticsIndestructibleData>();
+}
 
 void Send(std::string_view operation, Kind kind, std::string_view name, std::vector<Parameter> parameters) {
   std::string listed;
   for (const Parameter& parameter : parameters) {
-    listed += std::visit([&](const auto& value) { return fmt::format("{}={}|", parameter.name, value); }, parameter.value);
+    listed +=
+        std::visit([&](const auto& value) { return fmt::format("{}={}|", parameter.name, value); }, parameter.value);
   }
   shell::Log::Message("[DevToDevProvider]={} [{}] parameters [{}]", operation, name, listed);
   platform::Get().analytics.Report({kService, kind, std::string(name), std::move(parameters)});
@@ -62,11 +67,16 @@ DevToDevAnalytics::DevToDevAnalytics() {
   service.RequestUserId([](const std::string& userId) { Data()._userId = userId; });
 }
 
-std::string DevToDevAnalytics::GetUserId() const { return Data()._userId; }
+std::string DevToDevAnalytics::GetUserId() const {
+  return Data()._userId;
+}
 
-void DevToDevAnalytics::CustomEvent(std::string_view eventName) const { SendEvent(eventName, {}); }
+void DevToDevAnalytics::CustomEvent(std::string_view eventName) const {
+  SendEvent(eventName, {});
+}
 
-void DevToDevAnalytics::CustomEvent(std::string_view eventName, std::string_view parameterName, std::string_view value) const {
+void DevToDevAnalytics::CustomEvent(std::string_view eventName, std::string_view parameterName,
+                                    std::string_view value) const {
   SendEvent(eventName, {{std::string(parameterName), std::string(value)}});
 }
 
@@ -86,7 +96,8 @@ void DevToDevAnalytics::CustomEvent(std::string_view eventName, const OrderedMap
   SendEvent(eventName, ToParameters(parameters));
 }
 
-void DevToDevAnalytics::CustomEvent(std::string_view eventName, const OrderedMap<std::string, float>& parameters) const {
+void DevToDevAnalytics::CustomEvent(std::string_view eventName,
+                                    const OrderedMap<std::string, float>& parameters) const {
   SendEvent(eventName, ToParameters(parameters));
 }
 
@@ -102,16 +113,24 @@ void DevToDevAnalytics::SetCustomProperty(std::string_view name, const char* val
   SendProperty(name, std::string(value));
 }
 
-void DevToDevAnalytics::SetCustomProperty(std::string_view name, int value) const { SendProperty(name, value); }
-void DevToDevAnalytics::SetCustomProperty(std::string_view name, bool value) const { SendProperty(name, value); }
-void DevToDevAnalytics::SetCustomProperty(std::string_view name, float value) const { SendProperty(name, value); }
+void DevToDevAnalytics::SetCustomProperty(std::string_view name, int value) const {
+  SendProperty(name, value);
+}
+void DevToDevAnalytics::SetCustomProperty(std::string_view name, bool value) const {
+  SendProperty(name, value);
+}
+void DevToDevAnalytics::SetCustomProperty(std::string_view name, float value) const {
+  SendProperty(name, value);
+}
 
 void DevToDevAnalytics::SetUserLevel(int level) const {
   Send("SetUserLevel", Kind::Level, "level", {{"value", level}});
   CustomEvent("set_user_level", "level", level);
 }
 
-void DevToDevAnalytics::MakeBrokenProgress() const { SetCustomProperty("broken_progress", true); }
+void DevToDevAnalytics::MakeBrokenProgress() const {
+  SetCustomProperty("broken_progress", true);
+}
 
 void DevToDevAnalytics::InAppPurchase(std::string_view purchaseName, int cost) const {
   Send("InAppPurchase", Kind::VirtualPayment, purchaseName,

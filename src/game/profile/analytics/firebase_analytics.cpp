@@ -11,7 +11,8 @@ namespace {
 constexpr auto kService = platform::AnalyticsService::Second;
 
 void SendEvent(std::string name, std::vector<platform::AnalyticsParameter> parameters) {
-  platform::Get().analytics.Report({kService, platform::AnalyticsRecord::Kind::Event, std::move(name), std::move(parameters)});
+  platform::Get().analytics.Report(
+      {kService, platform::AnalyticsRecord::Kind::Event, std::move(name), std::move(parameters)});
 }
 
 }  // namespace
@@ -24,16 +25,25 @@ FirebaseAnalytics::FirebaseAnalytics() {
 }
 
 void FirebaseAnalytics::PurchaseRevenue(const std::string& productId, double price, const std::string& currency) const {
-  shell::Log::Message("[FirebaseAnalytics]=PurchaseRevenue productId={} price={} currency={}", productId, price, currency);
-  SendEvent("purchase", {{"transaction_id", platform::RandomGuid()}, {"currency", currency}, {"value", price}, {"item_id", productId}});
+  shell::Log::Message("[FirebaseAnalytics]=PurchaseRevenue productId={} price={} currency={}", productId, price,
+                      currency);
+  SendEvent(
+      "purchase",
+      {{"transaction_id", platform::RandomGuid()}, {"currency", currency}, {"value", price}, {"item_id", productId}});
 }
 
-void FirebaseAnalytics::AdRevenue(const std::string& adPlatform, const std::string& adSource, const std::string& adUnitName,
-                                  const std::string& adFormat, double revenue, const std::string& currency) const {
-  shell::Log::Message("[FirebaseAnalytics]=AdRevenue adPlatform={} adSource={} adUnitName={} adFormat={} revenue={} currency={}",
-                      adPlatform, adSource, adUnitName, adFormat, revenue, currency);
-  SendEvent("ad_impression", {{"ad_platform", adPlatform}, {"ad_source", adSource}, {"ad_unit_name", adUnitName},
-                              {"ad_format", adFormat}, {"currency", currency}, {"value", revenue}});
+void FirebaseAnalytics::AdRevenue(const std::string& adPlatform, const std::string& adSource,
+                                  const std::string& adUnitName, const std::string& adFormat, double revenue,
+                                  const std::string& currency) const {
+  shell::Log::Message(
+      "[FirebaseAnalytics]=AdRevenue adPlatform={} adSource={} adUnitName={} adFormat={} revenue={} currency={}",
+      adPlatform, adSource, adUnitName, adFormat, revenue, currency);
+  SendEvent("ad_impression", {{"ad_platform", adPlatform},
+                              {"ad_source", adSource},
+                              {"ad_unit_name", adUnitName},
+                              {"ad_format", adFormat},
+                              {"currency", currency},
+                              {"value", revenue}});
 }
 
 }  // namespace game::profile

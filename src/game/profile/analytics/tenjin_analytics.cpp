@@ -13,7 +13,9 @@ struct TenjinState {
   bool wasStarted = false;
 };
 
-const std::string& SdkKey() { return platform::Get().config.attributionKey; }
+const std::string& SdkKey() {
+  return platform::Get().config.attributionKey;
+}
 
 void LogStart(bool isAvailable) {
   if (!isAvailable) return shell::Log::Warning("[TenjinAnalytics] The instance is missing.");

@@ -9,7 +9,9 @@ void ActivityDocument::ChangeSave(std::string saveStr) {
   _wasReplaced = true;
 }
 
-void ActivityDocument::Init() { UpdateTime(TimeFromLastSave(), true, false); }
+void ActivityDocument::Init() {
+  UpdateTime(TimeFromLastSave(), true, false);
+}
 
 bool ActivityDocument::NeedLoad(const ActivityDocument* instance) {
   return (!instance || instance->_wasReplaced) && !shell::RestartGame::needRestartGame();

@@ -8,7 +8,9 @@
 
 namespace game::profile {
 
-void SavedDocument::Describe(Fields<SavedDocument>& fields) { fields.Optional("saveId", &SavedDocument::saveId); }
+void SavedDocument::Describe(Fields<SavedDocument>& fields) {
+  fields.Optional("saveId", &SavedDocument::saveId);
+}
 
 bool SavedDocument::Read() {
   const std::string text = platform::Get().preferences.GetString(_format.key);
@@ -50,11 +52,17 @@ void SavedDocument::OnUpdate() {
   if (_needWaitFrameToSave) Save(false);
 }
 
-void SavedDocument::ChangeSave(std::string saveStr) { LockAndStore(std::move(saveStr)); }
+void SavedDocument::ChangeSave(std::string saveStr) {
+  LockAndStore(std::move(saveStr));
+}
 
-void SavedDocument::RemoveSave() { LockAndStore({}); }
+void SavedDocument::RemoveSave() {
+  LockAndStore({});
+}
 
-CloudCopy SavedDocument::GetSaveForCloud() const { return {saveId, ToJson(false)}; }
+CloudCopy SavedDocument::GetSaveForCloud() const {
+  return {saveId, ToJson(false)};
+}
 
 void SavedDocument::SetSaveId(int value) {
   saveId = value;

@@ -24,7 +24,9 @@ void TimedDocument::Describe(Fields<TimedDocument>& fields) {
   fields.Optional("timeStamp", &TimedDocument::timeStamp);
 }
 
-int64_t TimedDocument::GetTimeStamp() { return platform::Get().clock.SteadyMilliseconds(); }
+int64_t TimedDocument::GetTimeStamp() {
+  return platform::Get().clock.SteadyMilliseconds();
+}
 
 void TimedDocument::CalculateTimeFromLastSave() {
   _timeFromLastSave = SecondsSince(timeStamp);
@@ -51,6 +53,8 @@ void TimedDocument::ApplyTimeWithoutFocus() {
 }
 
 // The timers have stood still since the focus was lost.
-void TimedDocument::WhenWriting() { timeStamp = _timeFromLastFocus > 0 ? _timeFromLastFocus : GetTimeStamp(); }
+void TimedDocument::WhenWriting() {
+  timeStamp = _timeFromLastFocus > 0 ? _timeFromLastFocus : GetTimeStamp();
+}
 
 }  // namespace game::profile

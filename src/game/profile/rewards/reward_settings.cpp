@@ -12,14 +12,18 @@ namespace game::profile {
 REGISTER_CLASS(RewardsSimpleSettings);
 REGISTER_CLASS(RewardItemSettings);
 
-void RewardSettings::Describe(Fields<RewardSettings>& fields) { fields.Optional("_count", &RewardSettings::_count); }
+void RewardSettings::Describe(Fields<RewardSettings>& fields) {
+  fields.Optional("_count", &RewardSettings::_count);
+}
 
 void RewardsSimpleSettings::Describe(Fields<RewardsSimpleSettings>& fields) {
   fields.Base<RewardSettings>();
   fields.Required("_typeSimpleReward", &RewardsSimpleSettings::_typeSimpleReward);
 }
 
-void RewardsSimpleSettings::Grant() const { Player().ApplyReward(RewardData(*this), true); }
+void RewardsSimpleSettings::Grant() const {
+  Player().ApplyReward(RewardData(*this), true);
+}
 
 void RewardItemSettings::Describe(Fields<RewardItemSettings>& fields) {
   fields.Base<RewardSettings>();

@@ -6,7 +6,9 @@ namespace game::profile {
 
 REGISTER_CLASS(Rewards);
 
-void Rewards::Describe(Fields<Rewards>& fields) { fields.Optional("rewards", &Rewards::rewards); }
+void Rewards::Describe(Fields<Rewards>& fields) {
+  fields.Optional("rewards", &Rewards::rewards);
+}
 
 void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards) {
   for (const Ref<RewardSettings>& reward : rewards) {
