@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/shell/screens/application_screen.h"
+#include "game/shell/screens/screens_controller.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+#include "support/harness.h"
+
+namespace game {
+namespace {
+
+using shell::ScreensController;
+
+class CarouselPlay : public testing::Test {
+ protected:
+  CarouselPlay() {
+    for (const char* flag : {"was_shown_cut_scene", "was_accept_terms_consent", "personobjectcontent_1_1"}) {
+      game.SetSavedFlag(flag);
+    }
+    game.Launch();
+  }
+
+  static ScreensController& Carousel() { return *App().MainScene()->ScreensController; }
+
+  // Along the very top of the screen, where there are no buttons.
+  int SwipeLeft(float distance, double seconds) {
+    game.Drag(Vec2{400, 1020}, Vec2{400 - distance, 1020}, seconds);
+    game.Wait(1);
+    EXPECT_FALSE(Carousel().ScrollNow());
+    return Carousel().CurrentScreen();
+  }
+
+  support::Harness game;
+};
+
+TEST_F(CarouselPlay, SlowSwipeSnapsBackAndAFlickChangesTheScreenButNotPastTheLast) {
+  EXPECT_EQ(SwipeLeft(300, 2), ScreensController::kCastleScreen);
+  EXPECT_EQ(SwipeLeft(300, 0.2), ScreensController::kBoardScreen);
+  EXPECT_FALSE(Carousel().Screens()[ScreensController::kCastleScreen]->IsEnable());
+  EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
+}
+
+TEST_F(CarouselPlay, NoSwipeUnderADialog) {
+  Dialogs().OpenExitDialog();
+  game.Wait(1);
+  EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kCastleScreen);
+}
+
+TEST_F(CarouselPlay, TapDuringAMoveStillLetsItArrive) {
+  for (const double moment : {0.02, 0.42}) {
+    const int target = 1 - Carousel().CurrentScreen();
+    Carousel().ChangeScreenById(target, true, true);
+    game.Wait(moment);
+    game.Tap(Vec2{0, 1020});
+    game.Wait(1);
+    EXPECT_FALSE(Carousel().ScrollNow());
+    EXPECT_NEAR(Carousel().Screens()[target]->GetProgressScreen(), 1, 0.001);
+  }
+}
+
+}  // namespace
+}  // namespace game
