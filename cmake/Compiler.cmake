@@ -28,3 +28,8 @@ function(use_precompiled_headers target)
   target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory>
                             <optional> <set> <stdexcept> <string> <unordered_map> <vector> <fmt/core.h> ${ARGN})
 endfunction()
+
+# GCC 12's optimiser misfires on short string joins, and on a test that replaces operator new.
+if(CMAKE_BUILD_TYPE STREQUAL Release)
+  add_compile_options(-Wno-stringop-overflow -Wno-mismatched-new-delete)
+endif()
