@@ -1,0 +1,39 @@
+#include "game/ui/decorations/build_complete_particles.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/assets/assets.h"
+#include "engine/core/class_registry.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/shell/helpers/particle_system_extensions.h"
+
+namespace game::ui {
+namespace {
+
+constexpr std::string_view kTag = "NeedBuildParticles";
+constexpr std::string_view kParticlesPath = "Particles/ParticleToObject/particle_to_object";
+
+}  // namespace
+
+REGISTER_CLASS(BuildCompleteParticles);
+
+void BuildCompleteParticles::Describe(Fields<BuildCompleteParticles>& fields) {
+  fields.Operation("AddBuildCompleteParticles", &BuildCompleteParticles::AddBuildCompleteParticles);
+}
+
+void BuildCompleteParticles::AddBuildCompleteParticles() {
+  std::vector<Ref<SceneObject>> parts;
+  Node().Visit([&](SceneObject& object) {
+    if (&object != &Node() && object.Tag() == kTag) parts.emplace_back(object);
+  });
+  for (const Ref<SceneObject>& part : parts) {
+    const Ref<ParticleSystem> particles = Assets::Instantiate<ParticleSystem>(kParticlesPath, part);
+    const Ref<Image> image = part->Get<Image>();
+    if (!image) continue;
+    particles->SetShapeSprite(image->GetSprite());
+    // The first burst came out before the shape was known.
+    shell::ParticleSystemExtensions::PlayAllParticleSystems(particles);
+  }
+}
+
+}  // namespace game::ui
