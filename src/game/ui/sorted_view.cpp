@@ -6,6 +6,11 @@
 
 namespace game::ui {
 
+void MoveToLayer(Canvas& canvas, std::string_view layer) {
+  canvas.SetLayer(layer);
+  canvas.SetOverrideSorting(true);
+}
+
 void SortedView::Describe(Fields<SortedView>& fields) {
   fields.Optional("_canvas", &SortedView::_canvas);
 }
@@ -16,16 +21,20 @@ void SortedView::SetSortingLayerAndOrder(std::string_view layer, int order) {
 }
 
 void SortedView::SetSortingLayer(std::string_view layer) {
-  if (HasCanvas()) _canvas->SetLayer(layer);
+  if (HasCanvas()) MoveToLayer(*_canvas, layer);
 }
 
 void SortedView::SetSortingOrder(int order) {
   if (HasCanvas()) _canvas->SetOrder(order);
 }
 
-std::string SortedView::GetSortingLayer() const { return HasCanvas() ? _canvas->Layer() : std::string(); }
+std::string SortedView::GetSortingLayer() const {
+  return HasCanvas() ? _canvas->Layer() : std::string();
+}
 
-int SortedView::GetSortingOrder() const { return HasCanvas() ? _canvas->Order() : 0; }
+int SortedView::GetSortingOrder() const {
+  return HasCanvas() ? _canvas->Order() : 0;
+}
 
 bool SortedView::HasCanvas() const {
   if (!_canvas && _expectsCanvas) shell::Log::Assert("{} has no canvas to sort", Node().Path());

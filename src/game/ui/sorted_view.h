@@ -8,7 +8,11 @@ class Canvas;
 
 namespace game::ui {
 
-// The base of a view that its owner places in the drawing order. Without a canvas the setters do nothing.
+// Also takes the canvas out of its parent's place in the drawing order.
+void MoveToLayer(Canvas& canvas, std::string_view layer);
+
+// The base of a view that its owner places in the drawing order. The kit's views draw where they stand in the tree
+// until they are given a layer. Without a canvas the setters do nothing.
 class SortedView : public Component {
  public:
   static void Describe(Fields<SortedView>& fields);

@@ -10,6 +10,7 @@ class AdvertisingManager : public Object {
   Event<> OnChangeVisibleBanner;
   void OnUpdate() {}
   void OnGameFocus(bool /*hasFocus*/) {}
+  bool IsRewardedAdReady() const { return false; }
   bool IsBannerShownNow() const { return false; }
 };
 

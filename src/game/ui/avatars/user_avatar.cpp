@@ -1,7 +1,7 @@
 #include "game/ui/avatars/user_avatar.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/assets.h"
 #include "engine/core/class_registry.h"
@@ -73,7 +73,9 @@ void UserAvatar::SetAvatarName(std::string_view personName) {
   Replace(_userAvatarPerson, "Persons/" + _avatarName, _dummyPerson);
 }
 
-void UserAvatar::SetUserName(std::string_view userName) { _userNameText->SetText(userName); }
+void UserAvatar::SetUserName(std::string_view userName) {
+  _userNameText->SetText(userName);
+}
 
 void UserAvatar::SetFrame(std::string_view frame) {
   Replace(_currentFrame, fmt::format("{}Frame", frame), _dummyFrame);
@@ -81,7 +83,9 @@ void UserAvatar::SetFrame(std::string_view frame) {
   _currentFrame->SetSortingOrderFront(_sortingOrder + kNewFrameOrder);
 }
 
-void UserAvatar::SetSubstrate(std::string_view substrate) { Replace(_currentSubstrate, fmt::format("{}Substrate", substrate), _dummySubstrate); }
+void UserAvatar::SetSubstrate(std::string_view substrate) {
+  Replace(_currentSubstrate, fmt::format("{}Substrate", substrate), _dummySubstrate);
+}
 
 void UserAvatar::SetRegion(std::string_view region, int orientationX) {
   const tournaments::TournamentsResources& pictures = tournaments::TournamentsResources::Instance();
@@ -100,9 +104,13 @@ void UserAvatar::SetEnablePerson(bool enable) {
   _maskObject->SetActive(enable);
 }
 
-void UserAvatar::SetEnableRibbon(bool enable) { _ribbonCanvas->Node().SetActive(enable); }
+void UserAvatar::SetEnableRibbon(bool enable) {
+  _ribbonCanvas->Node().SetActive(enable);
+}
 
-void UserAvatar::SetEnableFlag(bool enable) { _flagCanvas->Node().SetActive(enable); }
+void UserAvatar::SetEnableFlag(bool enable) {
+  _flagCanvas->Node().SetActive(enable);
+}
 
 void UserAvatar::EnableStaticMode(bool enable) {
   if (_userAvatarPerson) _userAvatarPerson->EnableStaticMode(enable);
@@ -112,7 +120,7 @@ void UserAvatar::SetSortingLayer(std::string_view layer) {
   _sortingLayer = layer;
   if (_userAvatarPerson) _userAvatarPerson->SetSortingLayer(layer);
   _currentFrame->SetSortingLayerFront(layer);
-  for (const Ref<Canvas>& canvas : {_personMaskCanvas, _ribbonCanvas, _flagCanvas}) canvas->SetLayer(layer);
+  for (const Ref<Canvas>& canvas : {_personMaskCanvas, _ribbonCanvas, _flagCanvas}) MoveToLayer(*canvas, layer);
 }
 
 void UserAvatar::SetSortingOrder(int order) {
@@ -124,11 +132,17 @@ void UserAvatar::SetSortingOrder(int order) {
   _flagCanvas->SetOrder(order + kFlagOrder);
 }
 
-void UserAvatar::SetStencilIDMaskPerson(int value) { _personMask->SetStencilIDMask(value); }
+void UserAvatar::SetStencilIDMaskPerson(int value) {
+  _personMask->SetStencilIDMask(value);
+}
 
-void UserAvatar::SetStencilComparisonMaskPerson(int value) { _personMask->SetStencilComparisonMask(value); }
+void UserAvatar::SetStencilComparisonMaskPerson(int value) {
+  _personMask->SetStencilComparisonMask(value);
+}
 
-void UserAvatar::SetStencilOperationMaskPerson(int value) { _personMask->SetStencilOperationMask(value); }
+void UserAvatar::SetStencilOperationMaskPerson(int value) {
+  _personMask->SetStencilOperationMask(value);
+}
 
 void UserAvatar::SetStencilIDPerson(int value) {
   if (_userAvatarPerson) shell::CommonFunctions::SetStencilIDPerson(_userAvatarPerson->Node(), value);
@@ -136,7 +150,8 @@ void UserAvatar::SetStencilIDPerson(int value) {
 
 void UserAvatar::SetStencilComparisonPerson(int value) {
   if (!_userAvatarPerson) return;
-  shell::CommonFunctions::SetStencilComparisonPerson(_userAvatarPerson->Node(), static_cast<shell::CommonFunctions::StencilComparison>(value));
+  shell::CommonFunctions::SetStencilComparisonPerson(_userAvatarPerson->Node(),
+                                                     static_cast<shell::CommonFunctions::StencilComparison>(value));
 }
 
 void UserAvatar::SetAlphaPerson(float to) {
@@ -151,20 +166,36 @@ void UserAvatar::SetAlphaPerson(float to, float time, float delay, Action onComp
   _userAvatarPerson->SetAlpha(to, time, delay, onComplete, easy);
 }
 
-void UserAvatar::ShowRibbon(bool smoothly, float time, float delay, Action onComplete) { Pop(true, smoothly, time, delay).ScaleX(_ribbonLtd, _ribbonCanvas, 1, onComplete); }
+void UserAvatar::ShowRibbon(bool smoothly, float time, float delay, Action onComplete) {
+  Pop(true, smoothly, time, delay).ScaleX(_ribbonLtd, _ribbonCanvas, 1, onComplete);
+}
 
-void UserAvatar::HideRibbon(bool smoothly, float time, float delay, Action onComplete) { Pop(false, smoothly, time, delay).ScaleX(_ribbonLtd, _ribbonCanvas, 0, onComplete); }
+void UserAvatar::HideRibbon(bool smoothly, float time, float delay, Action onComplete) {
+  Pop(false, smoothly, time, delay).ScaleX(_ribbonLtd, _ribbonCanvas, 0, onComplete);
+}
 
-void UserAvatar::PlayTrigger(const std::string& triggerName) { _userAvatarPerson->PlayAnimationSetTrigger(triggerName); }
+void UserAvatar::PlayTrigger(const std::string& triggerName) {
+  _userAvatarPerson->PlayAnimationSetTrigger(triggerName);
+}
 
-void UserAvatar::PlayShow() { _userAvatarPerson->PlayAnimation("task_show"); }
+void UserAvatar::PlayShow() {
+  _userAvatarPerson->PlayAnimation("task_show");
+}
 
-void UserAvatar::PlayStay() { _userAvatarPerson->PlayAnimation("task_stay"); }
+void UserAvatar::PlayStay() {
+  _userAvatarPerson->PlayAnimation("task_stay");
+}
 
-void UserAvatar::PlayHide() { _userAvatarPerson->PlayAnimation("task_stay_hided"); }
+void UserAvatar::PlayHide() {
+  _userAvatarPerson->PlayAnimation("task_stay_hided");
+}
 
-void UserAvatar::PlayRandomStayFrame() { _userAvatarPerson->PlayRandomFrame("task_stay"); }
+void UserAvatar::PlayRandomStayFrame() {
+  _userAvatarPerson->PlayRandomFrame("task_stay");
+}
 
-void UserAvatar::SetEmotionsPerson(castle::EmotionsPerson emotionsPerson) { _userAvatarPerson->SetEmotionsPerson(emotionsPerson); }
+void UserAvatar::SetEmotionsPerson(castle::EmotionsPerson emotionsPerson) {
+  _userAvatarPerson->SetEmotionsPerson(emotionsPerson);
+}
 
 }  // namespace game::ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/sorted_view.h"
 
 namespace game::ui {
 
@@ -17,7 +18,7 @@ void UserAvatarFrame::SetSortingLayerAndOrderFront(std::string_view layer, int o
 }
 
 void UserAvatarFrame::SetSortingLayerFront(std::string_view layer) {
-  for (const Ref<Canvas>& canvas : _canvasesInFront) canvas->SetLayer(layer);
+  for (const Ref<Canvas>& canvas : _canvasesInFront) MoveToLayer(*canvas, layer);
 }
 
 void UserAvatarFrame::SetSortingOrderFront(int order) {

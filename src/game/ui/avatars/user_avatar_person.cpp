@@ -3,8 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/sorting_group.h"
-#include "game/castle/story/emotions_person.h"
+#include "game/castle/story/persons.h"
 #include "game/shell/helpers/animator_extensions.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/ui/animation/transition.h"
@@ -43,7 +42,8 @@ void UserAvatarPerson::SetAlpha(float value) {
 }
 
 void UserAvatarPerson::SetAlpha(float to, float time, float delay, Action onComplete, Ease easy) {
-  Transition{true, time, delay, easy}.Value(_alphaLtd, this, _alpha, to, {this, &UserAvatarPerson::ShowAlpha}, onComplete);
+  Transition{true, time, delay, easy}.Value(_alphaLtd, this, _alpha, to, {this, &UserAvatarPerson::ShowAlpha},
+                                            onComplete);
 }
 
 void UserAvatarPerson::ShowAlpha(float alpha) {
@@ -66,13 +66,17 @@ void UserAvatarPerson::PlayRandomFrame(const std::string& animationName) {
   _personAnimator->SetSpeed(0);
 }
 
-void UserAvatarPerson::SetEmotionsPerson(castle::EmotionsPerson emotionsPerson) { _personAnimator->Play(EnumName(emotionsPerson)); }
+void UserAvatarPerson::SetEmotionsPerson(castle::EmotionsPerson emotionsPerson) {
+  _personAnimator->Play(EnumName(emotionsPerson));
+}
 
-void UserAvatarPerson::StopAnimation() { shell::AnimatorExtensions::ChangeSpeed(_personAnimator, 0, kWindDownTime); }
+void UserAvatarPerson::StopAnimation() {
+  shell::AnimatorExtensions::ChangeSpeed(_personAnimator, 0, kWindDownTime);
+}
 
 void UserAvatarPerson::SetSortingLayer(std::string_view layer) {
-  _personSortingGroup->SetLayer(layer);
-  if (_staticImageCanvas) _staticImageCanvas->SetLayer(layer);
+  MoveToLayer(*_personSortingGroup, layer);
+  if (_staticImageCanvas) MoveToLayer(*_staticImageCanvas, layer);
 }
 
 void UserAvatarPerson::SetSortingOrder(int order) {

@@ -7,7 +7,6 @@
 namespace engine {
 class Animator;
 class Canvas;
-class SortingGroup;
 }  // namespace engine
 
 namespace game::castle {
@@ -45,7 +44,7 @@ class UserAvatarPerson : public SortedView {
   Ref<SceneObject> _fbxObject;
   Ref<SceneObject> _staticImage;
   Ref<Animator> _personAnimator;
-  Ref<SortingGroup> _personSortingGroup;
+  Ref<Canvas> _personSortingGroup;
   Ref<Canvas> _staticImageCanvas;
   float _stayFrame = 0;
 

@@ -27,7 +27,7 @@ void UserAvatarSearchFx::PlaySearch(Action onComplete) {
 }
 
 void UserAvatarSearchFx::SetSortingLayer(std::string_view layer) {
-  for (const Ref<Canvas>& canvas : Node().GetAllInChildren<Canvas>(true)) canvas->SetLayer(layer);
+  for (const Ref<Canvas>& canvas : Node().GetAllInChildren<Canvas>(true)) MoveToLayer(*canvas, layer);
   shell::ParticleSystemExtensions::SetSortingLayerAllParticleSystems(this, layer);
 }
 

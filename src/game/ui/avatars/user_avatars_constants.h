@@ -22,7 +22,9 @@ inline constexpr const char* PeasantMale_3 = "peasantmale_3";
 inline constexpr const char* DefaultPersonName = General;
 
 // In the order in which the player is offered them.
-inline constexpr std::array AvailablePersons{Caretaker, General, Groom, Prince, Princess, Puppy, Robin, Bishop, Leila, PeasantFemale_1, PeasantFemale_2, PeasantMale_1, PeasantMale_3};
+inline constexpr std::array AvailablePersons{Caretaker,       General,       Groom,        Prince, Princess,
+                                             Puppy,           Robin,         Bishop,       Leila,  PeasantFemale_1,
+                                             PeasantFemale_2, PeasantMale_1, PeasantMale_3};
 
 inline constexpr const char* MainSubstrate = "Main";
 inline constexpr const char* OtherSubstrate = "Other";

@@ -19,9 +19,13 @@ void SimpleBubble::Describe(Fields<SimpleBubble>& fields) {
   fields.Required("_label", &SimpleBubble::_label);
 }
 
-void SimpleBubble::SetText(int textId) { shell::SetLocalizedText(_label, textId); }
+void SimpleBubble::SetText(int textId) {
+  shell::SetLocalizedText(_label, textId);
+}
 
-void SimpleBubble::SetText(std::string_view label) { shell::SetLocalizedText(_label, label); }
+void SimpleBubble::SetText(std::string_view label) {
+  shell::SetLocalizedText(_label, label);
+}
 
 void SimpleBubble::Hide(bool smoothly, float time, float delay, Action onComplete) {
   const float shadowTime = time * kShadowTimeShare;

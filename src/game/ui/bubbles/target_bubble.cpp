@@ -19,7 +19,9 @@ void TargetBubble::Describe(Fields<TargetBubble>& fields) {
   fields.Required("_rightDummy", &TargetBubble::_rightDummy);
 }
 
-void TargetBubble::SetText(std::string_view label) { shell::SetLocalizedText(_label, label); }
+void TargetBubble::SetText(std::string_view label) {
+  shell::SetLocalizedText(_label, label);
+}
 
 void TargetBubble::SetStretchDirection(Vec2 direction) {
   if (Approximately(direction, kLeft)) {

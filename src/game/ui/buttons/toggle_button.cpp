@@ -47,7 +47,8 @@ void ToggleButton::OnChangeEnable() {
 }
 
 void ToggleButton::ShowState(bool smoothly) {
-  Transition{smoothly, kFadeTime}.Value(_colorLTD, this, _background->Grayscale(), _enable ? 0 : 1, {this, [this](float amount) { _background->SetGrayscale(amount); }});
+  Transition{smoothly, kFadeTime}.Value(_colorLTD, this, _background->Grayscale(), _enable ? 0 : 1,
+                                        {this, [this](float amount) { _background->SetGrayscale(amount); }});
   const Vec2 place{GetNeededXPositionForCheckmark(), _checkmark->LocalPosition().y};
   Transition{smoothly, kSlideTime, 0, Ease::OutExpo}.MoveLocal(_moveLTD, _checkmark, place);
 }

@@ -17,7 +17,9 @@ void AnimationFrame::Describe(Fields<AnimationFrame>& fields) {
   fields.Optional("_needRandomFirsFrame", &AnimationFrame::_needRandomFirsFrame);
 }
 
-void AnimationFrame::WhenCreated() { ShowFrame(_needRandomFirsFrame ? Random::Cosmetic().Range(0, FrameCount()) : 0); }
+void AnimationFrame::WhenCreated() {
+  ShowFrame(_needRandomFirsFrame ? Random::Cosmetic().Range(0, FrameCount()) : 0);
+}
 
 void AnimationFrame::Tick() {
   _remainingDelay -= Time::Delta();

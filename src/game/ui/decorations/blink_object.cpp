@@ -15,7 +15,8 @@ void BlinkObject::RememberScale() {
   if (!_initialScale) _initialScale = _obj->LocalScale();
 }
 
-void BlinkObject::Play(int count, float upScale, float time, float delay, Action onComplete, Action onUpScale, Action onDownScale) {
+void BlinkObject::Play(int count, float upScale, float time, float delay, Action onComplete, Action onUpScale,
+                       Action onDownScale) {
   RememberScale();
   for (int i = 0; i < count; ++i) {
     const auto finish = [onDownScale, onComplete, isLast = i == count - 1] {
@@ -26,7 +27,9 @@ void BlinkObject::Play(int count, float upScale, float time, float delay, Action
       onUpScale();
       Tween::Scale(_obj, *_initialScale, time).OnComplete(Unowned(finish));
     };
-    Tween::Scale(_obj, *_initialScale * upScale, time).Delay(delay + 2 * time * static_cast<float>(i)).OnComplete({this, shrink});
+    Tween::Scale(_obj, *_initialScale * upScale, time)
+        .Delay(delay + 2 * time * static_cast<float>(i))
+        .OnComplete({this, shrink});
   }
 }
 

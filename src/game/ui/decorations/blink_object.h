@@ -10,7 +10,8 @@ class BlinkObject : public Component {
   static void Describe(Fields<BlinkObject>& fields);
 
   // Each half of a pulse takes `time`. The pulses of an earlier call go on.
-  void Play(int count, float upScale, float time, float delay = 0, Action onComplete = {}, Action onUpScale = {}, Action onDownScale = {});
+  void Play(int count, float upScale, float time, float delay = 0, Action onComplete = {}, Action onUpScale = {},
+            Action onDownScale = {});
 
  private:
   void WhenEnabled() override { RememberScale(); }

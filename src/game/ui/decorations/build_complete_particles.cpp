@@ -5,7 +5,6 @@
 #include "engine/core/class_registry.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "game/shell/helpers/particle_system_extensions.h"
 
 namespace game::ui {
 namespace {
@@ -28,11 +27,7 @@ void BuildCompleteParticles::AddBuildCompleteParticles() {
   });
   for (const Ref<SceneObject>& part : parts) {
     const Ref<ParticleSystem> particles = Assets::Instantiate<ParticleSystem>(kParticlesPath, part);
-    const Ref<Image> image = part->Get<Image>();
-    if (!image) continue;
-    particles->SetShapeSprite(image->GetSprite());
-    // The first burst came out before the shape was known.
-    shell::ParticleSystemExtensions::PlayAllParticleSystems(particles);
+    if (const Ref<Image> image = part->Get<Image>()) particles->SetShapeSprite(image->GetSprite());
   }
 }
 

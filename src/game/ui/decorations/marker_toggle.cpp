@@ -2,7 +2,6 @@
 
 #include "engine/core/class_registry.h"
 #include "game/profile/user.h"
-#include "game/shell/main_controller.h"
 
 namespace game::ui {
 
@@ -14,7 +13,7 @@ void MarkerToggle::Describe(Fields<MarkerToggle>& fields) {
 
 void MarkerToggle::WhenCreated() {
   UpdateStates();
-  App().User().OnChangeFlag.Add({this, [this](const auto&...) { UpdateStates(); }});
+  Player().OnChangeFlag.Add({this, [this](const std::string&) { UpdateStates(); }});
 }
 
 void MarkerToggle::UpdateStates() const {
@@ -28,7 +27,7 @@ void Fbx::Toggle::Describe(Fields<Toggle>& fields) {
 }
 
 void Fbx::Toggle::UpdateState() const {
-  if (!App().User().IsHaveFlag(nameMarker)) return;
+  if (!Player().IsHaveFlag(nameMarker)) return;
   for (const Ref<SceneObject>& object : enableObjects) object->SetActive(true);
   for (const Ref<SceneObject>& object : disableObjects) object->SetActive(false);
 }

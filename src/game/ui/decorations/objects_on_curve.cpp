@@ -16,9 +16,12 @@ void ObjectsOnCurve::Describe(Fields<ObjectsOnCurve>& fields) {
 
 Vec2 ObjectsOnCurve::GetGlobalPosition(int countObjects, int indexNumber) const {
   const float steps = countObjects > 1 ? static_cast<float>(indexNumber) - static_cast<float>(countObjects - 1) / 2 : 0;
-  return shell::CommonFunctions::CalculatePointB(Node().WorldPosition() + _centerPos, _radius * Node().WorldScale().x, _direction + _stepAngle * steps);
+  return shell::CommonFunctions::CalculatePointB(Node().WorldPosition() + _centerPos, _radius * Node().WorldScale().x,
+                                                 _direction + _stepAngle * steps);
 }
 
-Vec2 ObjectsOnCurve::GetLocalPosition(int countObjects, int indexNumber) const { return Node().ToLocal(GetGlobalPosition(countObjects, indexNumber)); }
+Vec2 ObjectsOnCurve::GetLocalPosition(int countObjects, int indexNumber) const {
+  return Node().ToLocal(GetGlobalPosition(countObjects, indexNumber));
+}
 
 }  // namespace game::ui

@@ -11,6 +11,8 @@ void RotateObject::Describe(Fields<RotateObject>& fields) {
   fields.Required("_speed", &RotateObject::_speed);
 }
 
-void RotateObject::Tick() { Node().SetWorldAngle(Node().WorldAngle() + _speed * Time::Delta()); }
+void RotateObject::Tick() {
+  Node().SetWorldAngle(Node().WorldAngle() + _speed * Time::Delta());
+}
 
 }  // namespace game::ui

@@ -38,13 +38,17 @@ bool GameItem::HasRoot() const {
   return static_cast<bool>(_root);
 }
 
-Vec2 GameItem::GetRootLocalPosition() const { return HasRoot() ? _root->LocalPosition() : Node().LocalPosition(); }
+Vec2 GameItem::GetRootLocalPosition() const {
+  return HasRoot() ? _root->LocalPosition() : Node().LocalPosition();
+}
 
-Ref<GameItem> GameItem::CloneItem() { return Instantiate(Ref<GameItem>(this), Node().Parent()); }
+Ref<GameItem> GameItem::CloneItem() {
+  return Instantiate(Ref<GameItem>(this), Node().Parent());
+}
 
 void GameItem::SetSortingLayer(std::string_view layer) {
   if (!_canvas) return;
-  _canvas->SetLayer(layer);
+  MoveToLayer(*_canvas, layer);
   if (_trailParticle) _trailParticle->SetLayer(layer);
 }
 
@@ -74,8 +78,10 @@ void GameItem::MoveToLocalPosition(Vec2 position, float time, float delay, Actio
   _ltd.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
 }
 
-void GameItem::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle, float curveLenght, Ease easy) {
-  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLenght);
+void GameItem::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart,
+                                        float angle, float curveLenght, Ease easy) {
+  const std::vector<Vec2> curve =
+      shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLenght);
   _ltd.Play("move", Tween::MoveLocalAlong(this, curve, time).Delay(delay).Ease(easy).OnStart(onStart), onComplete);
 }
 
@@ -107,7 +113,9 @@ void GameItem::SetScale(Vec2 scale, float time, float delay, Action onComplete, 
   _ltd.Play("scale", Tween::Scale(this, scale, time).Delay(delay).Ease(easy), onComplete);
 }
 
-void GameItem::SetScaleX(float scaleX) { SetScale({scaleX, Node().LocalScale().y}); }
+void GameItem::SetScaleX(float scaleX) {
+  SetScale({scaleX, Node().LocalScale().y});
+}
 
 void GameItem::SetScaleX(float scale, float time, float delay, Action onComplete, Action onUpdate, Ease ease) {
   _ltd.Play("scale", Tween::ScaleX(this, scale, time).Delay(delay).Ease(ease).OnUpdate(onUpdate), onComplete);

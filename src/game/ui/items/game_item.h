@@ -37,11 +37,15 @@ class GameItem : public SortedView {
 
   void SetLocalPosition(Vec2 position);
   void SetGlobalPosition(Vec2 position);
-  void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
-  void MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle, float curveLenght, Ease easy = Ease::Linear);
+  void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {},
+                           Ease easy = Ease::Linear);
+  void MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle,
+                                float curveLenght, Ease easy = Ease::Linear);
   // Groups of four points: start, two control points, end.
-  void MoveCurveToLocalPosition(std::vector<Vec2> path, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
-  void MoveRootToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
+  void MoveCurveToLocalPosition(std::vector<Vec2> path, float time, float delay = 0, Action onComplete = {},
+                                Ease easy = Ease::Linear);
+  void MoveRootToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {},
+                               Ease easy = Ease::Linear);
 
   void SetLocalEulerAnglesZ(float z);
   // From the present angle, read as 0..360, by no short cut.
@@ -50,10 +54,12 @@ class GameItem : public SortedView {
   void SetScale(Vec2 scale);
   void SetScale(Vec2 scale, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
   void SetScaleX(float scaleX);
-  void SetScaleX(float scale, float time, float delay = 0, Action onComplete = {}, Action onUpdate = {}, Ease ease = Ease::Linear);
+  void SetScaleX(float scale, float time, float delay = 0, Action onComplete = {}, Action onUpdate = {},
+                 Ease ease = Ease::Linear);
   void SetRootScale(Vec2 scale);
   void SetRootScaleX(float scaleX);
-  void SetRootScaleX(float scale, float time, float delay = 0, Action onComplete = {}, Action onUpdate = {}, Ease ease = Ease::Linear);
+  void SetRootScaleX(float scale, float time, float delay = 0, Action onComplete = {}, Action onUpdate = {},
+                     Ease ease = Ease::Linear);
   // The root swells by `delta` and shrinks back, each in `time`. `onDownScale` is called at the peak.
   void PlayBlink(float delta, float time, float delay = 0, Action onDownScale = {}, Action onUpScale = {});
 

@@ -1,7 +1,7 @@
 #include "game/ui/items/item_fly_fx.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/time.h"
@@ -45,7 +45,9 @@ void ItemFlyFx::SetSortingOrder(int order) {
   shell::ParticleSystemExtensions::SetSortingOrderAllParticleSystems(this, order - kParticlesBehind);
 }
 
-std::string ItemFlyFx::GetSortingLayer() const { return _canvas ? _canvas->Layer() : std::string(SortingOrder::kDefaultLayer); }
+std::string ItemFlyFx::GetSortingLayer() const {
+  return _canvas ? _canvas->Layer() : std::string(SortingOrder::kDefaultLayer);
+}
 
 void ItemFlyFx::SetEnableOverrideSorting(bool value) {
   if (_canvas) _canvas->SetOverrideSorting(value);
@@ -108,10 +110,13 @@ void ItemFlyFx::MoveToLocalPosition(Vec2 position, float time, float delay, Acti
   _ltdManager.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
 }
 
-float ItemFlyFx::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle, float curveLenght, Ease easy) {
-  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurveWithControlPointsShiftedToScreenCenter(Node().LocalPosition(), position, angle, curveLenght, Node().Parent(), 0);
+float ItemFlyFx::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart,
+                                          float angle, float curveLenght, Ease easy) {
+  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurveWithControlPointsShiftedToScreenCenter(
+      Node().LocalPosition(), position, angle, curveLenght, Node().Parent(), 0);
   const float duration = std::max(shell::CommonFunctions::GetLenghtCurve(curve) * time / kNominalWay, kShortestFlight);
-  _ltdManager.Play("move", Tween::MoveLocalAlong(this, curve, duration).Delay(delay).Ease(easy).OnStart(onStart), onComplete);
+  _ltdManager.Play("move", Tween::MoveLocalAlong(this, curve, duration).Delay(delay).Ease(easy).OnStart(onStart),
+                   onComplete);
   return duration;
 }
 

@@ -35,9 +35,11 @@ class ItemFlyFx : public SortedView {
 
   void SetLocalPosition(Vec2 position);
   void SetGlobalPosition(Vec2 position);
-  void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
+  void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {},
+                           Ease easy = Ease::Linear);
   // `time` is for each 1000 units of the way. Gives the duration of the flight, which is at least half a second.
-  float MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle, float curveLenght, Ease easy = Ease::Linear);
+  float MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle,
+                                 float curveLenght, Ease easy = Ease::Linear);
   // The icon keeps its place on the screen.
   void SetParent(NodeRef parent) { Node().SetParent(parent); }
 

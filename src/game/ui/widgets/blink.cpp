@@ -12,6 +12,8 @@ void Blink::Describe(Fields<Blink>& fields) {
   fields.Required("_animator", &Blink::_animator);
 }
 
-void Blink::Play() { _animator->SetTrigger("show"); }
+void Blink::Play() {
+  _animator->SetTrigger("show");
+}
 
 }  // namespace game::ui

@@ -26,12 +26,18 @@ void TapToContinue::Describe(Fields<TapToContinue>& fields) {
   fields.Required("_canvasGroup", &TapToContinue::_canvasGroup);
 }
 
-void TapToContinue::Show(bool smoothly, float time, Action onComplete) { Transition{smoothly, time}.Alpha(_alphaLtd, _canvasGroup, 1, onComplete); }
+void TapToContinue::Show(bool smoothly, float time, Action onComplete) {
+  Transition{smoothly, time}.Alpha(_alphaLtd, _canvasGroup, 1, onComplete);
+}
 
-void TapToContinue::Hide(bool smoothly, float time, Action onComplete) { Transition{smoothly, time}.Alpha(_alphaLtd, _canvasGroup, 0, onComplete); }
+void TapToContinue::Hide(bool smoothly, float time, Action onComplete) {
+  Transition{smoothly, time}.Alpha(_alphaLtd, _canvasGroup, 0, onComplete);
+}
 
 void TapToContinue::Pulse(size_t step) {
-  Tween::Scale(this, kPulse.at(step).scale, kPulse.at(step).time).OnComplete({this, [this, step] { Pulse((step + 1) % kPulse.size()); }});
+  Tween::Scale(this, kPulse.at(step).scale, kPulse.at(step).time).OnComplete({this, [this, step] {
+                                                                                Pulse((step + 1) % kPulse.size());
+                                                                              }});
 }
 
 }  // namespace game::ui

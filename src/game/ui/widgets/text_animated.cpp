@@ -23,9 +23,13 @@ void TextAnimated::Describe(Fields<TextAnimated>& fields) {
   fields.Required("_text", &TextAnimated::_text);
 }
 
-void TextAnimated::SetText(std::string_view value) { shell::SetLocalizedText(_text, value); }
+void TextAnimated::SetText(std::string_view value) {
+  shell::SetLocalizedText(_text, value);
+}
 
-void TextAnimated::Hide() { ParseAnimationData(); }
+void TextAnimated::Hide() {
+  ParseAnimationData();
+}
 
 void TextAnimated::PlayScaleOneAfterAnotherAnimation(float time, float delay, Action onComplete) {
   ParseAnimationData();
@@ -44,9 +48,14 @@ void TextAnimated::PlayWaveAnimation(float time, float delay, Action onComplete)
   for (const auto& record : _animationData) {
     const Action onLanded = record == _animationData.back() ? onComplete : nullptr;
     const auto fall = [this, record, onLanded] {
-      Animate(record, &AnimationData::ShiftYPosition, kWaveHeight, 0, kWaveFallTime).Ease(Ease::InOutSine).OnComplete(onLanded);
+      Animate(record, &AnimationData::ShiftYPosition, kWaveHeight, 0, kWaveFallTime)
+          .Ease(Ease::InOutSine)
+          .OnComplete(onLanded);
     };
-    Animate(record, &AnimationData::ShiftYPosition, 0, kWaveHeight, time).Delay(delay).Ease(Ease::InOutSine).OnComplete({this, fall});
+    Animate(record, &AnimationData::ShiftYPosition, 0, kWaveHeight, time)
+        .Delay(delay)
+        .Ease(Ease::InOutSine)
+        .OnComplete({this, fall});
     Animate(record, &AnimationData::Alpha, 0, 1, time).Delay(delay).Ease(Ease::InOutSine);
     Animate(record, &AnimationData::Scale, 0, 1, time).Delay(delay).Ease(Ease::OutBack);
     delay += kWaveInterval;
@@ -63,7 +72,8 @@ void TextAnimated::ParseAnimationData() {
   ShowPoses();
 }
 
-Tween TextAnimated::Animate(std::shared_ptr<AnimationData> record, float AnimationData::*value, float from, float to, float time) {
+Tween TextAnimated::Animate(std::shared_ptr<AnimationData> record, float AnimationData::*value, float from, float to,
+                            float time) {
   const auto apply = [=, this](float step) {
     (*record).*value = step;
     _arePosesStale = true;
@@ -73,7 +83,8 @@ Tween TextAnimated::Animate(std::shared_ptr<AnimationData> record, float Animati
 
 void TextAnimated::ShowPoses() {
   std::vector<GlyphPose> poses;
-  for (const auto& record : _animationData) poses.push_back({{0, record->ShiftYPosition}, record->Scale, record->Alpha});
+  for (const auto& record : _animationData)
+    poses.push_back({{0, record->ShiftYPosition}, record->Scale, record->Alpha});
   _text->SetGlyphPoses(poses);
   _arePosesStale = false;
 }

@@ -31,7 +31,8 @@ void BuyAdvertisingButton::Init(Ref<events::OfferSettings> offerSettings) {
 void BuyAdvertisingButton::UpdateProgress() {
   _advertisingStateVisualizer->UpdateState(true);
   const std::string sku = _offerSettings->Sku();
-  _label->SetText(fmt::format("{}/{}", store::AdvertisingPurchaserHelper::GetCurrentCountOfAdViews(sku), store::AdvertisingPurchaserHelper::GetPriceInAdViews(sku)));
+  _label->SetText(fmt::format("{}/{}", store::AdvertisingPurchaserHelper::GetCurrentCountOfAdViews(sku),
+                              store::AdvertisingPurchaserHelper::GetPriceInAdViews(sku)));
 }
 
 void BuyAdvertisingButton::Buy(Action onComplete, Action onFailed) {

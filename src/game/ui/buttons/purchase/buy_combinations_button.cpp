@@ -11,7 +11,9 @@
 namespace game::ui {
 namespace {
 
-bool SellsForAdvertising() { return App().PurchasesManager().GetTypePurchaser() == store::TypePurchaser::Advertising; }
+bool SellsForAdvertising() {
+  return App().PurchasesManager().GetTypePurchaser() == store::TypePurchaser::Advertising;
+}
 
 }  // namespace
 
@@ -33,21 +35,33 @@ void BuyCombinationsButton::SetBuyMode() {
   _buyAdvertisingButton->Node().SetActive(SellsForAdvertising());
 }
 
-Ref<Button> BuyCombinationsButton::RealButton() const { return _buyRealButton->Button(); }
+Ref<Button> BuyCombinationsButton::RealButton() const {
+  return _buyRealButton->Button();
+}
 
-Ref<Button> BuyCombinationsButton::AdvertisingButton() const { return _buyAdvertisingButton->Button(); }
+Ref<Button> BuyCombinationsButton::AdvertisingButton() const {
+  return _buyAdvertisingButton->Button();
+}
 
-Ref<Button> BuyCombinationsButton::GetButton() const { return SellsForAdvertising() ? AdvertisingButton() : RealButton(); }
+Ref<Button> BuyCombinationsButton::GetButton() const {
+  return SellsForAdvertising() ? AdvertisingButton() : RealButton();
+}
 
 Ref<AnimatedButton> BuyCombinationsButton::GetAnimatedButton() const {
   return SellsForAdvertising() ? _buyAdvertisingButton->AnimatedButton() : _buyRealButton->AnimatedButton();
 }
 
-bool BuyCombinationsButton::IsShown() const { return GetAnimatedButton()->IsShown(); }
+bool BuyCombinationsButton::IsShown() const {
+  return GetAnimatedButton()->IsShown();
+}
 
-void BuyCombinationsButton::Show(bool smoothly, float delay, Action onComplete) { GetAnimatedButton()->ShowScale(smoothly, delay, onComplete); }
+void BuyCombinationsButton::Show(bool smoothly, float delay, Action onComplete) {
+  GetAnimatedButton()->ShowScale(smoothly, delay, onComplete);
+}
 
-void BuyCombinationsButton::Hide(bool smoothly, Action onComplete) { GetAnimatedButton()->HideScale(smoothly, 0, onComplete); }
+void BuyCombinationsButton::Hide(bool smoothly, Action onComplete) {
+  GetAnimatedButton()->HideScale(smoothly, 0, onComplete);
+}
 
 void BuyCombinationsButton::Buy(Action onComplete, Action onFailed) {
   if (SellsForAdvertising()) {
@@ -57,6 +71,8 @@ void BuyCombinationsButton::Buy(Action onComplete, Action onFailed) {
   }
 }
 
-void BuyCombinationsButton::OmUpdate() { _buyAdvertisingButton->UpdateProgress(); }
+void BuyCombinationsButton::OmUpdate() {
+  _buyAdvertisingButton->UpdateProgress();
+}
 
 }  // namespace game::ui

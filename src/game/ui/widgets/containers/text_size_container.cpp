@@ -12,6 +12,8 @@ void TextSizeContainer::Describe(Fields<TextSizeContainer>& fields) {
   fields.Required("_label", &TextSizeContainer::_label);
 }
 
-Vec2 TextSizeContainer::MeasureContent() const { return {_label->PreferredWidth(), _label->PreferredHeight()}; }
+Vec2 TextSizeContainer::MeasureContent() const {
+  return {_label->PreferredWidth(), _label->PreferredHeight()};
+}
 
 }  // namespace game::ui

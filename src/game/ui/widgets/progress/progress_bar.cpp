@@ -19,14 +19,19 @@ void ProgressBar::Describe(Fields<ProgressBar>& fields) {
   fields.Required("_progressLabel", &ProgressBar::_progressLabel);
 }
 
-void ProgressBar::SetProgress(int from, int to, bool smoothly, float time, float delay, Action onComplete, Action onUpdate, Ease easy) {
+void ProgressBar::SetProgress(int from, int to, bool smoothly, float time, float delay, Action onComplete,
+                              Action onUpdate, Ease easy) {
   const float share = to > 0 ? static_cast<float>(from) / static_cast<float>(to) : 0;
   _progressFilled->SetProgress(share, smoothly, time, delay, nullptr, easy);
   _progressLabel->SetProgress(from, to, smoothly, time, delay, onComplete, onUpdate, easy);
 }
 
-void ProgressBar::Show(bool smoothly) { Pop(true, smoothly, kScaleTime).Scale(_scaleLtd, this, kOne); }
+void ProgressBar::Show(bool smoothly) {
+  Pop(true, smoothly, kScaleTime).Scale(_scaleLtd, this, kOne);
+}
 
-void ProgressBar::Hide(bool smoothly) { Pop(false, smoothly, kScaleTime).Scale(_scaleLtd, this, kZero); }
+void ProgressBar::Hide(bool smoothly) {
+  Pop(false, smoothly, kScaleTime).Scale(_scaleLtd, this, kZero);
+}
 
 }  // namespace game::ui

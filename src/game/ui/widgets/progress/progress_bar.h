@@ -14,7 +14,8 @@ class ProgressBar : public Component {
   static void Describe(Fields<ProgressBar>& fields);
 
   // `from` out of `to`. The callbacks follow the count.
-  void SetProgress(int from, int to, bool smoothly, float time = 0, float delay = 0, Action onComplete = {}, Action onUpdate = {}, Ease easy = Ease::Linear);
+  void SetProgress(int from, int to, bool smoothly, float time = 0, float delay = 0, Action onComplete = {},
+                   Action onUpdate = {}, Ease easy = Ease::Linear);
   void Show(bool smoothly);
   void Hide(bool smoothly);
 

@@ -16,7 +16,8 @@ void ProgressFilled::Describe(Fields<ProgressFilled>& fields) {
 
 void ProgressFilled::SetProgress(float value, bool smoothly, float time, float delay, Action onComplete) {
   const float from = std::exchange(_currentValue, Clamp01(value));
-  Transition{smoothly, time, delay}.Value(_changeLTD, this, from, _currentValue, {this, [this](float amount) { _fiil->SetFillAmount(amount); }}, onComplete);
+  Transition{smoothly, time, delay}.Value(_changeLTD, this, from, _currentValue,
+                                          {this, [this](float amount) { _fiil->SetFillAmount(amount); }}, onComplete);
 }
 
 }  // namespace game::ui

@@ -14,9 +14,11 @@ class ProgressFilledRounded : public Component {
   bool UpdatedNow() const { return _changeLtd.IsRunning(); }
 
   // From 0 to 1.
-  void SetProgress(float value, bool smoothly, float time = 0, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
+  void SetProgress(float value, bool smoothly, float time = 0, float delay = 0, Action onComplete = {},
+                   Ease easy = Ease::Linear);
   // The bar is full at 0.
-  void SetPositionXFilling(float xPosition, bool smoothly, float time = 0, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
+  void SetPositionXFilling(float xPosition, bool smoothly, float time = 0, float delay = 0, Action onComplete = {},
+                           Ease easy = Ease::Linear);
   void TryCancelChangeLtd(bool needComplete = false) { _changeLtd.Cancel(needComplete); }
 
  private:

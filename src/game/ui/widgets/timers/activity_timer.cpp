@@ -23,7 +23,8 @@ struct PulseStep {
 };
 
 // A heartbeat: one quick swell and one slow.
-constexpr std::array<PulseStep, 4> kPulse{{{1.04f, 0.18f, Ease::OutBack}, {1, 0.34f, Ease::InQuad}, {1.04f, 0.38f, Ease::OutBack}, {1, 0.34f, Ease::InQuad}}};
+constexpr std::array<PulseStep, 4> kPulse{
+    {{1.04f, 0.18f, Ease::OutBack}, {1, 0.34f, Ease::InQuad}, {1.04f, 0.38f, Ease::OutBack}, {1, 0.34f, Ease::InQuad}}};
 
 void SetFitting(Text& text, bool bestFit, bool wrap, bool truncate) {
   text.SetBestFit(bestFit);
@@ -84,19 +85,28 @@ void ActivityTimer::SetExpiredTime() {
   PlayTimeIsUpBlink();
 }
 
-float ActivityTimer::GetExpiredWidth() const { return std::min(ExpiredPreferredWidth(), MaxExpiredWidth); }
+float ActivityTimer::GetExpiredWidth() const {
+  return std::min(ExpiredPreferredWidth(), MaxExpiredWidth);
+}
 
-float ActivityTimer::ExpiredPreferredWidth() const { return _text->PreferredWidth() + _horizontalPadding; }
+float ActivityTimer::ExpiredPreferredWidth() const {
+  return _text->PreferredWidth() + _horizontalPadding;
+}
 
 void ActivityTimer::Resize(float width, float textWidth) {
   _resizeLtd.Cancel();
   _resizeLtd = shell::RectTransformExtensions::LeanSizeX(_rectTransform, width, ResizeTime).Ease(Ease::OutQuad);
-  Transition{true, ResizeTime, 0, Ease::OutQuad}.Value(_textResizeLtd, this, _text->Node().Size().x, textWidth, {this, [this](float value) { _text->Node().SetSize({value, _initTextHeight}); }});
+  Transition{true, ResizeTime, 0, Ease::OutQuad}.Value(_textResizeLtd, this, _text->Node().Size().x, textWidth,
+                                                       {this, [this](float value) {
+                                                          _text->Node().SetSize({value, _initTextHeight});
+                                                        }});
 }
 
 void ActivityTimer::PlayTimeIsUpBlink(size_t step) {
   const PulseStep& pulse = kPulse.at(step);
-  _timeTextBlinkLtd = Tween::Scale(_text, _initTextScale * pulse.scale, pulse.time).Ease(pulse.ease).OnComplete({this, [this, step] { PlayTimeIsUpBlink((step + 1) % kPulse.size()); }});
+  _timeTextBlinkLtd = Tween::Scale(_text, _initTextScale * pulse.scale, pulse.time)
+                          .Ease(pulse.ease)
+                          .OnComplete({this, [this, step] { PlayTimeIsUpBlink((step + 1) % kPulse.size()); }});
 }
 
 }  // namespace game::ui

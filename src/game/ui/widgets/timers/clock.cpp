@@ -43,7 +43,10 @@ void Clock::MoveArrow() {
     _arrow->SetLocalAngle(0);
     return;
   }
-  _arrowLtd = Tween::RotateLocal(_arrow, _arrow->LocalAngle() - kTickAngle, kTickTime).Delay(kTickPause).Ease(Ease::OutBack).OnComplete({this, &Clock::MoveArrow});
+  _arrowLtd = Tween::RotateLocal(_arrow, _arrow->LocalAngle() - kTickAngle, kTickTime)
+                  .Delay(kTickPause)
+                  .Ease(Ease::OutBack)
+                  .OnComplete({this, &Clock::MoveArrow});
 }
 
 }  // namespace game::ui

@@ -21,7 +21,9 @@ void Timer::Describe(Fields<Timer>& fields) {
   fields.Required("_substrate", &Timer::_substrate);
 }
 
-void Timer::SetTime(double time) { _timerText->SetText(shell::CommonFunctions::TimeString(time)); }
+void Timer::SetTime(double time) {
+  _timerText->SetText(shell::CommonFunctions::TimeString(time));
+}
 
 void Timer::Show(bool smoothly, Action onComplete) {
   _substrateLtd.Cancel();
