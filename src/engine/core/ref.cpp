@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/census.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,10 @@ const uint32_t* detail::generations = kNobody;
 
 void detail::ThrowEmptyRef() {
   throw std::logic_error("a Ref was used that is empty or whose target is destroyed");
+}
+
+size_t CountLiveObjects() {
+  return AllSlots().generations.size() - AllSlots().free.size() - std::size(kNobody);
 }
 
 Object::Object() {
