@@ -6,8 +6,8 @@ namespace game::merge {
 
 // A set of items that an order could ask for: at most one from each family of chains.
 struct ChainItems {
-  // Each is the sum over the items: of their stars, of the longest that one has lain on the board, and of how often they
-  // were asked for lately.
+  // Each is the sum over the items: of their stars, of the longest that one has lain on the board, and of how often
+  // they were asked for lately.
   int cost = 0;
   int liveTime = 0;
   int frequencyMeetingsInHistory = 0;

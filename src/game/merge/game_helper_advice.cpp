@@ -97,7 +97,8 @@ int GetWeightPairItemsByTask(const ItemList& pair) {
 int CalculateWeightPairItemsByTask(const orders::SubTaskData& subTask, Ref<ItemSettings> itemSettings) {
   if (subTask.GetGroupName() != itemSettings->GetGroupName()) return 0;
   MergeController& catalogue = MergeController::Instance();
-  const int levelsToGo = catalogue.GetMergeLevel(subTask.GetGroupName(), subTask.GetItemName()) - catalogue.GetMergeLevel(itemSettings);
+  const int levelsToGo =
+      catalogue.GetMergeLevel(subTask.GetGroupName(), subTask.GetItemName()) - catalogue.GetMergeLevel(itemSettings);
   return levelsToGo > 0 ? kBestWeight / levelsToGo : 0;
 }
 

@@ -14,7 +14,8 @@ class SubTaskData;
 namespace game::merge::GameHelper {
 
 // Whether one of the generators spawns the item, or a lower level of it.
-bool CanSpawnersCreateItem(const std::vector<Ref<board::SpawnerSettings>>& spawnerSettings, Ref<ItemSettings> itemSettings);
+bool CanSpawnersCreateItem(const std::vector<Ref<board::SpawnerSettings>>& spawnerSettings,
+                           Ref<ItemSettings> itemSettings);
 bool CanSpawnersCreateItem(const std::vector<Ref<board::Spawner>>& spawners, Ref<ItemSettings> itemSettings);
 
 // ---- Merging

@@ -12,7 +12,8 @@ ItemSettingsList GetAvailableItemsForTasks() {
 
 ItemSettingsList GetAvailableItemsForTasksInGameField() {
   ItemSettingsList items;
-  for (const Ref<board::Item>& chip : FilterItemsByType(board::MainBoard().GetAllItemsAvailableForDrag(), {board::TypeItem::Chip})) {
+  for (const Ref<board::Item>& chip :
+       FilterItemsByType(board::MainBoard().GetAllItemsAvailableForDrag(), {board::TypeItem::Chip})) {
     if (!shell::ListExtensions::Contains(items, chip->ItemSettings())) items.push_back(chip->ItemSettings());
   }
   return items;

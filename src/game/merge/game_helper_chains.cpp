@@ -65,7 +65,8 @@ class ChainBuilder {
     for (const Ref<ItemSettings>& item : items) {
       if (Contains(names, item->GetItemName())) continue;
       names.push_back(item->GetItemName());
-      group.choices.push_back({item, item->GetCountStar(), measures.liveTime(item), measures.frequencyMeetingsInHistory(item)});
+      group.choices.push_back(
+          {item, item->GetCountStar(), measures.liveTime(item), measures.frequencyMeetingsInHistory(item)});
     }
   }
 
@@ -144,7 +145,8 @@ ItemSettingsList FilterItemsSettingsByMaxCost(ItemSettingsList itemSettings, int
   return itemSettings;
 }
 
-std::vector<ChainItems> BuildChainItems(const OrderedMap<std::string, ItemSettingsList>& groupItems, int minCostChain, int maxCostChain, int maxLengthChain, const ChainMeasures& measures) {
+std::vector<ChainItems> BuildChainItems(const OrderedMap<std::string, ItemSettingsList>& groupItems, int minCostChain,
+                                        int maxCostChain, int maxLengthChain, const ChainMeasures& measures) {
   ChainBuilder builder(minCostChain, maxCostChain, maxLengthChain);
   for (const auto& [name, items] : groupItems) builder.AddGroup(name, items, measures);
   return builder.Build();

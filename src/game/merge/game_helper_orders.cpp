@@ -40,7 +40,8 @@ int CountOf(const OrderedMap<std::string, int>& counts, const std::string& key) 
 int GetFamilyLimit(const std::string& groupName) {
   MergeController& catalogue = MergeController::Instance();
   const Ref<RelatedMergeSettings> family = catalogue.GetRelatedMergeSettings(groupName);
-  const int threshold = family ? family->GetMaxUserLevelAfterWhichTwoTasksAvailable() : catalogue.GetMergeGroup(groupName)->GetUserLevelAfterWhichTwoTasksAvailable();
+  const int threshold = family ? family->GetMaxUserLevelAfterWhichTwoTasksAvailable()
+                               : catalogue.GetMergeGroup(groupName)->GetUserLevelAfterWhichTwoTasksAvailable();
   return Player().userLevel >= threshold ? 2 : 1;
 }
 
@@ -56,7 +57,9 @@ bool CheckTaskDuplication(const TaskList& tasks, const TaskData& target) {
 
 bool CheckTaskLotOfRepetitionsItem(const TaskList& tasks, const TaskData& target) {
   const OrderedMap<std::string, int> counts = GetFrequencyUseItem(tasks);
-  return std::ranges::any_of(target.GetSubTasks(), [&](const auto& request) { return CountOf(counts, request->GetItemName()) >= kMaxRequestsForOneItem; });
+  return std::ranges::any_of(target.GetSubTasks(), [&](const auto& request) {
+    return CountOf(counts, request->GetItemName()) >= kMaxRequestsForOneItem;
+  });
 }
 
 bool CheckExcessItemsOneGroup(const TaskList& tasks, const TaskData& target) {

@@ -6,7 +6,8 @@
 #include "game/orders/data/configuration_task_settings.h"
 #include "game/orders/data/task_data.h"
 
-// What orders are put together from, by the order generator and by the activities and sales that make lists of their own.
+// What orders are put together from, by the order generator and by the activities and sales that make lists of their
+// own.
 namespace game::merge::GameHelper {
 
 // ---- What may be asked for
@@ -25,7 +26,8 @@ ItemSettingsList FilterItemsSettingsByMaxCost(ItemSettingsList itemSettings, int
 
 // Every set within the bounds, once, depth first: a set comes before those that extend it. `groupItems` is what
 // `GroupByMergeGroup` gives. The work grows with the power of the length, so keep that at 2 or 3.
-std::vector<ChainItems> BuildChainItems(const OrderedMap<std::string, ItemSettingsList>& groupItems, int minCostChain, int maxCostChain, int maxLengthChain, const ChainMeasures& measures = {});
+std::vector<ChainItems> BuildChainItems(const OrderedMap<std::string, ItemSettingsList>& groupItems, int minCostChain,
+                                        int maxCostChain, int maxLengthChain, const ChainMeasures& measures = {});
 
 // ---- How an order fits among others
 

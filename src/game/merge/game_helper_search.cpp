@@ -20,10 +20,14 @@ struct Step {
 
 // In the order of preference.
 constexpr Step kSteps[] = {
-    {SearchData::parent_was_found, Edge::kNextItem, [](const IContainerItems& in, Ref<ItemSettings> source) { return in.GetCountItems(source) > 0; }},
-    {SearchData::merge, Edge::kNextItem, [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableMergePair(source); }},
-    {SearchData::transition, Edge::kTransition, [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableTransitionItem(source); }},
-    {SearchData::spawn, Edge::kSpawn, [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableSpawnerForSpawn(source); }},
+    {SearchData::parent_was_found, Edge::kNextItem,
+     [](const IContainerItems& in, Ref<ItemSettings> source) { return in.GetCountItems(source) > 0; }},
+    {SearchData::merge, Edge::kNextItem,
+     [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableMergePair(source); }},
+    {SearchData::transition, Edge::kTransition,
+     [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableTransitionItem(source); }},
+    {SearchData::spawn, Edge::kSpawn,
+     [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableSpawnerForSpawn(source); }},
 };
 
 void CollectSources(const Node& node, std::vector<Ref<const Node>>& visitedNodes, std::vector<Edge>& sources) {
@@ -56,10 +60,13 @@ SearchData Answer(const char* action, Ref<ItemSettings> item) {
 
 }  // namespace
 
-std::optional<SearchData> SearchItemInContainer(const IContainerItems& containerItems, Ref<ItemSettings> foundItemSettings, const std::vector<std::string>& searchFilter) {
+std::optional<SearchData> SearchItemInContainer(const IContainerItems& containerItems,
+                                                Ref<ItemSettings> foundItemSettings,
+                                                const std::vector<std::string>& searchFilter) {
   const Ref<const Node> node = NodeOf(foundItemSettings);
   if (!node) return std::nullopt;
-  if (Contains(searchFilter, SearchData::trget_item_was_found) && containerItems.IsHaveAvailableItem(node->GetItemSettings())) {
+  if (Contains(searchFilter, SearchData::trget_item_was_found) &&
+      containerItems.IsHaveAvailableItem(node->GetItemSettings())) {
     return Answer(SearchData::trget_item_was_found, node->GetItemSettings());
   }
   for (const Edge& edge : SourcesOf(*node)) {
@@ -75,7 +82,9 @@ std::optional<SearchData> SearchItemInContainer(const IContainerItems& container
 bool CheckNeedItemForCreateItem(Ref<ItemSettings> itemSettings, Ref<ItemSettings> createItem) {
   if (itemSettings == createItem) return true;
   const Ref<const Node> node = NodeOf(createItem);
-  return node && std::ranges::any_of(SourcesOf(*node), [&](const Edge& edge) { return edge.GetNode()->GetItemSettings() == itemSettings; });
+  return node && std::ranges::any_of(SourcesOf(*node), [&](const Edge& edge) {
+           return edge.GetNode()->GetItemSettings() == itemSettings;
+         });
 }
 
 }  // namespace game::merge::GameHelper

@@ -66,7 +66,8 @@ Ref<board::ItemSettings> SubTaskData::FindItemSettings() const {
 }
 
 bool SubTaskData::IsEquals(const SubTaskData& other) const {
-  return _typeItem == other._typeItem && _groupName == other._groupName && _itemName == other._itemName && _settingsName == other._settingsName;
+  return _typeItem == other._typeItem && _groupName == other._groupName && _itemName == other._itemName &&
+         _settingsName == other._settingsName;
 }
 
 }  // namespace game::orders

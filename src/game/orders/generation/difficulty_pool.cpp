@@ -46,7 +46,8 @@ std::optional<int> DifficultyPool::GetDifficultyTask(bool isHardTaskOpen) {
   std::vector<int>& cards = _probabilityPoolDifficultyTask;
   const auto discardUnwanted = [&] {
     if (!isHardTaskOpen) return;
-    cards.erase(cards.begin(), std::ranges::find_if(cards, [](int card) { return card < TasksSettings::MaxDifficultTask; }));
+    cards.erase(cards.begin(),
+                std::ranges::find_if(cards, [](int card) { return card < TasksSettings::MaxDifficultTask; }));
   };
   discardUnwanted();
   if (cards.empty()) {
@@ -87,7 +88,8 @@ void DifficultyPool::AutoEvenSpreadPass(std::vector<int>& list) {
     if (count < 2) continue;
     const float spacing = static_cast<float>(length) / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
-      const auto target = static_cast<size_t>(std::clamp(RoundToInt(spacing * (static_cast<float>(i) + 0.5f)), 0, length - 1));
+      const auto target =
+          static_cast<size_t>(std::clamp(RoundToInt(spacing * (static_cast<float>(i) + 0.5f)), 0, length - 1));
       std::swap(list[target], list[FindNearest(list, value, target)]);
     }
   }

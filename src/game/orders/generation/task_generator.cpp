@@ -61,12 +61,14 @@ void TaskGenerator::CheckIfFieldIsFull() {
 
 // A blocking order does not block the pass that made it.
 bool TaskGenerator::CheckHaveBlockedCreationNewTasks() const {
-  return std::ranges::any_of(GetOpenTasks(), [](const Task& task) { return task->GetCreationNewTasksIsBlocked() && !task->GetNewTask(); });
+  return std::ranges::any_of(
+      GetOpenTasks(), [](const Task& task) { return task->GetCreationNewTasksIsBlocked() && !task->GetNewTask(); });
 }
 
 bool TaskGenerator::CheckTaskDataAvailable(bool isSpecialTask, const TaskList& tasks, const TaskData& candidate) const {
   if (!isSpecialTask && _history.CheckContainsInHistory(candidate)) return false;
-  return !GameHelper::CheckExcessItemsOneGroup(tasks, candidate) && !GameHelper::CheckTaskDuplication(tasks, candidate) &&
+  return !GameHelper::CheckExcessItemsOneGroup(tasks, candidate) &&
+         !GameHelper::CheckTaskDuplication(tasks, candidate) &&
          !GameHelper::CheckTaskLotOfRepetitionsItem(tasks, candidate);
 }
 
@@ -115,7 +117,8 @@ void TaskGenerator::TryCreateSpecialTask(const SpecialTaskSettings& settings, bo
   const Task task = settings.GetTaskData();
   task->SetDifficulty(CalculateDifficultyTask(*task, TasksSettings::Instance().GetCurrentDifficultyTasks()));
   if (!CheckFreePersonByNameForSpecialTask(task->GetPersonName())) {
-    return LogSpecial("не удалось создать задание " + name + " потому-что персонаж " + task->GetPersonName() + " занят");
+    return LogSpecial("не удалось создать задание " + name + " потому-что персонаж " + task->GetPersonName() +
+                      " занят");
   }
   if (!CheckTaskDataAvailable(true, _world->GetAllTasks(), *task)) {
     return LogSpecial("не удалось создать задание " + name + " потому что предметы дублируются или часто используются");
@@ -144,7 +147,8 @@ int TaskGenerator::CountUnfinishedTasks(bool withActivities) const {
 }
 
 bool TaskGenerator::IsHasTaskHigherDifficulty(int difficulty) const {
-  return std::ranges::any_of(GetOpenTasks(), [&](const Task& task) { return IsOrdinary(*task) && task->GetDifficulty() >= difficulty; });
+  return std::ranges::any_of(
+      GetOpenTasks(), [&](const Task& task) { return IsOrdinary(*task) && task->GetDifficulty() >= difficulty; });
 }
 
 // ---- Persons
@@ -168,12 +172,14 @@ bool TaskGenerator::CheckFreePersonByNameForSpecialTask(std::string_view personN
 }
 
 bool TaskGenerator::CheckContainsPersonName(const PersonList& persons, std::string_view name) {
-  return std::ranges::any_of(persons, [&](const Ref<PersonSettings>& person) { return person->GetPersonName() == name; });
+  return std::ranges::any_of(persons,
+                             [&](const Ref<PersonSettings>& person) { return person->GetPersonName() == name; });
 }
 
 PersonList TaskGenerator::FilterPersonsByItemSettings(PersonList persons, const Items& items) {
   std::erase_if(persons, [&](const Ref<PersonSettings>& person) {
-    return std::ranges::none_of(items, [&](const auto& item) { return person->IsCompatibleWith(item->GetGroupName()); });
+    return std::ranges::none_of(items,
+                                [&](const auto& item) { return person->IsCompatibleWith(item->GetGroupName()); });
   });
   return persons;
 }

@@ -30,7 +30,8 @@ int GetMaxLenghtChainTask() {
 
 int LargestInLocation(int DifficultyTaskSettings::*field) {
   int largest = 0;
-  for (const auto& entry : TasksSettings::Instance().GetCurrentDifficultyTasks()) largest = std::max(largest, entry.*field);
+  for (const auto& entry : TasksSettings::Instance().GetCurrentDifficultyTasks())
+    largest = std::max(largest, entry.*field);
   return largest;
 }
 
@@ -43,7 +44,8 @@ int GetMaxCostItemForTasks() {
 }
 
 ItemSettingsList FilterByCost(const ItemSettingsList& items, const DifficultyTaskSettings& entry) {
-  return GameHelper::FilterItemsSettingsByMaxCost(GameHelper::FilterItemsSettingsByMinCost(items, entry.minCostItem), entry.maxCostItem);
+  return GameHelper::FilterItemsSettingsByMaxCost(GameHelper::FilterItemsSettingsByMinCost(items, entry.minCostItem),
+                                                  entry.maxCostItem);
 }
 
 std::shared_ptr<TaskData> MakeTask(const PersonSettings& person, int difficulty, const ItemSettingsList& items) {
@@ -59,7 +61,8 @@ bool CheckHaveHigherMergeLevelSubTaskInActiveTasks(Ref<ItemSettings> item, const
   for (const auto& task : openTasks) {
     for (const auto& request : task->GetSubTasks()) {
       if (request->GetGroupName() != item->GetGroupName()) continue;
-      if (catalogue.GetMergeLevel(request->GetGroupName(), request->GetItemName()) > catalogue.GetMergeLevel(item)) return true;
+      if (catalogue.GetMergeLevel(request->GetGroupName(), request->GetItemName()) > catalogue.GetMergeLevel(item))
+        return true;
     }
   }
   return false;
@@ -69,12 +72,14 @@ bool CheckHaveHigherMergeLevelSubTaskInActiveTasks(Ref<ItemSettings> item, const
 int GetLiveTimePriorityForTaskChain(const ChainItems& chain, const TaskList& openTasks, const ITaskWorld& world) {
   int priority = chain.liveTime;
   for (const Ref<ItemSettings>& item : chain.items) {
-    if (priority > 0 && CheckHaveHigherMergeLevelSubTaskInActiveTasks(item, openTasks)) priority -= world.GetMaxLiveTime(item);
+    if (priority > 0 && CheckHaveHigherMergeLevelSubTaskInActiveTasks(item, openTasks))
+      priority -= world.GetMaxLiveTime(item);
   }
   return priority;
 }
 
-bool CheckHaveActiveTaskItemInChildren(const merge::Node& node, const OrderedMap<std::string, int>& names, std::vector<std::string>& visited) {
+bool CheckHaveActiveTaskItemInChildren(const merge::Node& node, const OrderedMap<std::string, int>& names,
+                                       std::vector<std::string>& visited) {
   for (const merge::Edge& edge : node.GetChild()) {
     const merge::Node& child = *edge.GetNode();
     if (edge.GetNameEdge() != merge::Edge::kMergeLevel || Contains(visited, child.GetName())) continue;
@@ -101,7 +106,8 @@ void TaskGenerator::TryCreateSimpleTask(bool needShow, bool smoothly) {
     const Task task = TryCreateSimpleTaskData();
     if (!task) return;
     task->AddReward(GameHelper::GetRewards(task->GetDifficulty()));
-    if (_isFieldCrowded && task->GetDifficulty() < TasksSettings::MaxDifficultTask) ReplaceItemsWithItemsFromField(*task);
+    if (_isFieldCrowded && task->GetDifficulty() < TasksSettings::MaxDifficultTask)
+      ReplaceItemsWithItemsFromField(*task);
     _world->ShowNewTask(task, needShow, smoothly);
   }
 }
@@ -114,7 +120,8 @@ TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
   Shuffle(persons);
 
   for (int budget = kAttemptBudget; budget >= 0;) {
-    const std::optional<int> difficulty = _pool.GetDifficultyTask(IsHasTaskHigherDifficulty(TasksSettings::MaxDifficultTask));
+    const std::optional<int> difficulty =
+        _pool.GetDifficultyTask(IsHasTaskHigherDifficulty(TasksSettings::MaxDifficultTask));
     if (!difficulty) return nullptr;
     _pool.RemoveDifficultyTaskSettings(*difficulty);
 
@@ -130,7 +137,8 @@ TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
   return nullptr;
 }
 
-TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& person, const Items& candidates, const DifficultyTaskSettings& entry) {
+TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& person, const Items& candidates,
+                                                        const DifficultyTaskSettings& entry) {
   Items items = FilterItemsSettingsByPersonSettings(candidates, person);
   Shuffle(items);
   const TaskList openTasks = GetOpenTasks();
@@ -139,7 +147,8 @@ TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& pe
   // What was asked for least lately comes first, then what has waited longest; the builder's order breaks ties.
   std::vector<std::tuple<int, int, size_t>> ranking;
   for (const ChainItems& chain : chains) {
-    ranking.emplace_back(chain.frequencyMeetingsInHistory, -GetLiveTimePriorityForTaskChain(chain, openTasks, *_world), ranking.size());
+    ranking.emplace_back(chain.frequencyMeetingsInHistory, -GetLiveTimePriorityForTaskChain(chain, openTasks, *_world),
+                         ranking.size());
   }
   std::ranges::stable_sort(ranking);
   for (const auto& [frequency, priority, index] : ranking) {
@@ -157,8 +166,10 @@ void TaskGenerator::ReplaceItemsWithItemsFromField(TaskData& task) {
   Items onBoard;
   for (const ITaskWorld::LooseChip& chip : _world->GetLooseChips()) onBoard.push_back(chip.settings);
 
-  std::vector<ChainItems> chains = BuildChains(FilterItemsSettingsByPersonSettings(FilterByCost(onBoard, *entry), person), *entry);
-  std::ranges::stable_sort(chains, {}, [](const ChainItems& chain) { return std::pair(-chain.cost, chain.items.size()); });
+  std::vector<ChainItems> chains =
+      BuildChains(FilterItemsSettingsByPersonSettings(FilterByCost(onBoard, *entry), person), *entry);
+  std::ranges::stable_sort(chains, {},
+                           [](const ChainItems& chain) { return std::pair(-chain.cost, chain.items.size()); });
   const TaskList tasks = _world->GetAllTasks();
   for (const ChainItems& chain : chains) {
     if (!CheckTaskDataAvailable(false, tasks, *MakeTask(person, entry->difficulty, chain.items))) continue;
@@ -169,10 +180,12 @@ void TaskGenerator::ReplaceItemsWithItemsFromField(TaskData& task) {
 }
 
 std::vector<ChainItems> TaskGenerator::BuildChains(const Items& items, const DifficultyTaskSettings& entry) {
-  const merge::ChainMeasures measures{
-      {this, [this](Ref<ItemSettings> item) { return _world->GetMaxLiveTime(item); }},
-      {this, [this](Ref<ItemSettings> item) { return _history.GetFrequencyMeetingsItemInHistory(item->GetItemName()); }}};
-  return GameHelper::BuildChainItems(GameHelper::GroupByMergeGroup(items), entry.minCountStar, entry.maxCountStar, GetMaxLenghtChainTask(), measures);
+  const merge::ChainMeasures measures{{this, [this](Ref<ItemSettings> item) { return _world->GetMaxLiveTime(item); }},
+                                      {this, [this](Ref<ItemSettings> item) {
+                                         return _history.GetFrequencyMeetingsItemInHistory(item->GetItemName());
+                                       }}};
+  return GameHelper::BuildChainItems(GameHelper::GroupByMergeGroup(items), entry.minCountStar, entry.maxCountStar,
+                                     GetMaxLenghtChainTask(), measures);
 }
 
 // Such an order is checked against neither the history nor the other orders.

@@ -22,7 +22,8 @@ bool TaskHistory::CheckContainsInHistory(const TaskData& taskData) const {
 }
 
 int TaskHistory::GetFrequencyMeetingsItemInHistory(std::string_view itemName) const {
-  return static_cast<int>(std::ranges::count_if(_historyTasks, [&](const std::string& key) { return HasSubstring(key, itemName); }));
+  return static_cast<int>(
+      std::ranges::count_if(_historyTasks, [&](const std::string& key) { return HasSubstring(key, itemName); }));
 }
 
 }  // namespace game::orders
