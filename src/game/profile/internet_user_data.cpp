@@ -5,6 +5,7 @@
 #include "game/profile/country_code.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
+#include "game/ui/avatars/user_avatar.h"
 
 namespace game::profile {
 
@@ -20,7 +21,7 @@ void InternetUserData::Describe(Fields<InternetUserData>& fields) {
 void InternetUserData::Init() {
   if (userName.empty()) SetUserName("Player");
   if (region.empty()) SetRegion(CountryCode::GetCountry());
-  if (avatarName.empty()) SetAvatarName("general");
+  if (avatarName.empty()) SetAvatarName(ui::UserAvatar::GetRandomPersonName());
 }
 
 void InternetUserData::SetUserId(std::string value) {
