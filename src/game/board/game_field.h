@@ -33,7 +33,8 @@ using Cells = std::vector<Ref<Cell>>;
 
 // A board: a grid of cells and the items on them. It makes, places and removes items, resolves drops, shows speech
 // bubbles, and tells the rest of the game what happened through its events. A subclass says in which layers it draws,
-// how it loads and saves, and which items are new.
+// how it loads and saves, and which items are new; the class is not abstract only so that the board template can
+// name it.
 //
 // Every item is anchored on exactly one cell, and every cell of its footprint names it as its overlapping item. Queries
 // walk the cells in template order, which breaks every tie.
@@ -89,15 +90,15 @@ class GameField : public Component, public IContainerItems {
   bool WasInitialize() const { return _wasInitialize; }
   bool IsDragNow() const;
 
-  virtual void PrepareForSave() = 0;
-  virtual bool AvailableSave() const = 0;
+  virtual void PrepareForSave() {}
+  virtual bool AvailableSave() const { return _availablePrepareSave; }
   // Called after every change.
-  virtual void Save() = 0;
+  virtual void Save() {}
   // The record of every item, as `BuildGameField` takes them.
   std::vector<std::string> SerializeItems() const;
 
   // Whether an item that has just been made is the first of its sort.
-  virtual bool CheckIsNewItem(Ref<Item> item) = 0;
+  virtual bool CheckIsNewItem(Ref<Item> /*item*/) { return false; }
   virtual void OnMoveCompleteItem() {}
   virtual void OnMoveCompleteToCell() {}
   virtual void OnSpawnerDefrost() {}
@@ -292,10 +293,10 @@ class GameField : public Component, public IContainerItems {
   };
 
   // Sets the three layers.
-  virtual void InitLayers() = 0;
+  virtual void InitLayers() {}
   // Builds the items, and sets `_wasLoadedGameField` and `_availablePrepareSave`.
-  virtual void LoadGameField() = 0;
-  virtual void UpdateAfterLoad() = 0;
+  virtual void LoadGameField() {}
+  virtual void UpdateAfterLoad() {}
   // A record that is damaged, or whose place is missing or taken, is skipped.
   void BuildGameField(const std::vector<std::string>& itemsData);
 

@@ -146,6 +146,8 @@ class Item : public IDraggedItem, public PointerPressHandler {
   void OnReleased() override {}
   void OnStartDrag() override;
   void OnEndDrag() override;
+  // Ends a drag with no drop.
+  void CancelDrag() { _dragNow = false; }
   virtual void OnMerge();
   virtual void OnMoveCompleteToCell();
   virtual void OnReadyForInteraction() {}
@@ -252,8 +254,11 @@ class Item : public IDraggedItem, public PointerPressHandler {
   Ref<SceneObject> CreateAddOn(std::string_view name);
   // Moves an add-on into the bottom right corner, at its present scale.
   void PlaceInCorner(NodeRef addOn);
+  // Plays that effect once, and then destroys it.
+  void PlayBurst(std::string_view path, NodeRef parent, const std::string& layer, int order);
   // Destroys the item once it is hidden.
   void HideAndDestroy(bool smoothly, Action onComplete);
+  void DestroyAfter(float seconds, Action onComplete);
 
   // Scaled by showing, hiding, presses and blinks.
   Ref<SceneObject> _root;
@@ -291,7 +296,6 @@ class Item : public IDraggedItem, public PointerPressHandler {
   // Starts a move, and gives what must run at its end.
   Action BeginMove(Action onComplete);
   Action ThenArriveInCell(Action onComplete);
-  void PlayBurst(std::string_view path, NodeRef parent, const std::string& layer, int order);
 
   Ref<board::ItemSettings> _itemSettings;
   bool _reservedForTasks = false;

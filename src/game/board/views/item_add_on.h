@@ -57,21 +57,12 @@ class BlinkingAddOn : public ItemAddOn {
 };
 
 // The lightning bolt on an item that costs energy to tap.
-class EnergyObject : public BlinkingAddOn {
- public:
-  static void Describe(Fields<EnergyObject>& fields);
-};
+class EnergyObject : public BlinkingAddOn {};
 
 // The gear on a factory that stands idle.
-class GearObject : public BlinkingAddOn {
- public:
-  static void Describe(Fields<GearObject>& fields);
-};
+class GearObject : public BlinkingAddOn {};
 
 // The mark on a chip that is ready to turn into something else.
-class TransitionObject : public BlinkingAddOn {
- public:
-  static void Describe(Fields<TransitionObject>& fields);
-};
+class TransitionObject : public BlinkingAddOn {};
 
 }  // namespace game::board

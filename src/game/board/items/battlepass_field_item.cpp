@@ -1,0 +1,18 @@
+#include "game/board/items/battlepass_field_item.h"
+
+#include "engine/core/class_registry.h"
+#include "game/board/items/battle_pass_bridge.h"
+#include "@BattlepassFieldItemSettings"
+
+
+namespace game::board {
+
+REGISTER_CLASS(BattlepassFieldItem);
+
+Ref<BattlepassFieldItemSettings> BattlepassFieldItem::BattlepassFieldItemSettings() const { return ItemSettings().As<board::BattlepassFieldItemSettings>(); }
+
+void BattlepassFieldItem::OnDoubleClick() {
+  Consume([this] { BattlePassBridge::UseItem(this, BattlepassFieldItemSettings()->GetCountPoints()); });
+}
+
+}  // namespace game::board

@@ -1,0 +1,82 @@
+#include "game/board/items/currency_items.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/class_registry.h"
+#include "game/board/game_field.h"
+#include "game/board/items/token_flight.h"
+#include "@CrystalSettings"
+#include "@EnergySettings"
+#include "@User"
+#include "game/shell/log.h"
+#include "game/shell/main_controller.h"
+#include "game/tournaments/tournaments_controller.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+
+namespace game::board {
+
+namespace {
+
+constexpr int kMaxCountIcons = 5;
+constexpr int kOrderAboveDialog = 500;
+
+std::optional<ui::TypeDialog> DialogOfBoard(TypeField type) {
+  switch (type) {
+    case TypeField::Summer: return ui::TypeDialog::SummerHarvest;
+    case TypeField::CraftsFair: return ui::TypeDialog::CraftsFair;
+    case TypeField::MinstrelFestival: return ui::TypeDialog::MinstrelFestival;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+REGISTER_CLASS(Crystal);
+REGISTER_CLASS(Energy);
+REGISTER_CLASS(Star);
+
+void CurrencyItem::FlyToCounter(TokenFlight flight, std::string_view nameEnding, Action refreshCounter) {
+  if (const auto type = DialogOfBoard(_gameField ? _gameField->GetTypeField() : TypeField::None)) {
+    if (const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(*type)) {
+      flight.target.layer = dialog->GetSortingLayer();
+      flight.target.order = dialog->GetSortingOrder() + kOrderAboveDialog;
+    } else {
+      shell::Log::Assert();
+    }
+  }
+  for (int level = 1; level <= kMaxCountIcons; ++level) {
+    if (GetName() == fmt::format("{:02}{}", level, nameEnding)) flight.count = level;
+  }
+  flight.Launch(Node().Parent(), refreshCounter);
+}
+
+bool Crystal::ExchangeForCrystals() {
+  Consume([this] {
+    profile::User& user = App().User();
+    user.IncrementCountCrystals(ItemSettings().As<CrystalSettings>()->GetCountCrystals(), false);
+    FlyToCounter({.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f}, "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
+  });
+  return true;
+}
+
+bool Energy::ExchangeForEnergy() {
+  Consume([this] {
+    profile::User& user = App().User();
+    user.AddEnergy(ItemSettings().As<EnergySettings>()->GetCountEnergy(), false);
+    FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f}, "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
+  });
+  return true;
+}
+
+void Star::OnDoubleClick() {
+  Consume([this] {
+    profile::User& user = App().User();
+    const int count = ItemSettings()->GetCountStar();
+    user.IncrementCountStar(count, false);
+    tournaments::TournamentsController::Instance().OnCollectedStar(count);
+    FlyToCounter({.path = "Interface/StarFx", .target = Surroundings::StarCounter(), .arrivalScale = 0.75f}, "_star_01", {user, [&user] { user.WasChangeStarCount(true); }});
+  });
+}
+
+}  // namespace game::board

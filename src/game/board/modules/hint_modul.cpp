@@ -1,0 +1,82 @@
+#include "game/board/modules/hint_modul.h"
+
+#include "game/board/game_field.h"
+#include "@User"
+#include "game/shell/helpers/list_extensions.h"
+#include "game/shell/main_controller.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+
+namespace game::board {
+
+using shell::ListExtensions::Contains;
+
+namespace {
+
+constexpr float kIdleTime = 5;
+constexpr int kHintsForOnePair = 6;
+// Up to here the tutorial does the pointing.
+constexpr int kLastLevelWithoutHints = 104;
+
+bool IsOfSpawners(const Items& pair) { return !pair.empty() && pair.front() && pair.front()->GetTypeItem() == TypeItem::Spawner; }
+
+}  // namespace
+
+void HintModul::Reset() { _delayBetweenHint = kIdleTime; }
+
+void HintModul::ForceUpdateHintPair() {
+  _needForceHint = true;
+  Reset();
+}
+
+void HintModul::UpdateTime(float deltaTime) {
+  if (_delayBetweenHint <= 0 || !CheckNeedHint()) return;
+  _delayBetweenHint -= deltaTime;
+  if (_delayBetweenHint > 0) return;
+  MakeHint();
+  Reset();
+}
+
+bool HintModul::CheckNeedHint() const {
+  if (_gameField->IsMainField() && Dialogs().GetCountDialogs() > 0) return false;
+  const profile::User& user = App().User();
+  return user.userLevel > kLastLevelWithoutHints && user.helpEnabled && !Dialogs().IsHaveDialog(ui::TypeDialog::Tutorial);
+}
+
+void HintModul::MakeHint() {
+  TryNeedSearchHelpPair();
+  if (_hintPair.empty()) return;
+  const Vec2 direction = (_hintPair[1]->GetGlobalPosition() - _hintPair[0]->GetGlobalPosition()).Normalized();
+  _hintPair[0]->StarHelpAnimation(direction);
+  _hintPair[1]->StarHelpAnimation(-direction);
+  ++_countHintAnimation;
+}
+
+bool HintModul::IsPairUsable() const {
+  const Items items = _gameField->GetAllItems();
+  return !_hintPair.empty() && std::ranges::all_of(_hintPair, [&](Ref<Item> item) { return Contains(items, item) && !item->GetDrag(); });
+}
+
+void HintModul::TryNeedSearchHelpPair() {
+  const bool isSearchDue = !IsPairUsable() || _countHintAnimation >= kHintsForOnePair;
+  if (isSearchDue) _countHintAnimation = 0;
+  const Pair pair = FilterPairForHelp(_gameField->GetItemsAvailableForMerge(true, true));
+  if (isSearchDue || _needForceHint || (IsOfSpawners(pair) && !IsOfSpawners(_hintPair))) _hintPair = pair;
+  _needForceHint = false;
+}
+
+HintModul::Pair HintModul::FilterPairForHelp(std::vector<Pair> pairs) const {
+  if (pairs.empty()) return {};
+  if (const auto found = std::ranges::find_if(pairs, IsOfSpawners); _needForceHint && found != pairs.end()) return *found;
+  shell::ListExtensions::Shuffle(pairs);
+  return pairs.front();
+}
+
+void HintModul::TryStopHintAnimationBeforeMerge(Ref<Item> item) {
+  if (!Contains(_hintPair, item)) return;
+  for (const Ref<Item>& each : std::exchange(_hintPair, {})) {
+    if (each) each->StopHelpAnimation();
+  }
+}
+
+}  // namespace game::board

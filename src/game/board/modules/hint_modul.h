@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/prelude.h"
+
+
+namespace game::board {
+
+class GameField;
+class Item;
+
+// When a board has been idle for a while, makes two items that can be merged nudge towards each other. It stays with a
+// pair for several hints, but prefers generators.
+class HintModul {
+ public:
+  explicit HintModul(Ref<GameField> gameField) : _gameField(gameField) {}
+
+  // The board has changed: the wait starts again.
+  void Reset();
+  void UpdateTime(float deltaTime);
+  void TryStopHintAnimationBeforeMerge(Ref<Item> item);
+  // These make the next hint show generators, if two can be merged.
+  void ForceUpdateHintPair();
+  void OnEnableGameField() { _needForceHint = true; }
+
+ private:
+  using Pair = std::vector<Ref<Item>>;
+
+  bool CheckNeedHint() const;
+  void MakeHint();
+  void TryNeedSearchHelpPair();
+  bool IsPairUsable() const;
+  Pair FilterPairForHelp(std::vector<Pair> pairs) const;
+
+  Ref<GameField> _gameField;
+  float _delayBetweenHint = -1;
+  int _countHintAnimation = 0;
+  // Empty, or two items.
+  Pair _hintPair;
+  bool _needForceHint = false;
+};
+
+}  // namespace game::board
