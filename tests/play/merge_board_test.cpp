@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/ui/canvas_group.h"
+#include "game/board/cell.h"
+#include "game/board/generators/spawner.h"
+#include "game/board/items/chip.h"
+#include "game/board/settings/chip_settings.h"
+#include "game/board/settings/cover_settings.h"
+#include "game/merge/merge_controller.h"
+#include "game/profile/user.h"
+#include "game/shell/helpers/list_extensions.h"
+#include "game/support/board.h"
+#include "game/ui/bubbles/bubble.h"
+
+namespace game::board {
+namespace {
+
+using support::Board;
+using support::ItemNamed;
+using support::Piece;
+using testing::ElementsAre;
+
+const std::string kTool1 = "01_tools_01";
+const std::string kTool2 = "02_tools_01";
+const std::string kTool3 = "03_tools_01";
+const std::string kTopTool = "09_tools_01";
+const std::string kFruit = "01_fruit_01";
+
+class MergeBoard : public testing::Test, public Object {
+ protected:
+  Board Start(const std::vector<Piece>& pieces, int level = 110) {
+    game.PatchSaved("profile", R"({"userLevel": )" + std::to_string(level) + "}");
+    const Board board = Board::Launch(game, pieces);
+    board->OnAddItemInBox.Add({this, [this](Ref<Item> item) { boxed.push_back(item->GetName()); }});
+    return board;
+  }
+
+  int Heard(const std::string& cue) { return static_cast<int>(game.Platform().audio.Count("sounds/" + cue)); }
+
+  support::Harness game;
+  std::vector<std::string> boxed;
+};
+
+TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
+  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1}, {{6, 4}, kFruit}, {{3, 3}, kTool2}});
+  const Vec2 corner = board.PositionOf({0, 0});
+
+  board.Drag({0, 0}, {6, 0});
+  EXPECT_EQ(board.NameAt({0, 0}), "");
+  EXPECT_TRUE(board.ItemAt({6, 0})->GetSelect());
+  EXPECT_EQ(board.PositionOf({0, 0}), corner) << "the carousel moved";
+
+  board.Drag({6, 0}, {6, 4});
+  EXPECT_EQ(board.NameAt({6, 0}), kFruit);
+  EXPECT_EQ(Heard("no_merge_available"), 1);
+  board.Settle();
+
+  board.Drag({6, 4}, {1, 0});
+  EXPECT_EQ(board.NameAt({1, 0}), kTool2);
+  board.Settle();
+  board.Drag({1, 0}, {3, 3});
+  EXPECT_EQ(board.NameAt({3, 3}), kTool3);
+  EXPECT_EQ(Heard("merge_1"), 1);
+  EXPECT_EQ(Heard("merge_2"), 1) << "merging the last result at once sounds a note higher";
+  board.Settle();
+  EXPECT_EQ(board.Faults(), "");
+
+  game.Relaunch();
+  const Board reloaded = Board::Open(game);
+  EXPECT_EQ(reloaded.NameAt({3, 3}), kTool3);
+  EXPECT_EQ(reloaded->GetAllItems().size(), 2u);
+}
+
+TEST_F(MergeBoard, AMergeTellsItsListenersInOrderAndKeepsItsCellMeanwhile) {
+  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1}});
+  std::vector<std::string> heard;
+  const auto note = [&](const char* what) { return Unowned([&heard, what](auto...) { heard.push_back(what); }); };
+  board->OnForgetItem.Add(note("forget"));
+  board->OnRemoveItem.Add(note("remove"));
+  board->OnStartMerge.Add(note("start"));
+  board->OnCreateItem.Add(note("create"));
+  board->OnMerge.Add(note("merge"));
+  board->OnEndDragItem.Add(note("end"));
+  board->OnStartMerge.Add(Unowned([&](auto...) { EXPECT_TRUE(board->GetCell({1, 0})->GetReserved()); }));
+
+  board.Drag({0, 0}, {1, 0});
+  EXPECT_THAT(heard, ElementsAre("forget", "remove", "forget", "remove", "start", "create", "merge", "end"));
+  game.Quit();
+}
+
+TEST_F(MergeBoard, TwoTopItemsSwapAndSaySo) {
+  const Board board = Start({{{0, 0}, kTopTool}, {{1, 0}, kTopTool}});
+  const Ref<Item> dragged = board.ItemAt({0, 0});
+  board.Drag({0, 0}, {1, 0});
+  EXPECT_EQ(board.ItemAt({1, 0}), dragged);
+  EXPECT_EQ(Heard("max_level_items"), 1);
+  ASSERT_TRUE(board->Bubble());
+  EXPECT_FALSE(board->CreateBoardFull(board->GetOverGameFieldLayer(), kZero)) << "one bubble at a time";
+  game.Wait(2.2);
+  EXPECT_FALSE(board->Bubble());
+}
+
+TEST_F(MergeBoard, AMergeFreesAWebAndOpensOnlyTheBoxesBesideIt) {
+  const Board board = Start({{{0, 0}, kTool1}, {{3, 3}, kTool1, true}, {{3, 4}, kTool1, true, true}, {{4, 4}, kFruit, true, true}, {{2, 3}, "01_box_01", true}});
+  board.Drag({0, 0}, {3, 4});
+  EXPECT_EQ(board.NameAt({0, 0}), kTool1) << "a box refuses the merge";
+  board.Settle();
+
+  board.Drag({0, 0}, {3, 3});
+  board.Settle();
+  EXPECT_EQ(board.NameAt({3, 3}), kTool2);
+  EXPECT_TRUE(board.ItemAt({3, 3})->IsFree());
+  EXPECT_FALSE(board.ItemAt({3, 4})->GetInBox());
+  EXPECT_TRUE(board.ItemAt({3, 4})->GetLockWeb());
+  EXPECT_TRUE(board.ItemAt({4, 4})->GetInBox());
+  EXPECT_EQ(board.NameAt({2, 3}), "01_energy_01");
+  EXPECT_TRUE(board.ItemAt({2, 3})->GetLockWeb());
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
+  const Board board = Start({{{4, 7}, "locker_02"}, {{0, 0}, kTool1}});
+  board.Tap({5, 6});
+  EXPECT_EQ(Heard("click_on_locker"), 1);
+  EXPECT_TRUE(board->Bubble());
+  board.Drag({0, 0}, {5, 6});
+  EXPECT_EQ(board.NameAt({0, 0}), kTool1);
+
+  const Ref<LockerSettings> settings = ItemNamed("locker_02").As<LockerSettings>();
+  const CellSettings topLeft = settings->GetItemSettings().front();
+  settings->ClearItemSettings();
+  settings->AddItemSettings(topLeft);
+  Player().userLevel = 200;
+  board->OnReadyForInteraction();
+  game.Wait(2);
+  EXPECT_EQ(board.NameAt({4, 7}), "03_windmill");
+  EXPECT_EQ(board->GetEmptyCells().size(), 61u);
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, ToolsActOnTheirTargetsAndDimTheRest) {
+  const Board board = Start({{{0, 0}, "01_scissors"}, {{1, 0}, "01_duplicator"}, {{2, 0}, "01_filler"}, {{0, 5}, kTool2}, {{3, 5}, kFruit}, {{6, 5}, "04_toolbox"}});
+  const auto alphaAt = [&](Coordinates cell) { return board.ItemAt(cell)->Node().Get<CanvasGroup>()->Alpha(); };
+  game.Press(board.PositionOf({0, 0}));
+  game.Wait(0.3);
+  EXPECT_EQ(alphaAt({0, 5}), 1);
+  EXPECT_EQ(alphaAt({3, 5}), 0.5f);
+  game.MoveTo(board.PositionOf({0, 5}), 0.2);
+  game.Release();
+  board.Settle();
+  EXPECT_EQ(alphaAt({3, 5}), 1);
+  EXPECT_EQ(board.Count(kTool1), 3);
+
+  board.Drag({1, 0}, {3, 5});
+  EXPECT_EQ(board.Count(kFruit), 2);
+
+  const std::string uncharged = board.ItemAt({6, 5})->GetSerializeData()["fillerEnergy"];
+  board.Drag({2, 0}, {6, 5});
+  EXPECT_NE(board.ItemAt({6, 5})->GetSerializeData()["fillerEnergy"], uncharged);
+  board.Settle();
+  EXPECT_EQ(board->GetAllItems().size(), 6u);
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
+  const Board board = Start({{{0, 0}, "01_scissors"}, {{3, 3}, kTool2}});
+  board.Fill(kTopTool);
+  board.Settle();
+  board.Drag({0, 0}, {3, 3});
+  EXPECT_EQ(board.Count(kTool1), 2);
+  EXPECT_THAT(boxed, ElementsAre(kTool1));
+
+  EXPECT_FALSE(board->SpawnItem(board.ItemAt({6, 8}), ItemNamed(kFruit)->GetSerializeData()));
+  EXPECT_EQ(Heard("board_full"), 1);
+}
+
+TEST_F(MergeBoard, CurrencyIsCollectedByTheSecondTapInARow) {
+  const Board board = Start({{{0, 0}, "03_crystal_01"}, {{3, 3}, kTool1}});
+  const int before = Player().GetCountCrystals();
+  const auto refreshes = std::make_shared<int>(0);
+  Player().OnChangeCrystalsCount.Add(Unowned([refreshes](bool) { ++*refreshes; }));
+
+  board.Tap({0, 0});
+  board.Tap({3, 3});
+  board.Tap({0, 0});
+  board.Drag({0, 0}, {1, 1});
+  board.Settle();
+  board.Tap({1, 1});
+  EXPECT_EQ(Player().GetCountCrystals(), before);
+
+  board.Tap({1, 1});
+  EXPECT_GT(Player().GetCountCrystals(), before);
+  EXPECT_EQ(board.NameAt({1, 1}), "");
+  EXPECT_EQ(*refreshes, 0) << "the counter waits for the icons";
+  game.Wait(3);
+  EXPECT_EQ(*refreshes, 1);
+  game.Wait(2);
+  EXPECT_EQ(*refreshes, 1);
+}
+
+TEST_F(MergeBoard, ATransitionChipTurnsOnlyAfterItsCoolDown) {
+  const Board board = Start({});
+  const Ref<Chip> chip = board.Put({{2, 2}, "05_buffet_02"}).As<Chip>();
+  const Ref<ItemSettings> next = chip->ChipSettings()->GetItemToTransition();
+  board.Settle();
+  board.Tap({2, 2});
+  board.Tap({2, 2});
+  ASSERT_EQ(board.ItemAt({2, 2}), chip);
+
+  game.WaitUntil([&] { return !chip->IsFreeze(); }, 5);
+  board.Tap({2, 2});
+  board.Tap({2, 2});
+  EXPECT_EQ(board.ItemAt({2, 2})->ItemSettings(), next);
+}
+
+TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
+  const Board board = Start({{{0, 0}, kTopTool}, {{1, 4}, "07_tools_01"}, {{5, 4}, "07_tools_01", true}});
+  const auto nudge = [&](Coordinates cell) { return board.ItemAt(cell)->Node().FindDescendant("Icon")->LocalPosition().x; };
+  Player().helpEnabled = false;
+  for (int i = 0; i < 24; ++i) {
+    game.Wait(0.25);
+    ASSERT_EQ(nudge({1, 4}), 0);
+  }
+  Player().helpEnabled = true;
+  game.WaitUntil([&] { return nudge({1, 4}) > 20; }, 6);
+  EXPECT_LT(nudge({5, 4}), -20);
+  EXPECT_EQ(nudge({0, 0}), 0);
+}
+
+TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
+  const Board board = Start({{{0, 0}, kTool1}, {{3, 3}, kTool1}});
+  game.Press(board.PositionOf({0, 0}));
+  game.MoveTo(board.PositionOf({3, 3}), 0.2);
+  board->RemoveItem(board.ItemAt({0, 0}), true);
+  EXPECT_FALSE(board->IsDragNow());
+  game.Release();
+  board.Settle();
+  EXPECT_EQ(board.NameAt({3, 3}), kTool1);
+  EXPECT_EQ(board->GetAllItems().size(), 1u);
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
+  const Board board = Start({{{0, 0}, kTool1}});
+  const Ref<Item> forgotten = board.ItemAt({0, 0});
+  board->ForgetItem(forgotten);
+  board.Put({{0, 0}, kFruit});
+  board->AddItem(forgotten, board.PositionOf({4, 4}));
+  board.Settle();
+  EXPECT_EQ(board.NameAt({0, 0}), kFruit);
+  EXPECT_EQ(board.NameAt({4, 4}), kTool1);
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, AnItemThatArrivesInTheCellLastPressedCanBeSelected) {
+  const Board board = Start({});
+  board.Tap({2, 2});
+  const Ref<Item> item = board.Put({{2, 2}, kTool1});
+  board.Tap({2, 2});
+  EXPECT_TRUE(item->GetSelect());
+}
+
+TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {
+  const Board board = Start({{{0, 0}, kTool1}, {{5, 5}, kFruit}});
+  board->ForceMergeItem(0.1f, board.ItemAt({0, 0}), board.ItemAt({5, 5}), ItemNamed(kTool3));
+  EXPECT_EQ(board.Count(kTool3), 0);
+  board.Settle();
+  EXPECT_EQ(board.NameAt({5, 5}), kTool3);
+  EXPECT_EQ(board.NameAt({0, 0}), "");
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {
+  const auto chip = [](const std::string& setting, const std::string& rest) {
+    return R"({"typeItem":"Chip","itemName":"01_tools_01","groupName":"01_tools","settingName":")" + setting + '"' + rest + "}";
+  };
+  const std::vector<std::string> records{"not a record", R"({"typeItem":"Chip","coordinates":"1_1"})", chip("unknown", R"(,"coordinates":"2_2")"), chip(kTool1, ""), chip(kTool1, R"(,"coordinates":"a_1")"), chip(kTool1, R"(,"coordinates":"7_0")"), chip(kTool1, R"(,"coordinates":"3_3")")};
+  game.PatchSaved("main_game_field", R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
+  game.Launch();
+  game.TakeErrors();
+  const Board board = Board::Open(game);
+  EXPECT_EQ(board->GetAllItems().size(), 1u);
+  board.Drag({3, 3}, {4, 4});
+  game.Relaunch();
+  EXPECT_EQ(Board::Open(game).NameAt({4, 4}), kTool1);
+}
+
+TEST_F(MergeBoard, QueriesTellFreeItemsFromHeldOnes) {
+  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1, true}, {{0, 1}, kTool2, true}, {{1, 1}, kTool2, true}, {{0, 2}, kTool3}, {{1, 2}, kTool3, false, true}, {{5, 8}, "locker_04"}});
+  EXPECT_TRUE(board->IsHaveAvailableMergePair(ItemNamed(kTool1)));
+  EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool2)));
+  EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool3)));
+  EXPECT_FALSE(board->IsHaveAvailableItem(ItemNamed(kTool2)));
+  EXPECT_THAT(board->GetItemsAvailableForMerge(false, false), ElementsAre(Items{board.ItemAt({0, 0}), board.ItemAt({1, 0})}));
+  EXPECT_EQ(board->GetEmptyCells().size(), 53u);
+  EXPECT_EQ(board->GetEmptyCells({TypeItem::Locker}).size(), 54u);
+  EXPECT_FLOAT_EQ(board->GetBoardFullness(), 2.0f / 59);
+  EXPECT_EQ(board->GetNearestEmptyCell(Coordinates{0, 0})->GetCoordinates(), Coordinates(2, 0));
+  EXPECT_EQ(board->GetNeighboringCoordinates({0, 0}).size(), 3u);
+  EXPECT_EQ(board->GetNeighboringCoordinates({6, 4}).size(), 5u);
+}
+
+// An item of level n is worth 2^(n-1) of level 1, so merges keep the sum and any loss or double shows.
+TEST_F(MergeBoard, NothingIsLostOrStuckAfterRandomPlayInMidFlight) {
+  const Board board = Start({{{3, 3}, kTool1}, {{0, 4}, "locker_04"}});
+  RandomSource random(7);
+  const auto anyCell = [&] { return Coordinates{random.Range(1, 5), random.Range(1, 5)}; };
+  int expected = 1;
+  for (int turn = 0; turn < 300; ++turn) {
+    const int action = random.Range(0, 5);
+    if (action == 0) {
+      const Ref<Item> parent = board->GetItems(std::vector{TypeItem::Chip}).back();
+      const Ref<Cell> cell = board->GetNearestEmptyCell(anyCell());
+      if (board->SpawnItem(parent, ItemNamed(kTool1)->GetSerializeData(), cell, random.Range(0.0f, 0.4f))) ++expected;
+    } else if (action == 1) {
+      board.Tap(anyCell());
+    } else {
+      game.Drag(board.PositionOf(anyCell()) , board.PositionOf(anyCell()), 0.05);
+      // A swipe that began on nothing may have moved the carousel.
+      if (!board->Node().IsActiveInHierarchy() || board.PositionOf({3, 0}).x != 0) Board::Open(game);
+    }
+  }
+  board.Settle();
+  int worth = 0;
+  for (const Ref<Item>& chip : board->GetItems(std::vector{TypeItem::Chip})) worth += 1 << (merge::MergeController::Instance().GetMergeLevel(chip->ItemSettings()) - 1);
+  EXPECT_EQ(worth, expected);
+  EXPECT_LT(std::ssize(board->GetAllItems()), expected) << "nothing was merged";
+  EXPECT_EQ(board.Faults(), "");
+}
+
+}  // namespace
+}  // namespace game::board
