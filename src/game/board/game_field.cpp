@@ -58,7 +58,7 @@ void GameField::InitCells() {
   for (const Ref<Cell>& cell : _cells) {
     cell->Init();
     const Coordinates coordinates = cell->GetCoordinates();
-    _fieldMatrix.try_emplace({coordinates.x, coordinates.y}, cell);
+    _fieldMatrix.try_emplace(coordinates, cell);
   }
 }
 

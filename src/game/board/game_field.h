@@ -25,6 +25,7 @@ class HintModul;
 class MergeSoundModul;
 class SelectModul;
 class Spawner;
+class SpawningItemSettings;
 
 NAMED_ENUM(TypeField, None, Main, Summer, CraftsFair, MinstrelFestival, Dig);
 
@@ -214,7 +215,7 @@ class GameField : public Component, public IContainerItems {
   const Cells& GetCells() const { return _cells; }
   int GetWidthField() const { return _widthField; }
   int GetHeightField() const { return _heightField; }
-  bool IsHaveCell(Coordinates coordinates) const { return _fieldMatrix.contains({coordinates.x, coordinates.y}); }
+  bool IsHaveCell(Coordinates coordinates) const { return _fieldMatrix.contains(coordinates); }
   Ref<Cell> GetCell(Coordinates coordinates) const;
   Ref<Cell> GetNearestCell(Vec2 worldPosition) const;
   // With the cells of items of these kinds.
@@ -348,7 +349,7 @@ class GameField : public Component, public IContainerItems {
   void CreateFactoryBubble(Ref<Item> item, int textId, void (ui::FactoryBubble::*enableState)());
   void RaiseBubble(bool needMakeSafePosition);
 
-  std::map<std::pair<int, int>, Ref<Cell>> _fieldMatrix;
+  std::map<Coordinates, Ref<Cell>> _fieldMatrix;
   Ref<CellSelectionPointer> _cellSelectionPointer;
   Ref<ui::Bubble> _bubble;
   Vec2 _sizeOverGameFieldLayer;

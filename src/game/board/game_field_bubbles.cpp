@@ -49,16 +49,16 @@ Ref<ui::Bubble> GameField::CreateBubble(std::string_view name, NodeRef anchor, V
   _bubble = Assets::Instantiate<ui::Bubble>(fmt::format("Interface/Bubbles/{}", name), anchor);
   _bubble->Init();
   _bubble->SetSortingLayerAndOrder(_bubbleLayer.name, _bubbleLayer.order);
-  _bubble->SetLocalPosition(position, false, 0, 0, {});
+  _bubble->SetLocalPosition(position, false);
   return _bubble;
 }
 
 // Call it once the bubble has its text: only then is its width known.
 void GameField::RaiseBubble(bool needMakeSafePosition) {
   const Ref<ui::Bubble> bubble = _bubble;
-  bubble->Hide(false, 0, 0, {});
-  bubble->Show(true, kShowTime, 0, {});
-  Layout::Rebuild(bubble->Node());
+  bubble->Hide(false);
+  bubble->Show(true, kShowTime);
+  Layout::RebuildNow(bubble->Node());
   if (needMakeSafePosition) merge::GameHelper::MakeSafeHorizontalPositionForBubble(_rectTransform, bubble->Node());
   if (bubble.Is<ui::FactoryBubble>()) MakeSafeHorizontalPositionInDummy(*_overGameFieldLayer, bubble->Node());
 

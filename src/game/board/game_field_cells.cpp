@@ -17,7 +17,7 @@ Ref<Cell> FirstOf(const Cells& cells) { return cells.empty() ? nullptr : cells.f
 }  // namespace
 
 Ref<Cell> GameField::GetCell(Coordinates coordinates) const {
-  if (IsHaveCell(coordinates)) return _fieldMatrix.at({coordinates.x, coordinates.y});
+  if (IsHaveCell(coordinates)) return _fieldMatrix.at(coordinates);
   shell::Log::Assert("not found cell {}", coordinates.Serialize());
   return nullptr;
 }

@@ -28,7 +28,7 @@ void Chip::Init(const shell::Record& itemData) {
   Records::TryGetIntValue(itemData, "liveTime", _liveTime);
   Records::TryGetDoubleValue(itemData, "coolDownTime", _coolDownTime);
   if (!CanTransition()) return;
-  App().User().OnUpdateTime.Add({this, &Chip::OnUpdateTime});
+  Player().OnUpdateTime.Add({this, &Chip::OnUpdateTime});
   // With a cool-down left, the first time step brings the clock.
   Defrost(false);
 }

@@ -9,7 +9,6 @@
 #include "@EnergySettings"
 #include "@User"
 #include "game/shell/log.h"
-#include "game/shell/main_controller.h"
 #include "game/tournaments/tournaments_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -53,7 +52,7 @@ void CurrencyItem::FlyToCounter(TokenFlight flight, std::string_view nameEnding,
 
 bool Crystal::ExchangeForCrystals() {
   Consume([this] {
-    profile::User& user = App().User();
+    profile::User& user = Player();
     user.IncrementCountCrystals(ItemSettings().As<CrystalSettings>()->GetCountCrystals(), false);
     FlyToCounter({.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f}, "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
   });
@@ -62,7 +61,7 @@ bool Crystal::ExchangeForCrystals() {
 
 bool Energy::ExchangeForEnergy() {
   Consume([this] {
-    profile::User& user = App().User();
+    profile::User& user = Player();
     user.AddEnergy(ItemSettings().As<EnergySettings>()->GetCountEnergy(), false);
     FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f}, "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
   });
@@ -71,10 +70,10 @@ bool Energy::ExchangeForEnergy() {
 
 void Star::OnDoubleClick() {
   Consume([this] {
-    profile::User& user = App().User();
+    profile::User& user = Player();
     const int count = ItemSettings()->GetCountStar();
     user.IncrementCountStar(count, false);
-    tournaments::TournamentsController::Instance().OnCollectedStar(count);
+    tournaments::TournamentsController::Instance()->OnCollectedStar(count);
     FlyToCounter({.path = "Interface/StarFx", .target = Surroundings::StarCounter(), .arrivalScale = 0.75f}, "_star_01", {user, [&user] { user.WasChangeStarCount(true); }});
   });
 }

@@ -45,7 +45,7 @@ void Locker::Init(const shell::Record& itemData) {
 
 Ref<LockerSettings> Locker::LockerSettings() const { return ItemSettings().As<board::LockerSettings>(); }
 
-bool Locker::IsLocationReached() const { return App().User().GetCurrentLocationId() >= LockerSettings()->LocationId(); }
+bool Locker::IsLocationReached() const { return Player().GetCurrentLocationId() >= LockerSettings()->LocationId(); }
 
 bool Locker::IsPressingAvailable() const { return !_willBeRemove && !_lockInteractable && !Dialogs().IsAnyDialogOpen(); }
 

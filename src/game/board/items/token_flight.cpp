@@ -26,7 +26,7 @@ constexpr float kLongestFlight = 4;
 
 void FlyToTarget(Ref<ui::ItemFlyFx> token, Ref<SceneObject> anchor, float scale, Action onFaded) {
   if (anchor) token->SetParent(anchor);
-  token->SetScale(scale, kRescaleTime, 0, {}, Ease::OutExpo);
+  token->SetScale(kOne * scale, kRescaleTime, 0, {}, Ease::OutExpo);
   shell::PlayCue("fly_items_from_task");
   const float time = token->MoveCurveToLocalPosition(kZero, kFlightTime, 0, {}, {}, kCurveAngle, kCurveLength, Ease::InOutSine);
   const auto finish = [token, onFaded] {
@@ -51,7 +51,7 @@ void TokenFlight::Launch(Ref<SceneObject> parent, Action onArrived) const {
     token->Node().SetTag("IgnoreMask");
     token->SetSortingLayerAndOrder(target.layer, target.order + kOrderStep);
     token->SetLocalPosition(kZero);
-    token->SetScale(0);
+    token->SetScale(kZero);
     token->SetAlpha(0);
 
     const float start = static_cast<float>(i) * kTimeBetweenTokens;
@@ -59,7 +59,7 @@ void TokenFlight::Launch(Ref<SceneObject> parent, Action onArrived) const {
     const Vec2 stop = shell::CommonFunctions::CalculatePointB(kZero, radius, kFanAngle * static_cast<float>(i + 1));
     const auto flyOn = [=, anchor = target.anchor, scale = arrivalScale] { FlyToTarget(token, anchor, scale, onFaded); };
     token->SetAlpha(1, kFanTime, start, {}, Ease::OutExpo);
-    token->SetScale(scale, kFanTime, start, {}, Ease::OutExpo);
+    token->SetScale(kOne * scale, kFanTime, start, {}, Ease::OutExpo);
     token->PlayRotation(turns, start);
     token->MoveCurveToLocalPosition(stop, kFanTime, start + delay, Unowned(flyOn), {}, kCurveAngle, kCurveLength, Ease::OutExpo);
   }

@@ -3,7 +3,6 @@
 #include "game/board/game_field.h"
 #include "@User"
 #include "game/shell/helpers/list_extensions.h"
-#include "game/shell/main_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 
@@ -39,7 +38,7 @@ void HintModul::UpdateTime(float deltaTime) {
 
 bool HintModul::CheckNeedHint() const {
   if (_gameField->IsMainField() && Dialogs().GetCountDialogs() > 0) return false;
-  const profile::User& user = App().User();
+  const profile::User& user = Player();
   return user.userLevel > kLastLevelWithoutHints && user.helpEnabled && !Dialogs().IsHaveDialog(ui::TypeDialog::Tutorial);
 }
 

@@ -3,7 +3,13 @@
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
 
+namespace game::board {
+class ItemSettings;
+}
+
 namespace game::events {
+
+class BattlePass;
 
 // Owns and saves the five seasonal passes.
 // Placeholder: answers as when nothing is running.
@@ -18,6 +24,8 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
                           .fields = FieldsOf<BattlePassActivitiesController>()}) {}
 
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
+  Ref<BattlePass> GetActiveBattlePass() const { return nullptr; }
+  Ref<board::ItemSettings> TryGetItemSettingsForGameField() { return nullptr; }
   void OnDecrementEnergy(int /*value*/) {}
 };
 

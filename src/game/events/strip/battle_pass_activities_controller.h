@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game::events {
+class BattlePassActivityItem;
+}
+
+namespace game::events::strip {
+
+// Placeholder: answers as when nothing is running.
+class BattlePassActivitiesController : public Object {
+ public:
+  Ref<BattlePassActivityItem> GetActiveIcon() const { return nullptr; }
+};
+
+}  // namespace game::events::strip
