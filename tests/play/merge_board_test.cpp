@@ -103,7 +103,11 @@ TEST_F(MergeBoard, TwoTopItemsSwapAndSaySo) {
 }
 
 TEST_F(MergeBoard, AMergeFreesAWebAndOpensOnlyTheBoxesBesideIt) {
-  const Board board = Start({{{0, 0}, kTool1}, {{3, 3}, kTool1, true}, {{3, 4}, kTool1, true, true}, {{4, 4}, kFruit, true, true}, {{2, 3}, "01_box_01", true}});
+  const Board board = Start({{{0, 0}, kTool1},
+                             {{3, 3}, kTool1, true},
+                             {{3, 4}, kTool1, true, true},
+                             {{4, 4}, kFruit, true, true},
+                             {{2, 3}, "01_box_01", true}});
   board.Drag({0, 0}, {3, 4});
   EXPECT_EQ(board.NameAt({0, 0}), kTool1) << "a box refuses the merge";
   board.Settle();
@@ -141,7 +145,12 @@ TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
 }
 
 TEST_F(MergeBoard, ToolsActOnTheirTargetsAndDimTheRest) {
-  const Board board = Start({{{0, 0}, "01_scissors"}, {{1, 0}, "01_duplicator"}, {{2, 0}, "01_filler"}, {{0, 5}, kTool2}, {{3, 5}, kFruit}, {{6, 5}, "04_toolbox"}});
+  const Board board = Start({{{0, 0}, "01_scissors"},
+                             {{1, 0}, "01_duplicator"},
+                             {{2, 0}, "01_filler"},
+                             {{0, 5}, kTool2},
+                             {{3, 5}, kFruit},
+                             {{6, 5}, "04_toolbox"}});
   const auto alphaAt = [&](Coordinates cell) { return board.ItemAt(cell)->Node().Get<CanvasGroup>()->Alpha(); };
   game.Press(board.PositionOf({0, 0}));
   game.Wait(0.3);
@@ -217,7 +226,9 @@ TEST_F(MergeBoard, ATransitionChipTurnsOnlyAfterItsCoolDown) {
 
 TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
   const Board board = Start({{{0, 0}, kTopTool}, {{1, 4}, "07_tools_01"}, {{5, 4}, "07_tools_01", true}});
-  const auto nudge = [&](Coordinates cell) { return board.ItemAt(cell)->Node().FindDescendant("Icon")->LocalPosition().x; };
+  const auto nudge = [&](Coordinates cell) {
+    return board.ItemAt(cell)->Node().FindDescendant("Icon")->LocalPosition().x;
+  };
   Player().helpEnabled = false;
   for (int i = 0; i < 24; ++i) {
     game.Wait(0.25);
@@ -274,10 +285,18 @@ TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {
 
 TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {
   const auto chip = [](const std::string& setting, const std::string& rest) {
-    return R"({"typeItem":"Chip","itemName":"01_tools_01","groupName":"01_tools","settingName":")" + setting + '"' + rest + "}";
+    return R"({"typeItem":"Chip","itemName":"01_tools_01","groupName":"01_tools","settingName":")" + setting + '"' +
+           rest + "}";
   };
-  const std::vector<std::string> records{"not a record", R"({"typeItem":"Chip","coordinates":"1_1"})", chip("unknown", R"(,"coordinates":"2_2")"), chip(kTool1, ""), chip(kTool1, R"(,"coordinates":"a_1")"), chip(kTool1, R"(,"coordinates":"7_0")"), chip(kTool1, R"(,"coordinates":"3_3")")};
-  game.PatchSaved("main_game_field", R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
+  const std::vector<std::string> records{"not a record",
+                                         R"({"typeItem":"Chip","coordinates":"1_1"})",
+                                         chip("unknown", R"(,"coordinates":"2_2")"),
+                                         chip(kTool1, ""),
+                                         chip(kTool1, R"(,"coordinates":"a_1")"),
+                                         chip(kTool1, R"(,"coordinates":"7_0")"),
+                                         chip(kTool1, R"(,"coordinates":"3_3")")};
+  game.PatchSaved("main_game_field",
+                  R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
   game.Launch();
   game.TakeErrors();
   const Board board = Board::Open(game);
@@ -288,12 +307,19 @@ TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {
 }
 
 TEST_F(MergeBoard, QueriesTellFreeItemsFromHeldOnes) {
-  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1, true}, {{0, 1}, kTool2, true}, {{1, 1}, kTool2, true}, {{0, 2}, kTool3}, {{1, 2}, kTool3, false, true}, {{5, 8}, "locker_04"}});
+  const Board board = Start({{{0, 0}, kTool1},
+                             {{1, 0}, kTool1, true},
+                             {{0, 1}, kTool2, true},
+                             {{1, 1}, kTool2, true},
+                             {{0, 2}, kTool3},
+                             {{1, 2}, kTool3, false, true},
+                             {{5, 8}, "locker_04"}});
   EXPECT_TRUE(board->IsHaveAvailableMergePair(ItemNamed(kTool1)));
   EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool2)));
   EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool3)));
   EXPECT_FALSE(board->IsHaveAvailableItem(ItemNamed(kTool2)));
-  EXPECT_THAT(board->GetItemsAvailableForMerge(false, false), ElementsAre(Items{board.ItemAt({0, 0}), board.ItemAt({1, 0})}));
+  EXPECT_THAT(board->GetItemsAvailableForMerge(false, false),
+              ElementsAre(Items{board.ItemAt({0, 0}), board.ItemAt({1, 0})}));
   EXPECT_EQ(board->GetEmptyCells().size(), 53u);
   EXPECT_EQ(board->GetEmptyCells({TypeItem::Locker}).size(), 54u);
   EXPECT_FLOAT_EQ(board->GetBoardFullness(), 2.0f / 59);
@@ -317,14 +343,15 @@ TEST_F(MergeBoard, NothingIsLostOrStuckAfterRandomPlayInMidFlight) {
     } else if (action == 1) {
       board.Tap(anyCell());
     } else {
-      game.Drag(board.PositionOf(anyCell()) , board.PositionOf(anyCell()), 0.05);
+      game.Drag(board.PositionOf(anyCell()), board.PositionOf(anyCell()), 0.05);
       // A swipe that began on nothing may have moved the carousel.
       if (!board->Node().IsActiveInHierarchy() || board.PositionOf({3, 0}).x != 0) Board::Open(game);
     }
   }
   board.Settle();
   int worth = 0;
-  for (const Ref<Item>& chip : board->GetItems(std::vector{TypeItem::Chip})) worth += 1 << (merge::MergeController::Instance().GetMergeLevel(chip->ItemSettings()) - 1);
+  for (const Ref<Item>& chip : board->GetItems(std::vector{TypeItem::Chip}))
+    worth += 1 << (merge::MergeController::Instance().GetMergeLevel(chip->ItemSettings()) - 1);
   EXPECT_EQ(worth, expected);
   EXPECT_LT(std::ssize(board->GetAllItems()), expected) << "nothing was merged";
   EXPECT_EQ(board.Faults(), "");

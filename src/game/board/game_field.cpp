@@ -6,17 +6,16 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
-#include "@Cell"
-#include "@CellSelectionPointer"
+#include "game/board/cell.h"
+#include "game/board/cell_selection_pointer.h"
 #include "game/board/modules/drag_modul.h"
 #include "game/board/modules/hint_modul.h"
 #include "game/board/modules/merge_sound_modul.h"
 #include "game/board/modules/select_modul.h"
-#include "@GameHelper"
-#include "@MergeController"
+#include "game/merge/game_helper.h"
+#include "game/merge/merge_controller.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/log.h"
-
 
 namespace game::board {
 
@@ -24,7 +23,7 @@ namespace {
 constexpr float kCellSize = 149;
 // Both sides of the frame together.
 constexpr float kFrameSize = 40;
-}
+}  // namespace
 
 REGISTER_CLASS(GameField);
 
@@ -76,7 +75,8 @@ void GameField::ResizeBoard(int width, int height) {
 void GameField::BuildGameField(const std::vector<std::string>& itemsData) {
   for (const std::string& text : itemsData) {
     const shell::Record itemData = shell::DictionaryExtensions::Deserialize(text);
-    if (!CanLoadItem(itemData) || !CreateItemInCell(itemData, false)) shell::Log::Warning("[GameField] skipped the item {}", text);
+    if (!CanLoadItem(itemData) || !CreateItemInCell(itemData, false))
+      shell::Log::Warning("[GameField] skipped the item {}", text);
   }
 }
 
@@ -86,8 +86,10 @@ bool GameField::CanLoadItem(const shell::Record& itemData) const {
   const Ref<Item> original = merge::GameHelper::LoadItem(itemData);
   if (!original) return false;
   const Coordinates anchor = Coordinates::Deserialize(*text);
-  if (!IsHaveCell(anchor) || !IsHaveCell({anchor.x + original->ItemSize.x - 1, anchor.y - original->ItemSize.y + 1})) return false;
-  return std::ranges::all_of(GetOverlappedCells(GetCell(anchor), original), [](Ref<Cell> cell) { return cell->IsEmpty(); });
+  if (!IsHaveCell(anchor) || !IsHaveCell({anchor.x + original->ItemSize.x - 1, anchor.y - original->ItemSize.y + 1}))
+    return false;
+  return std::ranges::all_of(GetOverlappedCells(GetCell(anchor), original),
+                             [](Ref<Cell> cell) { return cell->IsEmpty(); });
 }
 
 std::vector<std::string> GameField::SerializeItems() const {
@@ -120,7 +122,9 @@ void GameField::IncrementItemsLiveTime() {
   for (const Ref<Item>& item : GetAllItems()) item->IncrementLiveTime();
 }
 
-bool GameField::IsDragNow() const { return _dragModul && _dragModul->DragNow(); }
+bool GameField::IsDragNow() const {
+  return _dragModul && _dragModul->DragNow();
+}
 
 void GameField::ResetHintModule() {
   if (_hintModul) _hintModul->Reset();
@@ -138,9 +142,13 @@ void GameField::TryStopHintAnimationBeforeMerge(Ref<Item> item) {
   if (_hintModul) _hintModul->TryStopHintAnimationBeforeMerge(item);
 }
 
-void GameField::DrawOnBoard(Ref<Item> item) const { item->SetSortingLayerAndOrder(_restingLayer.name, _restingLayer.order); }
+void GameField::DrawOnBoard(Ref<Item> item) const {
+  item->SetSortingLayerAndOrder(_restingLayer.name, _restingLayer.order);
+}
 
-void GameField::DrawOverBoard(Ref<Item> item) const { item->SetSortingLayerAndOrder(_movingLayer.name, _movingLayer.order); }
+void GameField::DrawOverBoard(Ref<Item> item) const {
+  item->SetSortingLayerAndOrder(_movingLayer.name, _movingLayer.order);
+}
 
 void GameField::SelectCell(Ref<Cell> cell) {
   for (const Ref<Cell>& each : _cells) each->SetSelect(each == cell);
@@ -158,7 +166,8 @@ void GameField::SelectCell(Ref<Cell> cell) {
 }
 
 void GameField::LoadSelectionPointer() {
-  _cellSelectionPointer = Assets::Instantiate<CellSelectionPointer>("Scene/Screens/Game/GameField/SelectPointer", Node());
+  _cellSelectionPointer =
+      Assets::Instantiate<CellSelectionPointer>("Scene/Screens/Game/GameField/SelectPointer", Node());
   _cellSelectionPointer->Node().GetOrAdd<Canvas>()->SetLayerAndOrder(_restingLayer.name, _restingLayer.order + 1);
 }
 

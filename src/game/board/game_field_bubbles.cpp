@@ -2,14 +2,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/layout/layout.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@GameHelper"
+#include "game/merge/game_helper.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/text/text_manager.h"
-#include "@FactoryBubble"
-#include "@SimpleBubble"
-
+#include "game/ui/bubbles/factory_bubble.h"
+#include "game/ui/bubbles/simple_bubble.h"
 
 namespace game::board {
 
@@ -69,7 +68,8 @@ void GameField::RaiseBubble(bool needMakeSafePosition) {
   bubble->SetLocalPosition(bubble->Node().LocalPosition() + kRise, true, kRiseTime, 0, Unowned(leave));
 }
 
-Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(std::string_view name, NodeRef anchor, Vec2 position, const std::optional<std::string>& text, bool needMakeSafePosition) {
+Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(std::string_view name, NodeRef anchor, Vec2 position,
+                                                    const std::optional<std::string>& text, bool needMakeSafePosition) {
   const Ref<ui::Bubble> bubble = CreateBubble(name, anchor, position);
   if (!bubble) return nullptr;
   const Ref<ui::SimpleBubble> simple = bubble.As<ui::SimpleBubble>();
@@ -78,9 +78,13 @@ Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(std::string_view name, NodeR
   return simple;
 }
 
-Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(NodeRef anchor, Vec2 position, int textId) { return CreateSimpleBubble(anchor, position, shell::GetText(textId)); }
+Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(NodeRef anchor, Vec2 position, int textId) {
+  return CreateSimpleBubble(anchor, position, shell::GetText(textId));
+}
 
-Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(NodeRef anchor, Vec2 position, const std::string& text) { return CreateSimpleBubble("SimpleBubble", anchor, position, text, true); }
+Ref<ui::SimpleBubble> GameField::CreateSimpleBubble(NodeRef anchor, Vec2 position, const std::string& text) {
+  return CreateSimpleBubble("SimpleBubble", anchor, position, text, true);
+}
 
 Ref<ui::SimpleBubble> GameField::CreateBoardFull(NodeRef anchor, Vec2 position) {
   const Ref<ui::SimpleBubble> bubble = CreateSimpleBubble("BoardFull", anchor, position, std::nullopt, true);
@@ -88,11 +92,17 @@ Ref<ui::SimpleBubble> GameField::CreateBoardFull(NodeRef anchor, Vec2 position) 
   return bubble;
 }
 
-void GameField::CreateNotEmptyCellBubble() { CreateBoardFull(_overGameFieldLayer, kZero); }
+void GameField::CreateNotEmptyCellBubble() {
+  CreateBoardFull(_overGameFieldLayer, kZero);
+}
 
-void GameField::CreateNotAccessibleBubble() { CreateSimpleBubble(_overGameFieldLayer, kZero, kTextNotAccessible); }
+void GameField::CreateNotAccessibleBubble() {
+  CreateSimpleBubble(_overGameFieldLayer, kZero, kTextNotAccessible);
+}
 
-void GameField::OpeningAnotherChestBubble() { CreateSimpleBubble(_overGameFieldLayer, kZero, kTextAnotherChest); }
+void GameField::OpeningAnotherChestBubble() {
+  CreateSimpleBubble(_overGameFieldLayer, kZero, kTextAnotherChest);
+}
 
 void GameField::CreateMaxLevelItemsBubble(Ref<Item> item) {
   CreateSimpleBubble(_overGameFieldLayer, GetPositionAboveCell(item), kTextMaxLevel);
@@ -116,7 +126,8 @@ void GameField::CreateSuperLuckBubble(Ref<Item> item) {
 
 void GameField::CreateFillerBubble(int count, Vec2 worldPosition) {
   const Vec2 position = _overGameFieldLayer->ToLocal(worldPosition) + kUp * kBubbleHeight;
-  CreateSimpleBubble("FillerBubble", _overGameFieldLayer, position, fmt::format("{0} +{1}", shell::GetText(kTextFiller), count), true);
+  CreateSimpleBubble("FillerBubble", _overGameFieldLayer, position,
+                     fmt::format("{0} +{1}", shell::GetText(kTextFiller), count), true);
 }
 
 void GameField::CreatePortalBubble(Ref<Item> item) {
@@ -125,18 +136,26 @@ void GameField::CreatePortalBubble(Ref<Item> item) {
 }
 
 void GameField::CreateFactoryBubble(Ref<Item> item, int textId, void (ui::FactoryBubble::*enableState)()) {
-  const Ref<ui::FactoryBubble> bubble = CreateBubble("FactoryBubble", _overGameFieldLayer, GetPositionAboveCell(item, kHighBubbleHeight)).As<ui::FactoryBubble>();
+  const Ref<ui::FactoryBubble> bubble =
+      CreateBubble("FactoryBubble", _overGameFieldLayer, GetPositionAboveCell(item, kHighBubbleHeight))
+          .As<ui::FactoryBubble>();
   if (!bubble) return;
   bubble->SetText(textId);
   (*bubble.*enableState)();
   RaiseBubble(true);
 }
 
-void GameField::CreateFactoryIEmpty(Ref<Item> item) { CreateFactoryBubble(item, kTextFactoryEmpty, &ui::FactoryBubble::EnableFirstState); }
+void GameField::CreateFactoryIEmpty(Ref<Item> item) {
+  CreateFactoryBubble(item, kTextFactoryEmpty, &ui::FactoryBubble::EnableFirstState);
+}
 
-void GameField::CreateFactoryIsBusy(Ref<Item> item) { CreateFactoryBubble(item, kTextFactoryBusy, &ui::FactoryBubble::EnableSecondState); }
+void GameField::CreateFactoryIsBusy(Ref<Item> item) {
+  CreateFactoryBubble(item, kTextFactoryBusy, &ui::FactoryBubble::EnableSecondState);
+}
 
-void GameField::CreateNotAvailableFactory(Ref<Item> item) { CreateFactoryBubble(item, kTextWrongInput, &ui::FactoryBubble::EnableThirdState); }
+void GameField::CreateNotAvailableFactory(Ref<Item> item) {
+  CreateFactoryBubble(item, kTextWrongInput, &ui::FactoryBubble::EnableThirdState);
+}
 
 void GameField::CheckNewItem(Ref<Item> item) {
   if (!item->IsNewItem()) return;

@@ -1,18 +1,21 @@
 #include <algorithm>
 
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/shell/log.h"
-
 
 namespace game::board {
 
 namespace {
 
-Ref<Item> Occupant(Ref<Cell> cell) { return cell->GetItem() ? cell->GetItem() : cell->GetOverlappingItem(); }
+Ref<Item> Occupant(Ref<Cell> cell) {
+  return cell->GetItem() ? cell->GetItem() : cell->GetOverlappingItem();
+}
 
-Ref<Cell> FirstOf(const Cells& cells) { return cells.empty() ? nullptr : cells.front(); }
+Ref<Cell> FirstOf(const Cells& cells) {
+  return cells.empty() ? nullptr : cells.front();
+}
 
 }  // namespace
 
@@ -23,13 +26,15 @@ Ref<Cell> GameField::GetCell(Coordinates coordinates) const {
 }
 
 Ref<Cell> GameField::GetNearestCell(Vec2 worldPosition) const {
-  return std::ranges::min(_cells, {}, [&](Ref<Cell> cell) { return Distance(cell->Node().WorldPosition(), worldPosition); });
+  return std::ranges::min(_cells, {},
+                          [&](Ref<Cell> cell) { return Distance(cell->Node().WorldPosition(), worldPosition); });
 }
 
 Cells GameField::GetEmptyCells(const std::vector<TypeItem>& skipTypes) const {
   Cells empty;
   for (const Ref<Cell>& cell : _cells) {
-    const bool isSkipped = cell->GetItem() && shell::ListExtensions::Contains(skipTypes, cell->GetItem()->GetTypeItem());
+    const bool isSkipped =
+        cell->GetItem() && shell::ListExtensions::Contains(skipTypes, cell->GetItem()->GetTypeItem());
     if (!cell->GetReserved() && (cell->IsEmpty() || isSkipped)) empty.push_back(cell);
   }
   return empty;
@@ -40,17 +45,24 @@ Ref<Cell> GameField::GetEmptyRandomCell() const {
   return empty.empty() ? nullptr : shell::ListExtensions::RandomItem(empty);
 }
 
-Ref<Cell> GameField::GetNearestEmptyCell(Coordinates coordinates) const { return FirstOf(SortCellByDistance(coordinates, GetEmptyCells())); }
+Ref<Cell> GameField::GetNearestEmptyCell(Coordinates coordinates) const {
+  return FirstOf(SortCellByDistance(coordinates, GetEmptyCells()));
+}
 
-Ref<Cell> GameField::GetNearestEmptyCell(Vec2 worldPosition) const { return FirstOf(SortCellByDistance(worldPosition, GetEmptyCells())); }
+Ref<Cell> GameField::GetNearestEmptyCell(Vec2 worldPosition) const {
+  return FirstOf(SortCellByDistance(worldPosition, GetEmptyCells()));
+}
 
 Cells GameField::SortCellByDistance(Coordinates coordinates, Cells cells) {
-  std::ranges::stable_sort(cells, {}, [&](Ref<Cell> cell) { return CalculateDistanceBetweenCoordinates(coordinates, cell->GetCoordinates()); });
+  std::ranges::stable_sort(cells, {}, [&](Ref<Cell> cell) {
+    return CalculateDistanceBetweenCoordinates(coordinates, cell->GetCoordinates());
+  });
   return cells;
 }
 
 Cells GameField::SortCellByDistance(Vec2 worldPosition, Cells cells) {
-  std::ranges::stable_sort(cells, {}, [&](Ref<Cell> cell) { return Distance(worldPosition, cell->Node().WorldPosition()); });
+  std::ranges::stable_sort(cells, {},
+                           [&](Ref<Cell> cell) { return Distance(worldPosition, cell->Node().WorldPosition()); });
   return cells;
 }
 
@@ -78,7 +90,8 @@ Cells GameField::GetNeighboringCells(Ref<Cell> cell) const {
 
 Cells GameField::GetUnlockedCells() const {
   Cells unlocked = _cells;
-  std::erase_if(unlocked, [](Ref<Cell> cell) { return Occupant(cell) && Occupant(cell)->GetTypeItem() == TypeItem::Locker; });
+  std::erase_if(unlocked,
+                [](Ref<Cell> cell) { return Occupant(cell) && Occupant(cell)->GetTypeItem() == TypeItem::Locker; });
   return unlocked;
 }
 

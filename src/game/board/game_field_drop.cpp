@@ -1,16 +1,15 @@
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@Factory"
-#include "@Spawner"
+#include "game/board/generators/factory.h"
+#include "game/board/generators/spawner.h"
 #include "game/board/items/tools.h"
 #include "game/board/modules/merge_sound_modul.h"
 #include "game/board/modules/select_modul.h"
-#include "@FillerSettings"
+#include "game/board/settings/tool_settings.h"
 #include "game/board/surroundings.h"
-#include "@MergeController"
+#include "game/merge/merge_controller.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/log.h"
-
 
 namespace game::board {
 
@@ -22,10 +21,14 @@ constexpr float kForcedMergeCurve = 0.2f;
 constexpr float kTimeBetweenPieces = 0.2f;
 constexpr float kInfoPanelBlinkDelay = 0.3f;
 
-merge::MergeController& Catalogue() { return merge::MergeController::Instance(); }
+merge::MergeController& Catalogue() {
+  return merge::MergeController::Instance();
+}
 
 // Whether the two are in a state to merge, whatever they are.
-bool MayMeet(Ref<Item> dragged, Ref<Item> target) { return target->IsAvailableMerge() && dragged->IsAvailableMerge() && !target->GetInBox(); }
+bool MayMeet(Ref<Item> dragged, Ref<Item> target) {
+  return target->IsAvailableMerge() && dragged->IsAvailableMerge() && !target->GetInBox();
+}
 
 // Merging rewards the player: one running recipe is finished, and a second is halved.
 void JoinFactories(Ref<Factory> dragged, Ref<Factory> target, Ref<Factory> result) {
@@ -53,7 +56,8 @@ void GameField::EndDragItem(Ref<Item> item) {
   } else if (!target || target == item) {
     MoveItemToCell(item, cell);
     _selectModul->SelectCell(cell);
-  } else if (!TryScissorsAction(item, target) && !TryDuplicatorAction(item, target) && !TryFillerAction(item, target) && !TryFactoryAction(item, target)) {
+  } else if (!TryScissorsAction(item, target) && !TryDuplicatorAction(item, target) && !TryFillerAction(item, target) &&
+             !TryFactoryAction(item, target)) {
     if (!MayMeet(item, target)) {
       SwapItem(item, target);
     } else if (Catalogue().IsMergerAvailable(item->ItemSettings(), target->ItemSettings())) {
@@ -69,14 +73,16 @@ Ref<Item> GameField::GetAvailableMergeItem(Ref<Item> item) const {
   const Ref<Item> target = GetNearestCell(item->GetGlobalPosition())->GetItem();
   if (!target || target == item || !MayMeet(item, target)) return nullptr;
   const Ref<Tool> tool = item.As<Tool>();
-  const bool accepts = Catalogue().IsMergerAvailable(item->ItemSettings(), target->ItemSettings()) || (tool && tool->Accepts(target));
+  const bool accepts =
+      Catalogue().IsMergerAvailable(item->ItemSettings(), target->ItemSettings()) || (tool && tool->Accepts(target));
   return accepts ? target : nullptr;
 }
 
 Ref<Factory> GameField::GetAvailableFactory(Ref<Item> item) const {
   const Ref<Factory> factory = GetNearestCell(item->GetGlobalPosition())->GetItem().As<Factory>();
   if (!factory || factory == item || !factory->IsAvailableMerge() || !item->IsAvailableMerge()) return nullptr;
-  return !factory->IsHaveActiveRecipe() && factory->CheckItemSettingsAvailableToInput(item->ItemSettings()) ? factory : nullptr;
+  return !factory->IsHaveActiveRecipe() && factory->CheckItemSettingsAvailableToInput(item->ItemSettings()) ? factory
+                                                                                                            : nullptr;
 }
 
 void GameField::RefuseMerge(Ref<Item> dragged, Ref<Item> target) {
@@ -85,14 +91,16 @@ void GameField::RefuseMerge(Ref<Item> dragged, Ref<Item> target) {
   SwapItem(dragged, target);
   shell::PlayCue("no_merge_available");
   InvokeOnEndDragItem();
-  if (Catalogue().IsOneMergeGroup(a, b) && Catalogue().IsMaxMergeLevel(a) && Catalogue().IsMaxMergeLevel(b)) CreateMaxLevelItemsBubble(dragged);
+  if (Catalogue().IsOneMergeGroup(a, b) && Catalogue().IsMaxMergeLevel(a) && Catalogue().IsMaxMergeLevel(b))
+    CreateMaxLevelItemsBubble(dragged);
 }
 
 void GameField::SwapItem(Ref<Item> dragged, Ref<Item> target) {
   const Ref<Cell> from = dragged->GetCell();
   const Ref<Cell> to = target->GetCell();
   const bool isRefusedInput = target->GetTypeItem() == TypeItem::Factory && dragged->GetTypeItem() != TypeItem::Factory;
-  if (isRefusedInput || !dragged->IsSwampAvailable() || !target->IsSwampAvailable()) return MoveItemToCell(dragged, from);
+  if (isRefusedInput || !dragged->IsSwampAvailable() || !target->IsSwampAvailable())
+    return MoveItemToCell(dragged, from);
 
   MoveItemToCell(target, from);
   MoveItemToCell(dragged, to);
@@ -112,7 +120,8 @@ void GameField::ForceMergeItem(float delay, Ref<Item> a, Ref<Item> b, Ref<ItemSe
   b->SetLockInteractable(true);
   DrawOverBoard(a);
   a->SetParent(b->GetCell());
-  a->MoveCurveToLocalPosition(kZero, kForcedMergeTime, delay, {this, [=, this] { CompleteMerge(a, b, result, true); }}, kForcedMergeAngle, kForcedMergeCurve, Ease::InCubic);
+  a->MoveCurveToLocalPosition(kZero, kForcedMergeTime, delay, {this, [=, this] { CompleteMerge(a, b, result, true); }},
+                              kForcedMergeAngle, kForcedMergeCurve, Ease::InCubic);
 }
 
 void GameField::PrepareMerge(Ref<Item> dragged, Ref<Item> target) {
@@ -135,7 +144,8 @@ void GameField::CompleteMerge(Ref<Item> dragged, Ref<Item> target, Ref<ItemSetti
     if (!isForced) TryCreateAdditionalItemsForBattlePass(item, 0, false);
   };
   // The result waits until its two sources have shrunk away.
-  const Ref<Item> item = CreateItemInCell(InCell(result->GetSerializeData(), cell), true, Item::kShowTime, Item::kShowTime, {this, onSettled}, true);
+  const Ref<Item> item = CreateItemInCell(InCell(result->GetSerializeData(), cell), true, Item::kShowTime,
+                                          Item::kShowTime, {this, onSettled}, true);
   if (!item) return cell->SetReserved(false);
 
   if (!isForced) JoinFactories(dragged.As<Factory>(), target.As<Factory>(), item.As<Factory>());
@@ -158,7 +168,8 @@ bool GameField::TryScissorsAction(Ref<Item> item, Ref<Item> target) {
 }
 
 bool GameField::TryDuplicatorAction(Ref<Item> item, Ref<Item> target) {
-  if (item->GetTypeItem() != TypeItem::Duplicator || !Duplicator::CheckAvailableForDuplicator(item, target)) return false;
+  if (item->GetTypeItem() != TypeItem::Duplicator || !Duplicator::CheckAvailableForDuplicator(item, target))
+    return false;
   DuplicateItem(item, target);
   return true;
 }
@@ -191,7 +202,8 @@ void GameField::ScissorsItem(Ref<Item> scissors, Ref<Item> target) {
   shell::PlayCue("scissors_action");
   RemoveItem(scissors, true);
   RemoveItem(target, true);
-  for (size_t i = 0; i < pieces.size(); ++i) PlaceToolResult(pieces[i], cell, from, static_cast<float>(i) * kTimeBetweenPieces);
+  for (size_t i = 0; i < pieces.size(); ++i)
+    PlaceToolResult(pieces[i], cell, from, static_cast<float>(i) * kTimeBetweenPieces);
 }
 
 void GameField::DuplicateItem(Ref<Item> duplicator, Ref<Item> target) {

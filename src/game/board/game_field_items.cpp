@@ -1,9 +1,8 @@
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@GameHelper"
-#include "@MergeController"
+#include "game/merge/game_helper.h"
+#include "game/merge/merge_controller.h"
 #include "game/shell/log.h"
-
 
 namespace game::board {
 
@@ -29,7 +28,8 @@ Ref<Item> GameField::MakeItem(const shell::Record& itemData, NodeRef parent, boo
   return item;
 }
 
-void GameField::SettleNewItem(Ref<Item> item, Ref<Cell> cell, bool needCreateAdditionalItems, Callback<Ref<Item>> onComplete) {
+void GameField::SettleNewItem(Ref<Item> item, Ref<Cell> cell, bool needCreateAdditionalItems,
+                              Callback<Ref<Item>> onComplete) {
   SetItemInCell(item, cell);
   DrawOverBoard(item);
   const auto settle = [=, this] {
@@ -51,7 +51,8 @@ Ref<Item> GameField::CreateItem(const shell::Record& itemData, NodeRef parent, b
   return item;
 }
 
-Ref<Item> GameField::CreateItemInCell(const shell::Record& itemData, bool smoothly, float time, float delay, Callback<Ref<Item>> onComplete, bool needCreateAdditionalItems) {
+Ref<Item> GameField::CreateItemInCell(const shell::Record& itemData, bool smoothly, float time, float delay,
+                                      Callback<Ref<Item>> onComplete, bool needCreateAdditionalItems) {
   Coordinates coordinates;
   if (!merge::GameHelper::TryParseCoordinates(itemData, coordinates)) return nullptr;
   const Ref<Cell> cell = GetCell(coordinates);
@@ -67,7 +68,8 @@ Ref<Item> GameField::CreateItemInRandomCell(const shell::Record& itemData, bool 
 
 Ref<Item> GameField::CreateItem(Ref<ItemSettings> settings, bool smoothly, float time, float delay) {
   const Ref<Cell> cell = GetEmptyRandomCell();
-  const Ref<Item> item = cell ? MakeItem(settings->GetSerializeData(), cell->GetDummy(), smoothly, time, delay) : nullptr;
+  const Ref<Item> item =
+      cell ? MakeItem(settings->GetSerializeData(), cell->GetDummy(), smoothly, time, delay) : nullptr;
   if (!item) return nullptr;
   item->SetMode(TypeMode::Default);
   SettleNewItem(item, cell, true, {});

@@ -1,17 +1,16 @@
 #include <algorithm>
 
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@Spawner"
-#include "@ChipSettings"
-#include "@SpawningItemSettings"
+#include "game/board/generators/spawner.h"
+#include "game/board/settings/chip_settings.h"
+#include "game/board/settings/spawning_item_settings.h"
 #include "game/board/surroundings.h"
-#include "@GameHelper"
-#include "@MergeController"
-#include "@MergeSettings"
-#include "@SearchData"
+#include "game/merge/game_helper.h"
+#include "game/merge/game_helper_search.h"
+#include "game/merge/merge_controller.h"
+#include "game/merge/merge_settings.h"
 #include "game/shell/helpers/list_extensions.h"
-
 
 namespace game::board {
 
@@ -19,10 +18,14 @@ using shell::ListExtensions::Contains;
 
 namespace {
 
-bool IsFreeToMerge(Item& item) { return item.IsAvailableMerge() && item.IsFree(); }
+bool IsFreeToMerge(Item& item) {
+  return item.IsAvailableMerge() && item.IsFree();
+}
 
 // A web does not stop an item from being merged into.
-bool IsMergeTarget(Item& item) { return item.IsAvailableMerge() && !item.GetInBox(); }
+bool IsMergeTarget(Item& item) {
+  return item.IsAvailableMerge() && !item.GetInBox();
+}
 
 // Adds the items that pass the test to the pair, for as long as it has room.
 void FillPair(Items& pair, const Items& items, FunctionView<bool(Item&)> test) {
@@ -54,17 +57,26 @@ Items GameField::GetItemsWhere(FunctionView<bool(Item&)> test) const {
   return items;
 }
 
-Items GameField::GetAllItems() const { return GetItemsWhere([](Item&) { return true; }); }
-
-Items GameField::GetItems(const std::vector<TypeItem>& types) const { return GetItemsWhere([&](Item& item) { return Contains(types, item.GetTypeItem()); }); }
-
-Items GameField::GetItems(Ref<ItemSettings> settings) const { return GetItemsWhere([&](Item& item) { return item.ItemSettings() == settings; }); }
-
-Items GameField::GetItems(bool skipLockInWeb, bool skipInBox) const {
-  return GetItemsWhere([&](Item& item) { return !(skipLockInWeb && item.GetLockWeb()) && !(skipInBox && item.GetInBox()); });
+Items GameField::GetAllItems() const {
+  return GetItemsWhere([](Item&) { return true; });
 }
 
-Items GameField::GetItems(std::string_view itemName) const { return GetItemsWhere([&](Item& item) { return item.GetName() == itemName; }); }
+Items GameField::GetItems(const std::vector<TypeItem>& types) const {
+  return GetItemsWhere([&](Item& item) { return Contains(types, item.GetTypeItem()); });
+}
+
+Items GameField::GetItems(Ref<ItemSettings> settings) const {
+  return GetItemsWhere([&](Item& item) { return item.ItemSettings() == settings; });
+}
+
+Items GameField::GetItems(bool skipLockInWeb, bool skipInBox) const {
+  return GetItemsWhere(
+      [&](Item& item) { return !(skipLockInWeb && item.GetLockWeb()) && !(skipInBox && item.GetInBox()); });
+}
+
+Items GameField::GetItems(std::string_view itemName) const {
+  return GetItemsWhere([&](Item& item) { return item.GetName() == itemName; });
+}
 
 Items GameField::GetItemsByMergeGroups(const std::vector<std::string>& groupNames) const {
   return GetItemsWhere([&](Item& item) { return Contains(groupNames, item.ItemSettings()->GetGroupName()); });
@@ -75,13 +87,19 @@ Ref<Item> GameField::GetItem(Ref<ItemSettings> settings) const {
   return items.empty() ? nullptr : items.front();
 }
 
-Items GameField::GetAllItemsAvailableForDrag() const { return GetItemsWhere([](Item& item) { return item.CheckAvailableDrag(); }); }
-
-int GameField::GetCountItemSettingsContainsInField(Ref<ItemSettings> settings, bool skipLockWeb, bool skipLockBox) const {
-  return static_cast<int>(std::ranges::count_if(GetItems(skipLockWeb, skipLockBox), [&](Ref<Item> item) { return item->ItemSettings() == settings; }));
+Items GameField::GetAllItemsAvailableForDrag() const {
+  return GetItemsWhere([](Item& item) { return item.CheckAvailableDrag(); });
 }
 
-Ref<ItemSettings> GameField::GetItemSettingsWithMaxLevel(Ref<merge::MergeSettings> group) const { return group->GetMaxLevelItemSettings(GetAllItemsSettings()); }
+int GameField::GetCountItemSettingsContainsInField(Ref<ItemSettings> settings, bool skipLockWeb,
+                                                   bool skipLockBox) const {
+  return static_cast<int>(std::ranges::count_if(GetItems(skipLockWeb, skipLockBox),
+                                                [&](Ref<Item> item) { return item->ItemSettings() == settings; }));
+}
+
+Ref<ItemSettings> GameField::GetItemSettingsWithMaxLevel(Ref<merge::MergeSettings> group) const {
+  return group->GetMaxLevelItemSettings(GetAllItemsSettings());
+}
 
 int GameField::GetMaxLiveTimeByItemSettings(Ref<ItemSettings> settings) const {
   int longest = 0;
@@ -90,14 +108,19 @@ int GameField::GetMaxLiveTimeByItemSettings(Ref<ItemSettings> settings) const {
 }
 
 Ref<IDraggedItem> GameField::GetNearestDraggedItem(Vec2 worldPosition) const {
-  return FindFirst(GetAllItemsAvailableForDrag(), [&](Item& item) { return item.GetMode() != TypeMode::NotInteractive && item.Contains(worldPosition); });
+  return FindFirst(GetAllItemsAvailableForDrag(), [&](Item& item) {
+    return item.GetMode() != TypeMode::NotInteractive && item.Contains(worldPosition);
+  });
 }
 
-std::vector<Ref<Spawner>> GameField::GetAllSpawners() const { return GetItemsByType<Spawner>(TypeItem::Spawner); }
+std::vector<Ref<Spawner>> GameField::GetAllSpawners() const {
+  return GetItemsByType<Spawner>(TypeItem::Spawner);
+}
 
 Ref<Spawner> GameField::GetSpawnerSpawnItem(Ref<ItemSettings> settings) const {
   for (const Ref<Spawner>& spawner : GetAllSpawners()) {
-    for (const Ref<ItemSettings>& spawned : spawner->ItemSettings().As<SpawningItemSettings>()->GetSpawnedItemsSettings()) {
+    for (const Ref<ItemSettings>& spawned :
+         spawner->ItemSettings().As<SpawningItemSettings>()->GetSpawnedItemsSettings()) {
       if (spawned->GetGroupName() == settings->GetGroupName()) return spawner;
     }
   }
@@ -131,20 +154,23 @@ Items GameField::GetMergePair(Ref<ItemSettings> settings) const {
 
 std::vector<Items> GameField::GetItemsAvailableForMerge(bool skipDragNow, bool skipCompleteToTask) const {
   const Items items = GetItemsWhere([&](Item& item) {
-    return item.IsAvailableMerge() && !(skipDragNow && item.GetDrag()) && !(skipCompleteToTask && item.IsCompleteState());
+    return item.IsAvailableMerge() && !(skipDragNow && item.GetDrag()) &&
+           !(skipCompleteToTask && item.IsCompleteState());
   });
   std::vector<Items> pairs;
   for (const Ref<Item>& a : items) {
     if (!a->CheckAvailableDrag()) continue;
     for (const Ref<Item>& b : items) {
       if (a == b || b->GetInBox() || a->ItemSettings() != b->ItemSettings()) continue;
-      if (merge::MergeController::Instance().IsMergerAvailable(a->ItemSettings(), b->ItemSettings())) pairs.push_back({a, b});
+      if (merge::MergeController::Instance().IsMergerAvailable(a->ItemSettings(), b->ItemSettings()))
+        pairs.push_back({a, b});
     }
   }
   return pairs;
 }
 
-std::optional<merge::SearchData> GameField::SearchItem(Ref<ItemSettings> settings, const std::vector<std::string>& filter) const {
+std::optional<merge::SearchData> GameField::SearchItem(Ref<ItemSettings> settings,
+                                                       const std::vector<std::string>& filter) const {
   using merge::SearchData;
   std::optional<SearchData> search = merge::GameHelper::SearchItemInContainer(*this, settings, filter);
   if (!search) return std::nullopt;
@@ -166,11 +192,17 @@ std::vector<Ref<ItemSettings>> GameField::GetAllItemsSettings() const {
   return all;
 }
 
-int GameField::GetCountItems(Ref<ItemSettings> settings) const { return static_cast<int>(GetItems(settings).size()); }
+int GameField::GetCountItems(Ref<ItemSettings> settings) const {
+  return static_cast<int>(GetItems(settings).size());
+}
 
-bool GameField::IsHaveAvailableItem(Ref<ItemSettings> settings) const { return GetCountItemSettingsContainsInField(settings, true, true) > 0; }
+bool GameField::IsHaveAvailableItem(Ref<ItemSettings> settings) const {
+  return GetCountItemSettingsContainsInField(settings, true, true) > 0;
+}
 
-bool GameField::IsHaveAvailableMergePair(Ref<ItemSettings> settings) const { return !FindPairToMerge(GetItems(settings)).empty(); }
+bool GameField::IsHaveAvailableMergePair(Ref<ItemSettings> settings) const {
+  return !FindPairToMerge(GetItems(settings)).empty();
+}
 
 bool GameField::IsHaveAvailableSpawnerForSpawn(Ref<ItemSettings> settings) const {
   return std::ranges::any_of(GetAllSpawners(), [&](Ref<Spawner> spawner) {

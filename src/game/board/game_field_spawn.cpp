@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/board/items/battle_pass_bridge.h"
-#include "@ChipSettings"
+#include "game/board/settings/chip_settings.h"
 #include "game/shell/helpers/dictionary_extensions.h"
-
 
 namespace game::board {
 
@@ -17,17 +16,24 @@ constexpr float kIncomingScale = 0.8f;
 constexpr float kShrinkShare = 0.6f;
 constexpr int kDropFxOrderStep = 5;
 
-float GetTimeFlight(float distance, float secondsPer300Units) { return std::clamp(distance / 300 * secondsPer300Units, 0.5f, 1.0f); }
+float GetTimeFlight(float distance, float secondsPer300Units) {
+  return std::clamp(distance / 300 * secondsPer300Units, 0.5f, 1.0f);
+}
 
 }  // namespace
 
-float GameField::GetTimeAddItem(float distance) { return GetTimeFlight(distance, 0.3f); }
+float GameField::GetTimeAddItem(float distance) {
+  return GetTimeFlight(distance, 0.3f);
+}
 
-float GameField::GetTimeLanding(float flightTime) { return flightTime * (0.8f + 0.2f * flightTime); }
+float GameField::GetTimeLanding(float flightTime) {
+  return flightTime * (0.8f + 0.2f * flightTime);
+}
 
 // The item belongs to its cell from the start, and only its view flies there. The flight replaces the plain move that
 // would have brought a chip's extra items.
-Ref<Item> GameField::LaunchItem(const shell::Record& itemData, Ref<Cell> cell, Vec2 from, float delay, bool isSpawn, Callback<Ref<Item>> onArrive) {
+Ref<Item> GameField::LaunchItem(const shell::Record& itemData, Ref<Cell> cell, Vec2 from, float delay, bool isSpawn,
+                                Callback<Ref<Item>> onArrive) {
   const Ref<Item> item = CreateItemInCell(InCell(itemData, cell), false);
   if (!item) return nullptr;
   item->SetGlobalPosition(from);
@@ -58,11 +64,13 @@ void GameField::SendItemToBox(const shell::Record& itemData, Ref<Cell> source) {
   OnAddItemInBox.Raise(item);
 }
 
-Ref<Item> GameField::SpawnItem(Ref<Item> parent, const shell::Record& itemData, float delay, Callback<Ref<Item>> onComplete) {
+Ref<Item> GameField::SpawnItem(Ref<Item> parent, const shell::Record& itemData, float delay,
+                               Callback<Ref<Item>> onComplete) {
   return SpawnItem(parent, itemData, GetNearestEmptyCell(parent->GetCell()->GetCoordinates()), delay, onComplete);
 }
 
-Ref<Item> GameField::SpawnItem(Ref<Item> parent, const shell::Record& itemData, Ref<Cell> cell, float delay, Callback<Ref<Item>> onComplete) {
+Ref<Item> GameField::SpawnItem(Ref<Item> parent, const shell::Record& itemData, Ref<Cell> cell, float delay,
+                               Callback<Ref<Item>> onComplete) {
   if (!cell) {
     CreateNotEmptyCellBubble();
     return nullptr;
@@ -128,7 +136,8 @@ void GameField::TryCreateAdditionalItemsAfterCreating(Ref<Item> parent, float de
   }
 }
 
-void GameField::TryCreateFillerItemsAfterDestroying(Ref<Item> parent, const std::vector<Ref<ItemSettings>>& fillers, float delay) {
+void GameField::TryCreateFillerItemsAfterDestroying(Ref<Item> parent, const std::vector<Ref<ItemSettings>>& fillers,
+                                                    float delay) {
   if (!parent->GetCell()) return;
   for (const Ref<ItemSettings>& settings : fillers) {
     if (settings) SpawnExtraItem(parent, settings->GetSerializeData(), delay);

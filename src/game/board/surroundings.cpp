@@ -3,13 +3,13 @@
 #include "game/board/generators/bubble_item.h"
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
-#include "@MainScreenInterface"
-#include "@CrystalsPanel"
-#include "@StarPanel"
-#include "@EnergyPanel"
-#include "@GameScreenInterface"
-#include "@InfoPanelController"
-#include "@InfoPanel"
+#include "game/castle/interface/crystals_panel.h"
+#include "game/castle/interface/main_screen_interface.h"
+#include "game/castle/interface/star_panel.h"
+#include "game/hud/energy_panel.h"
+#include "game/hud/game_screen_interface.h"
+#include "game/hud/info/info_panel.h"
+#include "game/hud/info/info_panel_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/shell/main_controller.h"
@@ -17,26 +17,38 @@
 #include "game/shell/screens/main_screen.h"
 #include "game/shell/screens/screens_controller.h"
 
-
 namespace game::board {
 
 namespace {
 
+// Without the panel, the icons fade where they are.
 template <class Panel>
-Surroundings::FlightTarget TargetIn(const Panel& panel, Ref<SceneObject> anchor) { return {anchor, panel.GetSortingLayer(), panel.GetSortingOrder()}; }
+Surroundings::FlightTarget TargetIn(Ref<Panel> panel, auto anchor) {
+  if (!panel) return {};
+  return {(*panel.*anchor)(), panel->GetSortingLayer(), panel->GetSortingOrder()};
+}
 
-Ref<hud::InfoPanelController> InfoPanels() { return BoardScreen().GameScreenInterface->InfoPanelController(); }
+Ref<hud::InfoPanelController> InfoPanels() {
+  return BoardScreen().GameScreenInterface->InfoPanelController();
+}
 
 }  // namespace
 
-Ref<GameField> Surroundings::MainBoard() { return BoardScreen().MainGameField; }
+Ref<GameField> Surroundings::MainBoard() {
+  return BoardScreen().MainGameField;
+}
 
-bool Surroundings::IsBoardScreenShown() { return BoardScreen().IsEnable(); }
+bool Surroundings::IsBoardScreenShown() {
+  return BoardScreen().IsEnable();
+}
 
-bool Surroundings::IsCarouselScrolling() { return App().MainScene()->ScreensController->ScrollNow(); }
+bool Surroundings::IsCarouselScrolling() {
+  return App().MainScene()->ScreensController->ScrollNow();
+}
 
 void Surroundings::RefreshOrders() {
-  if (const Ref<orders::TasksController> tasks = Strip().TasksController()) tasks->UpdateCompletedAndSortingTaskItems(true);
+  if (const Ref<orders::TasksController> tasks = Strip().TasksController())
+    tasks->UpdateCompletedAndSortingTaskItems(true);
 }
 
 void Surroundings::ShowBubbleInInfoPanel(Ref<IDraggedItem> bubble) {
@@ -48,18 +60,15 @@ void Surroundings::BlinkInfoPanel(float delay) {
 }
 
 Surroundings::FlightTarget Surroundings::CrystalCounter() {
-  const auto panel = CastleHud().CrystalPanel();
-  return TargetIn(*panel, panel->CrystalDummy());
+  return TargetIn(CastleHud().CrystalPanel(), &castle::CrystalsPanel::CrystalDummy);
 }
 
 Surroundings::FlightTarget Surroundings::EnergyCounter() {
-  const auto panel = BoardScreen().GameScreenInterface->EnergyPanel();
-  return TargetIn(*panel, panel->EnergyDummy());
+  return TargetIn(BoardScreen().GameScreenInterface->EnergyPanel(), &hud::EnergyPanel::EnergyDummy);
 }
 
 Surroundings::FlightTarget Surroundings::StarCounter() {
-  const auto panel = CastleHud().StarPanel();
-  return TargetIn(*panel, panel->StarDummy());
+  return TargetIn(CastleHud().StarPanel(), &castle::StarPanel::StarDummy);
 }
 
 }  // namespace game::board

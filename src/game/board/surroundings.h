@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace game::board {
 
 class GameField;
@@ -14,7 +13,7 @@ namespace Surroundings {
 // Where flying icons land, and the drawing order there.
 struct FlightTarget {
   Ref<SceneObject> anchor;
-  std::string layer;
+  std::string layer = "OverField";
   int order = 0;
 };
 

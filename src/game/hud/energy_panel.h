@@ -2,7 +2,6 @@
 
 #include "game/ui/sorted_view.h"
 
-
 namespace game::hud {
 
 // Placeholder: answers as when nothing is running.

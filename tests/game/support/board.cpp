@@ -44,7 +44,8 @@ void SaveBoard(Harness& game, const std::vector<Piece>& pieces) {
   game.LaunchBlank();
   for (const Piece& piece : pieces) records.push_back(shell::DictionaryExtensions::Serialize(RecordOf(piece)));
   game.Quit();
-  game.PatchSaved("main_game_field", R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
+  game.PatchSaved("main_game_field",
+                  R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
 }
 
 Board Board::Open(Harness& game) {
@@ -60,15 +61,25 @@ Board Board::Launch(Harness& game, const std::vector<Piece>& pieces) {
   return Open(game);
 }
 
-Vec2 Board::PositionOf(Coordinates cell) const { return _field->GetCell(cell)->Node().WorldPosition(); }
+Vec2 Board::PositionOf(Coordinates cell) const {
+  return _field->GetCell(cell)->Node().WorldPosition();
+}
 
-Ref<Item> Board::ItemAt(Coordinates cell) const { return _field->GetCell(cell)->GetItem(); }
+Ref<Item> Board::ItemAt(Coordinates cell) const {
+  return _field->GetCell(cell)->GetItem();
+}
 
-std::string Board::NameAt(Coordinates cell) const { return ItemAt(cell) ? ItemAt(cell)->ItemSettings()->GetSettingName() : ""; }
+std::string Board::NameAt(Coordinates cell) const {
+  return ItemAt(cell) ? ItemAt(cell)->ItemSettings()->GetSettingName() : "";
+}
 
-int Board::Count(const std::string& name) const { return _field->GetCountItems(ItemNamed(name)); }
+int Board::Count(const std::string& name) const {
+  return _field->GetCountItems(ItemNamed(name));
+}
 
-Ref<Item> Board::Put(const Piece& piece) const { return _field->CreateItemInCell(RecordOf(piece), false); }
+Ref<Item> Board::Put(const Piece& piece) const {
+  return _field->CreateItemInCell(RecordOf(piece), false);
+}
 
 void Board::Fill(const std::string& name) const {
   for (const Ref<Cell>& cell : _field->GetEmptyCells()) Put({cell->GetCoordinates(), name});
@@ -87,14 +98,18 @@ std::string Board::Faults() const {
     };
     check(!cell->GetReserved(), "reserved");
     if (const Ref<Item> covering = cell->GetOverlappingItem()) {
-      check(covering->GetCell()->GetItem() == covering && shell::ListExtensions::Contains(covering->GetOverlappedCells(), cell), "covered by an item that is not there");
+      check(covering->GetCell()->GetItem() == covering &&
+                shell::ListExtensions::Contains(covering->GetOverlappedCells(), cell),
+            "covered by an item that is not there");
     }
     const Ref<Item> item = cell->GetItem();
     const auto views = cell->GetDummy()->GetAllInChildren<Item>();
     check(views.size() == (item ? 1u : 0u), "shows another number of items than it holds");
     if (!item) continue;
     check(item->GetCell() == cell, "its item names another cell");
-    check(std::ranges::all_of(_field->GetOverlappedCells(cell, item), [&](Ref<Cell> each) { return each->GetOverlappingItem() == item; }), "its item does not cover its footprint");
+    check(std::ranges::all_of(_field->GetOverlappedCells(cell, item),
+                              [&](Ref<Cell> each) { return each->GetOverlappingItem() == item; }),
+          "its item does not cover its footprint");
     check(Distance(item->GetGlobalPosition(), cell->Node().WorldPosition()) < 1, "its item is drawn elsewhere");
     check(Approximately(item->Node().LocalScale(), kOne), "its item is scaled");
     check(item->GetSortingLayer() == _field->GameFieldLayerName(), "its item floats over the board");

@@ -1,11 +1,10 @@
 #include "game/board/items/armor_locker.h"
 
 #include "engine/core/class_registry.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/log.h"
-#include "@ArmorGameField"
-
+#include "game/side_events/dig/armor_game_field.h"
 
 namespace game::board {
 
@@ -28,7 +27,8 @@ void ArmorLocker::PlayBreakFx() {
   shell::PlayCue("shield_brake");
   const std::string name = ItemSettings()->GetItemName();
   if (name != "01_dig_locker" && name != "02_dig_locker") return shell::Log::Assert("no shards for {}", name);
-  PlayBurst(name == "01_dig_locker" ? "Particles/red_shields" : "Particles/blue_shields", _cell->GetDummy(), GetSortingLayer(), GetSortingOrder() + kShardsOrderStep);
+  PlayBurst(name == "01_dig_locker" ? "Particles/red_shields" : "Particles/blue_shields", _cell->GetDummy(),
+            GetSortingLayer(), GetSortingOrder() + kShardsOrderStep);
 }
 
 }  // namespace game::board

@@ -2,7 +2,6 @@
 
 #include "game/board/items/item.h"
 
-
 namespace game::board {
 
 // A shield that covers one cell of the dig board. A tap asks the board to spend a move on breaking it.

@@ -11,7 +11,6 @@
 #include "game/shell/main_controller.h"
 #include "game/tutorial/tutorial_controller.h"
 
-
 namespace game::board {
 
 using events::TypeEvent;
@@ -25,31 +24,48 @@ constexpr float kSpawnTokenDelay = 0.3f;
 constexpr float kSpawnTokenScale = 0.92f;
 constexpr int kSpawnTokenTurns = 5;
 
-Ref<events::BattlePass> ActivePass() { return events::BattlePassActivitiesController::Instance()->GetActiveBattlePass(); }
+Ref<events::BattlePass> ActivePass() {
+  return events::BattlePassActivitiesController::Instance()->GetActiveBattlePass();
+}
 
-Ref<events::BattlePassActivityItem> ActiveButton() { return Strip().BattlePassActivitiesController()->GetActiveIcon(); }
+Ref<events::BattlePassActivityItem> ActiveButton() {
+  return Strip().BattlePassActivitiesController()->GetActiveIcon();
+}
 
-bool PaysOnSpawns(TypeEvent type) { return type == TypeEvent::FoolsKing || type == TypeEvent::NewMoon; }
+bool PaysOnSpawns(TypeEvent type) {
+  return type == TypeEvent::FoolsKing || type == TypeEvent::NewMoon;
+}
 
 std::string TokenTemplate(TypeEvent type) {
   switch (type) {
-    case TypeEvent::Christmas: return "Interface/BellFx";
-    case TypeEvent::EasterPreparations: return "Interface/EggFx";
-    case TypeEvent::FoolsKing: return "Interface/CapFx";
-    case TypeEvent::NewMoon: return "Interface/NewMoonFx";
-    case TypeEvent::Halloween: return "Interface/HalloweenFx";
-    case TypeEvent::Mini: break;
+    case TypeEvent::Christmas:
+      return "Interface/BellFx";
+    case TypeEvent::EasterPreparations:
+      return "Interface/EggFx";
+    case TypeEvent::FoolsKing:
+      return "Interface/CapFx";
+    case TypeEvent::NewMoon:
+      return "Interface/NewMoonFx";
+    case TypeEvent::Halloween:
+      return "Interface/HalloweenFx";
+    case TypeEvent::Mini:
+      break;
   }
   return {};
 }
 
-Surroundings::FlightTarget TargetIn(const events::BattlePassActivityItem& button) { return {button.GetDummyToItem(), button.GetSortingLayer(), button.GetSortingOrder()}; }
+Surroundings::FlightTarget TargetIn(const events::BattlePassActivityItem& button) {
+  return {button.GetDummyToItem(), button.GetSortingLayer(), button.GetSortingOrder()};
+}
 
 // The strip scrolls to the pass's button for as long as the tokens fly.
 void PlayBellFx(Ref<Item> item, Ref<events::BattlePass> pass) {
   const Ref<events::BattlePassActivityItem> button = ActiveButton();
   if (!button) return shell::Log::Assert();
-  const TokenFlight flight{.path = TokenTemplate(pass->GetTypeEvent()), .count = pass->GetCountFxByItemName(item->GetName()), .target = TargetIn(*button), .delay = kUsedTokenDelay};
+  const TokenFlight flight{.path = TokenTemplate(pass->GetTypeEvent()),
+                           .count = pass->GetCountFxByItemName(item->GetName()),
+                           .target = TargetIn(*button),
+                           .delay = kUsedTokenDelay};
   if (flight.path.empty() || pass->GetTypeEvent() == TypeEvent::FoolsKing) return;
 
   const float position = Strip().GetCurrentNormalizedPositionX();
@@ -72,7 +88,13 @@ void BattlePassBridge::PayOwedPoints(Ref<Item> parent, float delay) {
 
   const Ref<events::BattlePassActivityItem> button = ActiveButton();
   if (!button) return shell::Log::Assert();
-  const TokenFlight flight{.path = TokenTemplate(pass->GetTypeEvent()), .count = count, .target = TargetIn(*button), .scale = kSpawnTokenScale, .arrivalScale = kSpawnTokenScale, .turns = kSpawnTokenTurns, .delay = delay + kSpawnTokenDelay};
+  const TokenFlight flight{.path = TokenTemplate(pass->GetTypeEvent()),
+                           .count = count,
+                           .target = TargetIn(*button),
+                           .scale = kSpawnTokenScale,
+                           .arrivalScale = kSpawnTokenScale,
+                           .turns = kSpawnTokenTurns,
+                           .delay = delay + kSpawnTokenDelay};
   const auto onArrived = [] {
     if (const Ref<events::BattlePassActivityItem> current = ActiveButton()) current->OnIconFlyComplete();
   };

@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace game::board {
 
 class Item;

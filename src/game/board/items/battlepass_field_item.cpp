@@ -2,14 +2,15 @@
 
 #include "engine/core/class_registry.h"
 #include "game/board/items/battle_pass_bridge.h"
-#include "@BattlepassFieldItemSettings"
-
+#include "game/board/settings/event_item_settings.h"
 
 namespace game::board {
 
 REGISTER_CLASS(BattlepassFieldItem);
 
-Ref<BattlepassFieldItemSettings> BattlepassFieldItem::BattlepassFieldItemSettings() const { return ItemSettings().As<board::BattlepassFieldItemSettings>(); }
+Ref<BattlepassFieldItemSettings> BattlepassFieldItem::BattlepassFieldItemSettings() const {
+  return ItemSettings().As<board::BattlepassFieldItemSettings>();
+}
 
 void BattlepassFieldItem::OnDoubleClick() {
   Consume([this] { BattlePassBridge::UseItem(this, BattlepassFieldItemSettings()->GetCountPoints()); });

@@ -1,11 +1,10 @@
 #include "game/board/items/box.h"
 
 #include "engine/core/class_registry.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@BoxSettings"
+#include "game/board/settings/cover_settings.h"
 #include "game/shell/helpers/dictionary_extensions.h"
-
 
 namespace game::board {
 
@@ -24,10 +23,13 @@ shell::Record Box::GetSerializeData() const {
   return itemData;
 }
 
-Ref<BoxSettings> Box::BoxSettings() const { return ItemSettings().As<board::BoxSettings>(); }
+Ref<BoxSettings> Box::BoxSettings() const {
+  return ItemSettings().As<board::BoxSettings>();
+}
 
 void Box::TryUnlockBox(Coordinates coordinates) {
-  if (_typeMode == TypeMode::NotInteractive || _willBeRemoved || !_cell->GetCoordinates().IsNeighboring(coordinates)) return;
+  if (_typeMode == TypeMode::NotInteractive || _willBeRemoved || !_cell->GetCoordinates().IsNeighboring(coordinates))
+    return;
   _willBeRemoved = true;
   _cell->SetReserved(true);
   _gameField->RemoveItem(this, true);

@@ -2,7 +2,6 @@
 
 #include "game/board/items/item.h"
 
-
 namespace game::board {
 
 class BoxSettings;

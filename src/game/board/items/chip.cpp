@@ -4,13 +4,12 @@
 
 #include "engine/core/class_registry.h"
 #include "game/board/game_field.h"
-#include "@ChipSettings"
+#include "game/board/settings/chip_settings.h"
 #include "game/board/views/freeze_clock.h"
-#include "@User"
+#include "game/profile/user.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/main_controller.h"
 #include "game/tutorial/tutorial_controller.h"
-
 
 namespace game::board {
 
@@ -40,7 +39,9 @@ shell::Record Chip::GetSerializeData() const {
   return itemData;
 }
 
-bool Chip::CanTransition() const { return _chipSettings && _chipSettings->GetItemToTransition(); }
+bool Chip::CanTransition() const {
+  return _chipSettings && _chipSettings->GetItemToTransition();
+}
 
 void Chip::SetMode(TypeMode mode) {
   SetModeAndLock(mode);

@@ -5,13 +5,11 @@
 #include "engine/core/class_registry.h"
 #include "game/board/game_field.h"
 #include "game/board/items/token_flight.h"
-#include "@CrystalSettings"
-#include "@EnergySettings"
-#include "@User"
+#include "game/board/settings/currency_settings.h"
+#include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/tournaments/tournaments_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-
 
 namespace game::board {
 
@@ -22,10 +20,14 @@ constexpr int kOrderAboveDialog = 500;
 
 std::optional<ui::TypeDialog> DialogOfBoard(TypeField type) {
   switch (type) {
-    case TypeField::Summer: return ui::TypeDialog::SummerHarvest;
-    case TypeField::CraftsFair: return ui::TypeDialog::CraftsFair;
-    case TypeField::MinstrelFestival: return ui::TypeDialog::MinstrelFestival;
-    default: return std::nullopt;
+    case TypeField::Summer:
+      return ui::TypeDialog::SummerHarvest;
+    case TypeField::CraftsFair:
+      return ui::TypeDialog::CraftsFair;
+    case TypeField::MinstrelFestival:
+      return ui::TypeDialog::MinstrelFestival;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -54,7 +56,8 @@ bool Crystal::ExchangeForCrystals() {
   Consume([this] {
     profile::User& user = Player();
     user.IncrementCountCrystals(ItemSettings().As<CrystalSettings>()->GetCountCrystals(), false);
-    FlyToCounter({.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f}, "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
+    FlyToCounter({.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f},
+                 "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
   });
   return true;
 }
@@ -63,7 +66,8 @@ bool Energy::ExchangeForEnergy() {
   Consume([this] {
     profile::User& user = Player();
     user.AddEnergy(ItemSettings().As<EnergySettings>()->GetCountEnergy(), false);
-    FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f}, "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
+    FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f},
+                 "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
   });
   return true;
 }
@@ -74,7 +78,8 @@ void Star::OnDoubleClick() {
     const int count = ItemSettings()->GetCountStar();
     user.IncrementCountStar(count, false);
     tournaments::TournamentsController::Instance()->OnCollectedStar(count);
-    FlyToCounter({.path = "Interface/StarFx", .target = Surroundings::StarCounter(), .arrivalScale = 0.75f}, "_star_01", {user, [&user] { user.WasChangeStarCount(true); }});
+    FlyToCounter({.path = "Interface/StarFx", .target = Surroundings::StarCounter(), .arrivalScale = 0.75f}, "_star_01",
+                 {user, [&user] { user.WasChangeStarCount(true); }});
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/board/items/tap_twice_item.h"
 
-
 namespace game::board {
 
 struct TokenFlight;

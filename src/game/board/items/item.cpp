@@ -8,16 +8,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/board/surroundings.h"
-#include "@MergeController"
+#include "game/merge/merge_controller.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/log.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-
 
 namespace game::board {
 
@@ -38,7 +37,9 @@ void Item::Describe(Fields<Item>& fields) {
   fields.Optional("_canvasGroup", &Item::_canvasGroup);
 }
 
-void Item::Init(TypeItem /*typeItem*/, const std::string& groupName, const std::string& settingName) { InitBase(groupName, settingName); }
+void Item::Init(TypeItem /*typeItem*/, const std::string& groupName, const std::string& settingName) {
+  InitBase(groupName, settingName);
+}
 
 void Item::Init(const shell::Record& itemData) {
   const ParsedData data = ParseItemData(itemData);
@@ -59,7 +60,9 @@ shell::Record Item::GetSerializeData() const {
   return _cell ? GameField::InCell(std::move(itemData), _cell) : itemData;
 }
 
-std::string Item::Serialize() const { return Records::Serialize(GetSerializeData()); }
+std::string Item::Serialize() const {
+  return Records::Serialize(GetSerializeData());
+}
 
 Item::ParsedData Item::ParseItemData(const shell::Record& itemData) {
   ParsedData data;
@@ -68,15 +71,22 @@ Item::ParsedData Item::ParseItemData(const shell::Record& itemData) {
   Records::TryGetStringValue(itemData, "itemName", data.itemName);
   Records::TryGetStringValue(itemData, "settingName", data.settingName);
   const std::string* coordinates = itemData.Find("coordinates");
-  if (coordinates && Coordinates::CheckDeserialize(*coordinates)) data.coordinates = Coordinates::Deserialize(*coordinates);
+  if (coordinates && Coordinates::CheckDeserialize(*coordinates))
+    data.coordinates = Coordinates::Deserialize(*coordinates);
   return data;
 }
 
-Item::ParsedData Item::ParseItemData(std::string_view text) { return ParseItemData(Records::Deserialize(text)); }
+Item::ParsedData Item::ParseItemData(std::string_view text) {
+  return ParseItemData(Records::Deserialize(text));
+}
 
-TypeItem Item::GetTypeItem() const { return _itemSettings ? _itemSettings->GetTypeItem() : TypeItem::None; }
+TypeItem Item::GetTypeItem() const {
+  return _itemSettings ? _itemSettings->GetTypeItem() : TypeItem::None;
+}
 
-std::string Item::GetName() const { return AsciiLower(Node().Name()); }
+std::string Item::GetName() const {
+  return AsciiLower(Node().Name());
+}
 
 void Item::SetCell(Ref<Cell> cell) {
   _cell = cell;
@@ -200,9 +210,13 @@ void Item::SetSortingLayerAndOrder(std::string_view layer, int order) {
   SetSortingOrder(order);
 }
 
-std::string Item::GetSortingLayer() const { return _canvas ? _canvas->Layer() : std::string(SortingOrder::kDefaultLayer); }
+std::string Item::GetSortingLayer() const {
+  return _canvas ? _canvas->Layer() : std::string(SortingOrder::kDefaultLayer);
+}
 
-int Item::GetSortingOrder() const { return _canvas ? _canvas->Order() : 0; }
+int Item::GetSortingOrder() const {
+  return _canvas ? _canvas->Order() : 0;
+}
 
 void Item::SetEnableOverrideSorting(bool value) {
   if (_canvas) _canvas->SetOverrideSorting(value);
@@ -212,6 +226,8 @@ void Item::EnableBlockRayCast(bool value) {
   if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(value);
 }
 
-bool Item::GetEnableBlockRayCast() const { return _canvasGroup && _canvasGroup->BlocksRaycasts(); }
+bool Item::GetEnableBlockRayCast() const {
+  return _canvasGroup && _canvasGroup->BlocksRaycasts();
+}
 
 }  // namespace game::board

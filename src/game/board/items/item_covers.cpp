@@ -1,11 +1,10 @@
 #include "engine/assets/assets.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/board/items/item.h"
 #include "game/board/views/item_cover.h"
-#include "@MergeController"
+#include "game/merge/merge_controller.h"
 #include "game/shell/helpers/dictionary_extensions.h"
-
 
 namespace game::board {
 
@@ -25,7 +24,9 @@ std::string CoverStyle(Ref<GameField> board) {
 
 }  // namespace
 
-Ref<SceneObject> Item::CreateAddOn(std::string_view name) { return Assets::Instantiate(std::string(kItemsFolder).append(name), _dummy); }
+Ref<SceneObject> Item::CreateAddOn(std::string_view name) {
+  return Assets::Instantiate(std::string(kItemsFolder).append(name), _dummy);
+}
 
 void Item::PlaceInCorner(NodeRef addOn) {
   const Vec2 room = (_dummy->Size() - addOn->Size() * addOn->LocalScale()) / 2;

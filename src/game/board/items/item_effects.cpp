@@ -1,11 +1,10 @@
 #include "engine/assets/assets.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/items/item.h"
 #include "game/board/surroundings.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/particle_system_extensions.h"
 #include "game/shell/log.h"
-
 
 namespace game::board {
 
@@ -19,7 +18,9 @@ constexpr float kBurstLife = 1;
 constexpr float kFadeTime = 0.5f;
 constexpr float kHaloGrowTime = 0.2f;
 
-void DestroyEffect(Ref<SceneObject> effect, float delay) { Tween::DelayedCall(effect, delay, Unowned([effect] { Destroy(effect); })); }
+void DestroyEffect(Ref<SceneObject> effect, float delay) {
+  Tween::DelayedCall(effect, delay, Unowned([effect] { Destroy(effect); }));
+}
 
 void FadeEffect(Ref<SceneObject> effect) {
   if (!effect) return;
@@ -31,7 +32,8 @@ void FadeEffect(Ref<SceneObject> effect) {
 
 void Item::PlayBurst(std::string_view path, NodeRef parent, const std::string& layer, int order) {
   const Ref<SceneObject> effect = Assets::Instantiate(path, parent);
-  Particles::SetSortingLayerAndOrderAllParticleSystems(effect, layer.empty() ? GetSortingLayer() : layer, order < 0 ? GetSortingOrder() - kOrderStep : order);
+  Particles::SetSortingLayerAndOrderAllParticleSystems(effect, layer.empty() ? GetSortingLayer() : layer,
+                                                       order < 0 ? GetSortingOrder() - kOrderStep : order);
   DestroyEffect(effect, kBurstLife);
 }
 
@@ -58,7 +60,8 @@ void Item::PlayMergeAvailableFx() {
     _mergeAvailableFx->SetLocalScale(0);
   }
   Particles::PlayAllParticleSystems(_mergeAvailableFx);
-  Particles::SetSortingLayerAndOrderAllParticleSystems(_mergeAvailableFx, GetSortingLayer(), GetSortingOrder() + kOrderStep);
+  Particles::SetSortingLayerAndOrderAllParticleSystems(_mergeAvailableFx, GetSortingLayer(),
+                                                       GetSortingOrder() + kOrderStep);
   _ltdManager.Play("scale_merge_available_fx", Tween::Scale(_mergeAvailableFx, 1, kHaloGrowTime).Ease(Ease::OutQuad));
 }
 
@@ -72,7 +75,9 @@ void Item::PlayTrailFx() {
   Particles::SetSortingLayerAndOrderAllParticleSystems(_trailFx, GetSortingLayer(), GetSortingOrder() - kOrderStep);
 }
 
-void Item::StopTrailFx() { FadeEffect(std::exchange(_trailFx, nullptr)); }
+void Item::StopTrailFx() {
+  FadeEffect(std::exchange(_trailFx, nullptr));
+}
 
 void Item::TryAttackMergeAvailableFx() {
   if (_mergeAvailableFx) _mergeAvailableFx->SetParent(Node().Parent());

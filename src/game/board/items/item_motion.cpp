@@ -6,7 +6,6 @@
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/tweens/software_animation.h"
 
-
 namespace game::board {
 
 using shell::SoftwareAnimation;
@@ -20,7 +19,7 @@ constexpr float kStorageBlinkTime = 0.3f;
 constexpr float kNudgeDistance = 25;
 constexpr float kNudgeTime = 0.5f;
 constexpr int kCountNudges = 2;
-}
+}  // namespace
 
 void Item::Show(bool smoothly, float time, float delay, Action onComplete) {
   if (smoothly) {
@@ -86,9 +85,11 @@ void Item::MoveToLocalPosition(Vec2 position, float time, float delay, Action on
   _ltdManager.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(ease), finish);
 }
 
-void Item::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle, float curveLength, Ease ease) {
+void Item::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle,
+                                    float curveLength, Ease ease) {
   const Action finish = BeginMove(onComplete);
-  const std::vector<Vec2> path = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLength);
+  const std::vector<Vec2> path =
+      shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLength);
   _ltdManager.Play("move", Tween::MoveLocalAlong(this, path, time).Delay(delay).Ease(ease), finish);
 }
 
@@ -116,11 +117,17 @@ void Item::SetLocalPositionByGlobal(Vec2 position) {
   Node().SetWorldPosition(position);
 }
 
-void Item::TryCancelSaMove() { SoftwareAnimation::CancelAnimation(std::exchange(_saMove, nullptr)); }
+void Item::TryCancelSaMove() {
+  SoftwareAnimation::CancelAnimation(std::exchange(_saMove, nullptr));
+}
 
-float Item::GetTimeMoveByDistance(Vec2 from, Vec2 to) { return std::clamp(Distance(from, to) / 2000, 0.2f, 2.0f); }
+float Item::GetTimeMoveByDistance(Vec2 from, Vec2 to) {
+  return std::clamp(Distance(from, to) / 2000, 0.2f, 2.0f);
+}
 
-float Item::GetTimeMoveByDistance2(Vec2 from, Vec2 to) { return std::clamp(Distance(from, to) / 300, 0.8f, 1.5f); }
+float Item::GetTimeMoveByDistance2(Vec2 from, Vec2 to) {
+  return std::clamp(Distance(from, to) / 300, 0.8f, 1.5f);
+}
 
 void Item::SetScale(float scale) {
   TryCancelSaScale();
@@ -136,10 +143,15 @@ void Item::SetScale(float scale, float time, float delay, Action onComplete, Eas
 void Item::SASetScale(float scale, float time, float delay, Action onComplete, std::string_view curve) {
   TryCancelSaScale();
   _ltdManager.TryCancelLtd("scale");
-  _saScale = SoftwareAnimation::LocalScale(this, kOne * scale, time)->SetDelay(delay)->SetCurve(curve)->SetOnComplete(onComplete);
+  _saScale = SoftwareAnimation::LocalScale(this, kOne * scale, time)
+                 ->SetDelay(delay)
+                 ->SetCurve(curve)
+                 ->SetOnComplete(onComplete);
 }
 
-void Item::TryCancelSaScale() { SoftwareAnimation::CancelAnimation(std::exchange(_saScale, nullptr)); }
+void Item::TryCancelSaScale() {
+  SoftwareAnimation::CancelAnimation(std::exchange(_saScale, nullptr));
+}
 
 void Item::SetScaleRoot(float scale) {
   _ltdManager.TryCancelLtd("scale_root_click");
@@ -185,7 +197,9 @@ void Item::StarHelpAnimation(Vec2 direction) {
 }
 
 void Item::StarDragAnimation(Vec2 direction, float time, float delay, Ease ease) {
-  const auto goBack = [=, this] { _ltdManager.Play("move_icon", Tween::MoveLocal(_icon, _initIconPosition, time).Ease(ease)); };
+  const auto goBack = [=, this] {
+    _ltdManager.Play("move_icon", Tween::MoveLocal(_icon, _initIconPosition, time).Ease(ease));
+  };
   const Vec2 target = _initIconPosition + direction * kNudgeDistance;
   _ltdManager.Play("move_icon", Tween::MoveLocal(_icon, target, time).Delay(delay).Ease(ease), {this, goBack});
 }
@@ -194,8 +208,12 @@ void Item::StopHelpAnimation() {
   _ltdManager.Play("move_icon", Tween::MoveLocal(_icon, _initIconPosition, kNudgeTime).Ease(Ease::OutQuart));
 }
 
-void Item::PlayPointerDownAnimation() { _ltdManager.Play("scale_root_click", Tween::Scale(_root, kPressedScale, kPressTime)); }
+void Item::PlayPointerDownAnimation() {
+  _ltdManager.Play("scale_root_click", Tween::Scale(_root, kPressedScale, kPressTime));
+}
 
-void Item::PlayPointerUpAnimation() { _ltdManager.Play("scale_root_click", Tween::Scale(_root, 1, kPressTime)); }
+void Item::PlayPointerUpAnimation() {
+  _ltdManager.Play("scale_root_click", Tween::Scale(_root, 1, kPressTime));
+}
 
 }  // namespace game::board

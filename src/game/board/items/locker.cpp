@@ -4,17 +4,16 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
-#include "@LockerSettings"
-#include "@User"
+#include "game/board/settings/cover_settings.h"
+#include "game/profile/user.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/ui/bubbles/simple_bubble.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-#include "@SimpleBubble"
-
 
 namespace game::board {
 
@@ -22,7 +21,7 @@ namespace {
 constexpr int kTextNeedsLocation = 18;
 constexpr float kTimeBetweenItems = 0.05f;
 constexpr int kBubbleOrderStep = 5;
-}
+}  // namespace
 
 REGISTER_CLASS(Locker);
 
@@ -43,11 +42,17 @@ void Locker::Init(const shell::Record& itemData) {
   _locationIdLabel->SetText(std::to_string(LockerSettings()->LocationId()));
 }
 
-Ref<LockerSettings> Locker::LockerSettings() const { return ItemSettings().As<board::LockerSettings>(); }
+Ref<LockerSettings> Locker::LockerSettings() const {
+  return ItemSettings().As<board::LockerSettings>();
+}
 
-bool Locker::IsLocationReached() const { return Player().GetCurrentLocationId() >= LockerSettings()->LocationId(); }
+bool Locker::IsLocationReached() const {
+  return Player().GetCurrentLocationId() >= LockerSettings()->LocationId();
+}
 
-bool Locker::IsPressingAvailable() const { return !_willBeRemove && !_lockInteractable && !Dialogs().IsAnyDialogOpen(); }
+bool Locker::IsPressingAvailable() const {
+  return !_willBeRemove && !_lockInteractable && !Dialogs().IsAnyDialogOpen();
+}
 
 void Locker::OnTouchUp() {
   OnClick();
@@ -61,7 +66,8 @@ void Locker::OnClick() {
 }
 
 void Locker::CreateBubble() {
-  const std::string text = ReplaceAll(shell::GetText(kTextNeedsLocation), "{0}", std::to_string(LockerSettings()->LocationId()));
+  const std::string text =
+      ReplaceAll(shell::GetText(kTextNeedsLocation), "{0}", std::to_string(LockerSettings()->LocationId()));
   if (const Ref<ui::SimpleBubble> bubble = _gameField->CreateSimpleBubble(_dummy, kZero, text)) {
     bubble->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kBubbleOrderStep);
   }
@@ -82,7 +88,8 @@ void Locker::RemoveLocker() {
   float delay = _animator->ClipLength("hide");
   for (const CellSettings& entry : settings->GetItemSettings()) {
     shell::Record itemData = entry.GetSerializeData();
-    itemData["coordinates"] = Coordinates{bottomLeft.x + entry.GetCoordinates().x, bottomLeft.y + entry.GetCoordinates().y}.Serialize();
+    itemData["coordinates"] =
+        Coordinates{bottomLeft.x + entry.GetCoordinates().x, bottomLeft.y + entry.GetCoordinates().y}.Serialize();
     shell::PlayCue("click_on_spawner", delay);
     _gameField->CreateItemInCell(itemData, true, kShowTime, delay, {}, true);
     delay += kTimeBetweenItems;

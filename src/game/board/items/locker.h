@@ -5,7 +5,7 @@
 namespace engine {
 class Animator;
 class Text;
-}
+}  // namespace engine
 
 namespace game::board {
 

@@ -3,9 +3,8 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "game/board/game_field.h"
-#include "@KeyItem"
+#include "game/events/merge_activities/key_item.h"
 #include "game/shell/main_controller.h"
-
 
 namespace game::board {
 
@@ -17,7 +16,7 @@ constexpr float kKeyScaleTime = 0.2f;
 constexpr float kKeyFlightTime = 1;
 constexpr float kKeyCurveAngle = -90;
 constexpr float kKeyCurveLength = 0.2f;
-}
+}  // namespace
 
 REGISTER_CLASS(MergeActivityTransition);
 
@@ -62,7 +61,9 @@ void MergeActivityTransition::CrossFade(Ref<Image> from, Ref<Image> to, bool smo
 }
 
 void MergeActivityTransition::AttachKey(Ref<events::KeyItem> keyItem, float delay, Action complete) {
-  const auto drawInFront = [keyItem, layer = GetSortingLayer(), order = GetSortingOrder() + kKeyOrderStep] { keyItem->SetSortingLayerAndOrder(layer, order); };
+  const auto drawInFront = [keyItem, layer = GetSortingLayer(), order = GetSortingOrder() + kKeyOrderStep] {
+    keyItem->SetSortingLayerAndOrder(layer, order);
+  };
   const auto shrink = [keyItem] { keyItem->SetScaleRoot(0, kKeyScaleTime, 0, {}, Ease::InCubic); };
   const auto arrive = [this, keyItem, complete] {
     Destroy(keyItem->Node());
@@ -72,7 +73,8 @@ void MergeActivityTransition::AttachKey(Ref<events::KeyItem> keyItem, float dela
   App().DeferExecution(1, {keyItem, drawInFront});
   keyItem->SetParent(this);
   keyItem->SetScaleRoot(kKeyScale, kKeyScaleTime, 0, {keyItem, shrink}, Ease::InCubic);
-  keyItem->MoveRootCurveToLocalPosition(kZero, kKeyFlightTime, delay, {this, arrive}, kKeyCurveAngle, kKeyCurveLength, Ease::OutBack);
+  keyItem->MoveRootCurveToLocalPosition(kZero, kKeyFlightTime, delay, {this, arrive}, kKeyCurveAngle, kKeyCurveLength,
+                                        Ease::OutBack);
 }
 
 }  // namespace game::board

@@ -3,7 +3,6 @@
 #include "game/board/game_field.h"
 #include "game/shell/log.h"
 
-
 namespace game::board {
 
 void TapTwiceItem::Init(const shell::Record& itemData) {

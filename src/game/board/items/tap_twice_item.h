@@ -2,7 +2,6 @@
 
 #include "game/board/items/movable_item.h"
 
-
 namespace game::board {
 
 // An item that the first tap selects and the second uses, however long the player takes, as long as it stays selected

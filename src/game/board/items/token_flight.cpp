@@ -4,8 +4,7 @@
 #include "engine/core/random.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/common_functions.h"
-#include "@ItemFlyFx"
-
+#include "game/ui/items/item_fly_fx.h"
 
 namespace game::board {
 
@@ -28,7 +27,8 @@ void FlyToTarget(Ref<ui::ItemFlyFx> token, Ref<SceneObject> anchor, float scale,
   if (anchor) token->SetParent(anchor);
   token->SetScale(kOne * scale, kRescaleTime, 0, {}, Ease::OutExpo);
   shell::PlayCue("fly_items_from_task");
-  const float time = token->MoveCurveToLocalPosition(kZero, kFlightTime, 0, {}, {}, kCurveAngle, kCurveLength, Ease::InOutSine);
+  const float time =
+      token->MoveCurveToLocalPosition(kZero, kFlightTime, 0, {}, {}, kCurveAngle, kCurveLength, Ease::InOutSine);
   const auto finish = [token, onFaded] {
     Destroy(token->Node());
     onFaded();
@@ -41,7 +41,8 @@ void FlyToTarget(Ref<ui::ItemFlyFx> token, Ref<SceneObject> anchor, float scale,
 void TokenFlight::Launch(Ref<SceneObject> parent, Action onArrived) const {
   if (count <= 0) return;
   // The call belongs to no view, and the last token only brings it forward.
-  const Tween arrival = Tween::DelayedCall(delay + kLongestFlight + static_cast<float>(count) * kTimeBetweenTokens, onArrived);
+  const Tween arrival =
+      Tween::DelayedCall(delay + kLongestFlight + static_cast<float>(count) * kTimeBetweenTokens, onArrived);
   const Action onFaded = Unowned([arrival, inFlight = std::make_shared<int>(count)] {
     if (--*inFlight == 0) arrival.Cancel(true);
   });
@@ -57,11 +58,14 @@ void TokenFlight::Launch(Ref<SceneObject> parent, Action onArrived) const {
     const float start = static_cast<float>(i) * kTimeBetweenTokens;
     const float radius = Random::Cosmetic().Range(kMinFanRadius, kMaxFanRadius);
     const Vec2 stop = shell::CommonFunctions::CalculatePointB(kZero, radius, kFanAngle * static_cast<float>(i + 1));
-    const auto flyOn = [=, anchor = target.anchor, scale = arrivalScale] { FlyToTarget(token, anchor, scale, onFaded); };
+    const auto flyOn = [=, anchor = target.anchor, scale = arrivalScale] {
+      FlyToTarget(token, anchor, scale, onFaded);
+    };
     token->SetAlpha(1, kFanTime, start, {}, Ease::OutExpo);
     token->SetScale(kOne * scale, kFanTime, start, {}, Ease::OutExpo);
     token->PlayRotation(turns, start);
-    token->MoveCurveToLocalPosition(stop, kFanTime, start + delay, Unowned(flyOn), {}, kCurveAngle, kCurveLength, Ease::OutExpo);
+    token->MoveCurveToLocalPosition(stop, kFanTime, start + delay, Unowned(flyOn), {}, kCurveAngle, kCurveLength,
+                                    Ease::OutExpo);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/board/surroundings.h"
 
-
 namespace game::board {
 
 // Small spinning icons that fan out round an item and then fly to a counter or a button.

@@ -2,13 +2,12 @@
 
 #include "engine/core/class_registry.h"
 #include "game/board/game_field.h"
-#include "@Spawner"
-#include "@FillerSettings"
-#include "@SpawnerSettings"
+#include "game/board/generators/spawner.h"
+#include "game/board/settings/spawner_settings.h"
+#include "game/board/settings/tool_settings.h"
 #include "game/board/surroundings.h"
-#include "@EventGameField"
-#include "@MergeController"
-
+#include "game/events/merge_activities/event_game_field.h"
+#include "game/merge/merge_controller.h"
 
 namespace game::board {
 
@@ -18,9 +17,13 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kDimTime = 0.2f;
 constexpr size_t kCountPieces = 3;
 
-merge::MergeController& Catalogue() { return merge::MergeController::Instance(); }
+merge::MergeController& Catalogue() {
+  return merge::MergeController::Instance();
+}
 
-int GetReach(Ref<ItemSettings> toolSettings) { return 2 * Catalogue().GetMergeLevel(toolSettings); }
+int GetReach(Ref<ItemSettings> toolSettings) {
+  return 2 * Catalogue().GetMergeLevel(toolSettings);
+}
 
 bool IsChipInReach(Ref<Item> tool, Ref<Item> target, int minLevel) {
   if (!target->IsFree() || target->GetTypeItem() != TypeItem::Chip) return false;
@@ -53,23 +56,34 @@ void Tool::OnReleased() {
   }
 }
 
-bool Scissors::CheckAvailableForScissors(Ref<Item> tool, Ref<Item> target) { return IsChipInReach(tool, target, 2); }
+bool Scissors::CheckAvailableForScissors(Ref<Item> tool, Ref<Item> target) {
+  return IsChipInReach(tool, target, 2);
+}
 
 std::vector<Ref<ItemSettings>> Scissors::GetScissorsItems(Ref<Item> target) {
   return std::vector(kCountPieces, Catalogue().GetItemByShiftLevel(target->ItemSettings(), -1));
 }
 
-int Scissors::GetAvailableLevelItem(Ref<board::ItemSettings> toolSettings) { return GetReach(toolSettings); }
+int Scissors::GetAvailableLevelItem(Ref<board::ItemSettings> toolSettings) {
+  return GetReach(toolSettings);
+}
 
-bool Duplicator::CheckAvailableForDuplicator(Ref<Item> tool, Ref<Item> target) { return IsChipInReach(tool, target, 1); }
+bool Duplicator::CheckAvailableForDuplicator(Ref<Item> tool, Ref<Item> target) {
+  return IsChipInReach(tool, target, 1);
+}
 
-int Duplicator::GetAvailableLevelItem(Ref<board::ItemSettings> toolSettings) { return GetReach(toolSettings); }
+int Duplicator::GetAvailableLevelItem(Ref<board::ItemSettings> toolSettings) {
+  return GetReach(toolSettings);
+}
 
 bool Filler::CheckAvailableForFiller(Ref<Item> /*tool*/, Ref<Item> target) {
   const Ref<Spawner> spawner = target.As<Spawner>();
-  return spawner && spawner->IsFree() && spawner->IsActive() && !spawner->ItemSettings().As<SpawnerSettings>()->GetAutoSpawn();
+  return spawner && spawner->IsFree() && spawner->IsActive() &&
+         !spawner->ItemSettings().As<SpawnerSettings>()->GetAutoSpawn();
 }
 
-Ref<FillerSettings> Filler::FillerSettings() const { return ItemSettings().As<board::FillerSettings>(); }
+Ref<FillerSettings> Filler::FillerSettings() const {
+  return ItemSettings().As<board::FillerSettings>();
+}
 
 }  // namespace game::board

@@ -2,7 +2,6 @@
 
 #include "game/board/items/movable_item.h"
 
-
 namespace game::board {
 
 class FillerSettings;

@@ -2,17 +2,16 @@
 
 #include "engine/input/input.h"
 #include "game/board/game_field.h"
-#include "@Factory"
+#include "game/board/generators/factory.h"
 #include "game/board/surroundings.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-
 
 namespace game::board {
 
 namespace {
 // In the board's own units. A press that stays within it is a tap.
 constexpr float kDragThreshold = 30;
-}
+}  // namespace
 
 void DragModul::UpdateDragAndDrop() {
   if (_gameField->IsMainField() && (Dialogs().IsAnyDialogOpen() || Surroundings::IsCarouselScrolling())) return;

@@ -1,10 +1,9 @@
 #include "game/board/modules/hint_modul.h"
 
 #include "game/board/game_field.h"
-#include "@User"
+#include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-
 
 namespace game::board {
 
@@ -17,11 +16,15 @@ constexpr int kHintsForOnePair = 6;
 // Up to here the tutorial does the pointing.
 constexpr int kLastLevelWithoutHints = 104;
 
-bool IsOfSpawners(const Items& pair) { return !pair.empty() && pair.front() && pair.front()->GetTypeItem() == TypeItem::Spawner; }
+bool IsOfSpawners(const Items& pair) {
+  return !pair.empty() && pair.front() && pair.front()->GetTypeItem() == TypeItem::Spawner;
+}
 
 }  // namespace
 
-void HintModul::Reset() { _delayBetweenHint = kIdleTime; }
+void HintModul::Reset() {
+  _delayBetweenHint = kIdleTime;
+}
 
 void HintModul::ForceUpdateHintPair() {
   _needForceHint = true;
@@ -39,7 +42,8 @@ void HintModul::UpdateTime(float deltaTime) {
 bool HintModul::CheckNeedHint() const {
   if (_gameField->IsMainField() && Dialogs().GetCountDialogs() > 0) return false;
   const profile::User& user = Player();
-  return user.userLevel > kLastLevelWithoutHints && user.helpEnabled && !Dialogs().IsHaveDialog(ui::TypeDialog::Tutorial);
+  return user.userLevel > kLastLevelWithoutHints && user.helpEnabled &&
+         !Dialogs().IsHaveDialog(ui::TypeDialog::Tutorial);
 }
 
 void HintModul::MakeHint() {
@@ -53,7 +57,8 @@ void HintModul::MakeHint() {
 
 bool HintModul::IsPairUsable() const {
   const Items items = _gameField->GetAllItems();
-  return !_hintPair.empty() && std::ranges::all_of(_hintPair, [&](Ref<Item> item) { return Contains(items, item) && !item->GetDrag(); });
+  return !_hintPair.empty() &&
+         std::ranges::all_of(_hintPair, [&](Ref<Item> item) { return Contains(items, item) && !item->GetDrag(); });
 }
 
 void HintModul::TryNeedSearchHelpPair() {
@@ -66,7 +71,8 @@ void HintModul::TryNeedSearchHelpPair() {
 
 HintModul::Pair HintModul::FilterPairForHelp(std::vector<Pair> pairs) const {
   if (pairs.empty()) return {};
-  if (const auto found = std::ranges::find_if(pairs, IsOfSpawners); _needForceHint && found != pairs.end()) return *found;
+  if (const auto found = std::ranges::find_if(pairs, IsOfSpawners); _needForceHint && found != pairs.end())
+    return *found;
   shell::ListExtensions::Shuffle(pairs);
   return pairs.front();
 }

@@ -4,10 +4,11 @@
 
 #include "game/shell/audio/sound_manager.h"
 
-
 namespace game::board {
 
-void MergeSoundModul::UpdateTime(float deltaTime) { _timeBetweenMerge = std::min(_timeBetweenMerge + deltaTime, _maxTimeBetweenMerge); }
+void MergeSoundModul::UpdateTime(float deltaTime) {
+  _timeBetweenMerge = std::min(_timeBetweenMerge + deltaTime, _maxTimeBetweenMerge);
+}
 
 void MergeSoundModul::PlayMergeSound(const std::string& oldItemName, const std::string& newItemName) {
   const bool isChained = _timeBetweenMerge < _maxTimeBetweenMerge && oldItemName == _lastMergeItemName;

@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace game::board {
 
 // Plays the merge sound, a note higher each time the player promptly merges on what the last merge made.

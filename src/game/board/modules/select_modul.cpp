@@ -1,11 +1,10 @@
 #include "game/board/modules/select_modul.h"
 
 #include "engine/input/input.h"
-#include "@Cell"
+#include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/board/surroundings.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-
 
 namespace game::board {
 

@@ -3,7 +3,6 @@
 #include "game/board/settings/game_field_settings.h"
 #include "game/board/settings/item_settings.h"
 
-
 namespace game::board {
 
 // When a locker opens, and what it leaves in its cells.

@@ -2,7 +2,6 @@
 
 #include "engine/core/class_registry.h"
 
-
 namespace game::board {
 
 REGISTER_CLASS(BattlepassFieldItemSettings);

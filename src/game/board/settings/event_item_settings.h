@@ -2,7 +2,6 @@
 
 #include "game/board/settings/item_settings.h"
 
-
 namespace game::board {
 
 // An item that is worth points of a battle pass.

@@ -4,7 +4,6 @@
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/helpers/particle_system_extensions.h"
 
-
 namespace game::board {
 
 namespace Particles = shell::ParticleSystemExtensions;
@@ -25,7 +24,9 @@ void FinderItem::SetSortingLayerAndOrder(std::string_view layer, int order) {
   SetSortingOrder(order);
 }
 
-void FinderItem::SetSortingLayer(std::string_view layer) { Particles::SetSortingLayerAllParticleSystems(this, layer); }
+void FinderItem::SetSortingLayer(std::string_view layer) {
+  Particles::SetSortingLayerAllParticleSystems(this, layer);
+}
 
 void FinderItem::SetSortingOrder(int order) {
   Particles::SetSortingOrderAllParticleSystems(_trailParticle, order);
@@ -42,10 +43,12 @@ void FinderItem::SetLocalPosition(Vec2 position) {
   Node().SetLocalPosition(position);
 }
 
-void FinderItem::LocalMoveToTarget(Vec2 target, float time, float delay, Action onComplete, float angle, float curveLength, Ease ease) {
+void FinderItem::LocalMoveToTarget(Vec2 target, float time, float delay, Action onComplete, float angle,
+                                   float curveLength, Ease ease) {
   _moveLtd.Cancel();
   Particles::PlayAllParticleSystems(_trailParticle);
-  const std::vector<Vec2> path = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), target, angle, curveLength);
+  const std::vector<Vec2> path =
+      shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), target, angle, curveLength);
   _moveLtd = Tween::MoveLocalAlong(this, path, time).Delay(delay).Ease(ease);
   _moveLtd.OnComplete({this, [this, time, onComplete] { Ring(time, onComplete); }});
 }

@@ -3,14 +3,13 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 
-
 namespace game::board {
 
 namespace {
 constexpr float kStepAngle = 90;
 constexpr float kStepTime = 0.3f;
 constexpr float kStepPause = 0.7f;
-}
+}  // namespace
 
 REGISTER_CLASS(FreezeClock);
 
@@ -25,10 +24,15 @@ void FreezeClock::WhenCreated() {
   RotateArrow();
 }
 
-void FreezeClock::SetFade(float value) { _fade->SetFillAmount(value); }
+void FreezeClock::SetFade(float value) {
+  _fade->SetFillAmount(value);
+}
 
 void FreezeClock::RotateArrow() {
-  Tween::RotateLocal(_arrow, _arrow->LocalAngle() - kStepAngle, kStepTime).Delay(kStepPause).Ease(Ease::OutBack).OnComplete({this, &FreezeClock::RotateArrow});
+  Tween::RotateLocal(_arrow, _arrow->LocalAngle() - kStepAngle, kStepTime)
+      .Delay(kStepPause)
+      .Ease(Ease::OutBack)
+      .OnComplete({this, &FreezeClock::RotateArrow});
 }
 
 }  // namespace game::board

@@ -3,7 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-
+#include "game/ui/animation/transition.h"
 
 namespace game::board {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float kTime = 0.2f;
 constexpr float kHiddenScale = 0.5f;
 constexpr float kBlinkScale = 0.9f;
-}
+}  // namespace
 
 REGISTER_CLASS(EnergyObject);
 REGISTER_CLASS(GearObject);
@@ -41,23 +41,11 @@ void ItemAddOn::Remove(bool smoothly) {
 }
 
 void ItemAddOn::SetScale(float scale, bool smoothly, float time, float delay, Action onComplete, Ease ease) {
-  if (smoothly) {
-    _ltdManager.Play("scale", Tween::Scale(ScaledPart(), scale, time).Delay(delay).Ease(ease), onComplete);
-    return;
-  }
-  _ltdManager.TryCancelLtd("scale");
-  ScaledPart().SetLocalScale(scale);
-  onComplete();
+  ui::Transition{smoothly, time, delay, ease}.Scale(_scaleLtd, ScaledPart(), kOne * scale, onComplete);
 }
 
 void ItemAddOn::SetAlpha(float alpha, bool smoothly, float time, float delay, Action onComplete, Ease ease) {
-  if (smoothly) {
-    _ltdManager.Play("alpha", Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).Ease(ease), onComplete);
-    return;
-  }
-  _ltdManager.TryCancelLtd("alpha");
-  _canvasGroup->SetAlpha(alpha);
-  onComplete();
+  ui::Transition{smoothly, time, delay, ease}.Alpha(_alphaLtd, _canvasGroup, alpha, onComplete);
 }
 
 void BlinkingAddOn::Describe(Fields<BlinkingAddOn>& fields) {
@@ -65,13 +53,17 @@ void BlinkingAddOn::Describe(Fields<BlinkingAddOn>& fields) {
   fields.Required("_image", &BlinkingAddOn::_image);
 }
 
-SceneObject& BlinkingAddOn::ScaledPart() const { return _image->Node(); }
+SceneObject& BlinkingAddOn::ScaledPart() const {
+  return _image->Node();
+}
 
 void BlinkingAddOn::Blink() {
   _root->SetLocalScale(1);
   _ltdManager.Play("scale_root", Tween::Scale(_root, kBlinkScale, kTime).PingPong());
 }
 
-void BlinkingAddOn::StopBlink() { _ltdManager.Play("scale_root", Tween::Scale(_root, 1, kTime)); }
+void BlinkingAddOn::StopBlink() {
+  _ltdManager.Play("scale_root", Tween::Scale(_root, 1, kTime));
+}
 
 }  // namespace game::board

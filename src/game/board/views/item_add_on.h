@@ -32,11 +32,12 @@ class ItemAddOn : public Component {
   virtual SceneObject& ScaledPart() const = 0;
 
   Ref<SceneObject> _root;
-  shell::LtdManager _ltdManager;
 
  private:
   Ref<SceneObject> _rectTransform;
   Ref<CanvasGroup> _canvasGroup;
+  Tween _scaleLtd;
+  Tween _alphaLtd;
   bool _isShow = true;
 };
 
@@ -54,6 +55,7 @@ class BlinkingAddOn : public ItemAddOn {
   SceneObject& ScaledPart() const override;
 
   Ref<engine::Image> _image;
+  shell::LtdManager _ltdManager;
 };
 
 // The lightning bolt on an item that costs energy to tap.

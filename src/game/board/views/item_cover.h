@@ -16,8 +16,6 @@ class ItemCover : public Component {
   Ref<SceneObject> _object;
 
  private:
-  void ScaleTo(float scale, bool smoothly, Ease ease, Action onComplete);
-
   Tween _showLtd;
   bool _isShown = true;
 };

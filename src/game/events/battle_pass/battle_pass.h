@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace game::events {
 
 NAMED_ENUM(TypeEvent, Christmas, EasterPreparations, FoolsKing, Mini, NewMoon, Halloween);

@@ -2,7 +2,6 @@
 
 #include "game/board/game_field.h"
 
-
 namespace game::events {
 
 // Placeholder: answers as when nothing is running.

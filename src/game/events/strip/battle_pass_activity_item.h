@@ -2,7 +2,6 @@
 
 #include "game/orders/strip/event_item.h"
 
-
 namespace game::events {
 
 // Placeholder: answers as when nothing is running.

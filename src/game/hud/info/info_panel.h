@@ -2,7 +2,6 @@
 
 #include "game/prelude.h"
 
-
 namespace game::hud {
 
 // Placeholder: answers as when nothing is running.
