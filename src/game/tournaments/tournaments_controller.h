@@ -2,8 +2,14 @@
 
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
+#include "game/tournaments/jumping/jumping_contest_tournament.h"
 
 namespace game::tournaments {
+
+// Placeholder: answers as when nothing is running.
+struct LocalTournaments {
+  std::shared_ptr<JumpingContestTournament> jumpingContestTournament = std::make_shared<JumpingContestTournament>();
+};
 
 // Owns and saves the three tournaments.
 // Placeholder: answers as when nothing is running.
@@ -15,6 +21,8 @@ class TournamentsController : public profile::ActivityDocument {
   TournamentsController()
       : ActivityDocument(
             {.key = "tournaments", .reportName = "tournament", .fields = FieldsOf<TournamentsController>()}) {}
+
+  LocalTournaments localTournaments;
 
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
   void OnEnableMainScreen() {}

@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace game::orders {
+class TaskData;
+}
+
 namespace game::side_events {
 
 // A timed series of special orders. Saved in the profile.
@@ -10,6 +14,13 @@ class Academy : public Object {
  public:
   static void Describe(Fields<Academy>&) {}
 
+  NAMED_MEMBER_ENUM(TypeState, Disable, Active, Finished);
+
+  TypeState typeState = TypeState::Disable;
+  std::string currentPersonName;
+
+  bool CheckHaveAvailableTask() const { return false; }
+  std::shared_ptr<orders::TaskData> GetCurrentTaskData() const { return nullptr; }
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
 };
 
