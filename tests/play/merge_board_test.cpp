@@ -1,6 +1,3 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/cell.h"
@@ -12,6 +9,7 @@
 #include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/support/board.h"
+#include "game/support/game_test.h"
 #include "game/ui/bubbles/bubble.h"
 
 namespace game::board {
@@ -19,7 +17,6 @@ namespace {
 
 using support::Board;
 using support::ItemNamed;
-using support::Piece;
 using testing::ElementsAre;
 
 const std::string kTool1 = "01_tools_01";
@@ -28,23 +25,22 @@ const std::string kTool3 = "03_tools_01";
 const std::string kTopTool = "09_tools_01";
 const std::string kFruit = "01_fruit_01";
 
-class MergeBoard : public testing::Test, public Object {
+class MergeBoard : public support::GameTest, public Object {
  protected:
-  Board Start(const std::vector<Piece>& pieces, int level = 110) {
-    game.PatchSaved("profile", R"({"userLevel": )" + std::to_string(level) + "}");
-    const Board board = Board::Launch(game, pieces);
+  Board Start(const std::vector<support::PlacedItem>& items) {
+    GameTest::Start({.level = 105, .board = items});
+    const Board board = Board::Open(game);
     board->OnAddItemInBox.Add({this, [this](Ref<Item> item) { boxed.push_back(item->GetName()); }});
     return board;
   }
 
-  int Heard(const std::string& cue) { return static_cast<int>(game.Platform().audio.Count("sounds/" + cue)); }
+  int Heard(const std::string& cue) { return game.Platform().audio.Count("sounds/" + cue); }
 
-  support::Harness game;
   std::vector<std::string> boxed;
 };
 
 TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
-  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1}, {{6, 4}, kFruit}, {{3, 3}, kTool2}});
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 1, 0}, {kFruit, 6, 4}, {kTool2, 3, 3}});
   const Vec2 corner = board.PositionOf({0, 0});
 
   board.Drag({0, 0}, {6, 0});
@@ -74,7 +70,7 @@ TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
 }
 
 TEST_F(MergeBoard, AMergeTellsItsListenersInOrderAndKeepsItsCellMeanwhile) {
-  const Board board = Start({{{0, 0}, kTool1}, {{1, 0}, kTool1}});
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 1, 0}});
   std::vector<std::string> heard;
   const auto note = [&](const char* what) { return Unowned([&heard, what](auto...) { heard.push_back(what); }); };
   board->OnForgetItem.Add(note("forget"));
@@ -91,7 +87,7 @@ TEST_F(MergeBoard, AMergeTellsItsListenersInOrderAndKeepsItsCellMeanwhile) {
 }
 
 TEST_F(MergeBoard, TwoTopItemsSwapAndSaySo) {
-  const Board board = Start({{{0, 0}, kTopTool}, {{1, 0}, kTopTool}});
+  const Board board = Start({{kTopTool, 0, 0}, {kTopTool, 1, 0}});
   const Ref<Item> dragged = board.ItemAt({0, 0});
   board.Drag({0, 0}, {1, 0});
   EXPECT_EQ(board.ItemAt({1, 0}), dragged);
@@ -103,11 +99,11 @@ TEST_F(MergeBoard, TwoTopItemsSwapAndSaySo) {
 }
 
 TEST_F(MergeBoard, AMergeFreesAWebAndOpensOnlyTheBoxesBesideIt) {
-  const Board board = Start({{{0, 0}, kTool1},
-                             {{3, 3}, kTool1, true},
-                             {{3, 4}, kTool1, true, true},
-                             {{4, 4}, kFruit, true, true},
-                             {{2, 3}, "01_box_01", true}});
+  const Board board = Start({{kTool1, 0, 0},
+                             {kTool1, 3, 3, true},
+                             {kTool1, 3, 4, true, true},
+                             {kFruit, 4, 4, true, true},
+                             {"01_box_01", 2, 3, true}});
   board.Drag({0, 0}, {3, 4});
   EXPECT_EQ(board.NameAt({0, 0}), kTool1) << "a box refuses the merge";
   board.Settle();
@@ -125,7 +121,7 @@ TEST_F(MergeBoard, AMergeFreesAWebAndOpensOnlyTheBoxesBesideIt) {
 }
 
 TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
-  const Board board = Start({{{4, 7}, "locker_02"}, {{0, 0}, kTool1}});
+  const Board board = Start({{"locker_02", 4, 7}, {kTool1, 0, 0}});
   board.Tap({5, 6});
   EXPECT_EQ(Heard("click_on_locker"), 1);
   EXPECT_TRUE(board->Bubble());
@@ -136,7 +132,7 @@ TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
   const CellSettings topLeft = settings->GetItemSettings().front();
   settings->ClearItemSettings();
   settings->AddItemSettings(topLeft);
-  Player().userLevel = 200;
+  Player().currentLocationId = 2;
   board->OnReadyForInteraction();
   game.Wait(2);
   EXPECT_EQ(board.NameAt({4, 7}), "03_windmill");
@@ -145,12 +141,12 @@ TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
 }
 
 TEST_F(MergeBoard, ToolsActOnTheirTargetsAndDimTheRest) {
-  const Board board = Start({{{0, 0}, "01_scissors"},
-                             {{1, 0}, "01_duplicator"},
-                             {{2, 0}, "01_filler"},
-                             {{0, 5}, kTool2},
-                             {{3, 5}, kFruit},
-                             {{6, 5}, "04_toolbox"}});
+  const Board board = Start({{"01_scissors", 0, 0},
+                             {"01_duplicator", 1, 0},
+                             {"01_filler", 2, 0},
+                             {kTool2, 0, 5},
+                             {kFruit, 3, 5},
+                             {"04_toolbox", 6, 5}});
   const auto alphaAt = [&](Coordinates cell) { return board.ItemAt(cell)->Node().Get<CanvasGroup>()->Alpha(); };
   game.Press(board.PositionOf({0, 0}));
   game.Wait(0.3);
@@ -174,7 +170,7 @@ TEST_F(MergeBoard, ToolsActOnTheirTargetsAndDimTheRest) {
 }
 
 TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
-  const Board board = Start({{{0, 0}, "01_scissors"}, {{3, 3}, kTool2}});
+  const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}});
   board.Fill(kTopTool);
   board.Settle();
   board.Drag({0, 0}, {3, 3});
@@ -186,7 +182,7 @@ TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
 }
 
 TEST_F(MergeBoard, CurrencyIsCollectedByTheSecondTapInARow) {
-  const Board board = Start({{{0, 0}, "03_crystal_01"}, {{3, 3}, kTool1}});
+  const Board board = Start({{"03_crystal_01", 0, 0}, {kTool1, 3, 3}});
   const int before = Player().GetCountCrystals();
   const auto refreshes = std::make_shared<int>(0);
   Player().OnChangeCrystalsCount.Add(Unowned([refreshes](bool) { ++*refreshes; }));
@@ -211,7 +207,7 @@ TEST_F(MergeBoard, CurrencyIsCollectedByTheSecondTapInARow) {
 
 TEST_F(MergeBoard, ATransitionChipTurnsOnlyAfterItsCoolDown) {
   const Board board = Start({});
-  const Ref<Chip> chip = board.Put({{2, 2}, "05_buffet_02"}).As<Chip>();
+  const Ref<Chip> chip = board.Put({"05_buffet_02", 2, 2}).As<Chip>();
   const Ref<ItemSettings> next = chip->ChipSettings()->GetItemToTransition();
   board.Settle();
   board.Tap({2, 2});
@@ -225,7 +221,7 @@ TEST_F(MergeBoard, ATransitionChipTurnsOnlyAfterItsCoolDown) {
 }
 
 TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
-  const Board board = Start({{{0, 0}, kTopTool}, {{1, 4}, "07_tools_01"}, {{5, 4}, "07_tools_01", true}});
+  const Board board = Start({{kTopTool, 0, 0}, {"07_tools_01", 1, 4}, {"07_tools_01", 5, 4, true}});
   const auto nudge = [&](Coordinates cell) {
     return board.ItemAt(cell)->Node().FindDescendant("Icon")->LocalPosition().x;
   };
@@ -241,7 +237,7 @@ TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
 }
 
 TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
-  const Board board = Start({{{0, 0}, kTool1}, {{3, 3}, kTool1}});
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 3, 3}});
   game.Press(board.PositionOf({0, 0}));
   game.MoveTo(board.PositionOf({3, 3}), 0.2);
   board->RemoveItem(board.ItemAt({0, 0}), true);
@@ -254,10 +250,10 @@ TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
 }
 
 TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
-  const Board board = Start({{{0, 0}, kTool1}});
+  const Board board = Start({{kTool1, 0, 0}});
   const Ref<Item> forgotten = board.ItemAt({0, 0});
   board->ForgetItem(forgotten);
-  board.Put({{0, 0}, kFruit});
+  board.Put({kFruit, 0, 0});
   board->AddItem(forgotten, board.PositionOf({4, 4}));
   board.Settle();
   EXPECT_EQ(board.NameAt({0, 0}), kFruit);
@@ -268,13 +264,13 @@ TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
 TEST_F(MergeBoard, AnItemThatArrivesInTheCellLastPressedCanBeSelected) {
   const Board board = Start({});
   board.Tap({2, 2});
-  const Ref<Item> item = board.Put({{2, 2}, kTool1});
+  const Ref<Item> item = board.Put({kTool1, 2, 2});
   board.Tap({2, 2});
   EXPECT_TRUE(item->GetSelect());
 }
 
 TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {
-  const Board board = Start({{{0, 0}, kTool1}, {{5, 5}, kFruit}});
+  const Board board = Start({{kTool1, 0, 0}, {kFruit, 5, 5}});
   board->ForceMergeItem(0.1f, board.ItemAt({0, 0}), board.ItemAt({5, 5}), ItemNamed(kTool3));
   EXPECT_EQ(board.Count(kTool3), 0);
   board.Settle();
@@ -295,6 +291,7 @@ TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {
                                          chip(kTool1, R"(,"coordinates":"a_1")"),
                                          chip(kTool1, R"(,"coordinates":"7_0")"),
                                          chip(kTool1, R"(,"coordinates":"3_3")")};
+  support::Prepare(game, {});
   game.PatchSaved("main_game_field",
                   R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
   game.Launch();
@@ -307,13 +304,13 @@ TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {
 }
 
 TEST_F(MergeBoard, QueriesTellFreeItemsFromHeldOnes) {
-  const Board board = Start({{{0, 0}, kTool1},
-                             {{1, 0}, kTool1, true},
-                             {{0, 1}, kTool2, true},
-                             {{1, 1}, kTool2, true},
-                             {{0, 2}, kTool3},
-                             {{1, 2}, kTool3, false, true},
-                             {{5, 8}, "locker_04"}});
+  const Board board = Start({{kTool1, 0, 0},
+                             {kTool1, 1, 0, true},
+                             {kTool2, 0, 1, true},
+                             {kTool2, 1, 1, true},
+                             {kTool3, 0, 2},
+                             {kTool3, 1, 2, false, true},
+                             {"locker_04", 5, 8}});
   EXPECT_TRUE(board->IsHaveAvailableMergePair(ItemNamed(kTool1)));
   EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool2)));
   EXPECT_FALSE(board->IsHaveAvailableMergePair(ItemNamed(kTool3)));
@@ -330,7 +327,7 @@ TEST_F(MergeBoard, QueriesTellFreeItemsFromHeldOnes) {
 
 // An item of level n is worth 2^(n-1) of level 1, so merges keep the sum and any loss or double shows.
 TEST_F(MergeBoard, NothingIsLostOrStuckAfterRandomPlayInMidFlight) {
-  const Board board = Start({{{3, 3}, kTool1}, {{0, 4}, "locker_04"}});
+  const Board board = Start({{kTool1, 3, 3}, {"locker_04", 0, 4}});
   RandomSource random(7);
   const auto anyCell = [&] { return Coordinates{random.Range(1, 5), random.Range(1, 5)}; };
   int expected = 1;

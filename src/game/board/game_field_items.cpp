@@ -15,7 +15,7 @@ Ref<Item> GameField::MakeItem(const shell::Record& itemData, NodeRef parent, boo
   const Ref<Item> original = merge::GameHelper::LoadItem(itemData);
   if (!original) return nullptr;
   const Item::ParsedData data = Item::ParseItemData(itemData);
-  if (!merge::MergeController::Instance().GetItemSettings(data.groupName, data.settingName)) return nullptr;
+  if (!merge::MergeController::Instance().FindItemSettings(data.groupName, data.settingName)) return nullptr;
 
   const Ref<Item> item = Instantiate(original, parent);
   item->SetGameField(this);

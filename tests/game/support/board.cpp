@@ -1,13 +1,9 @@
 #include "game/support/board.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "game/board/cell.h"
 #include "game/board/surroundings.h"
-#include "game/merge/merge_controller.h"
-#include "game/merge/merge_settings.h"
-#include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -24,41 +20,11 @@ constexpr int kBoardScreenId = 1;
 constexpr double kAfterglowSeconds = 0.5;
 }  // namespace
 
-Ref<ItemSettings> ItemNamed(const std::string& name) {
-  for (const auto& group : merge::MergeController::Instance().GetAllMergeSettings()) {
-    if (group->IsContainsSetting(name)) return group->GetItemSettings(name);
-  }
-  throw std::invalid_argument("there is no item " + name);
-}
-
-shell::Record RecordOf(const Piece& piece) {
-  shell::Record record = ItemNamed(piece.name)->GetSerializeData();
-  record["coordinates"] = piece.at.Serialize();
-  shell::DictionaryExtensions::AddOrOverwrite(record, "isLockedWeb", piece.isWebbed);
-  shell::DictionaryExtensions::AddOrOverwrite(record, "inBox", piece.isBoxed);
-  return record;
-}
-
-void SaveBoard(Harness& game, const std::vector<Piece>& pieces) {
-  std::vector<std::string> records;
-  game.LaunchBlank();
-  for (const Piece& piece : pieces) records.push_back(shell::DictionaryExtensions::Serialize(RecordOf(piece)));
-  game.Quit();
-  game.PatchSaved("main_game_field",
-                  R"({"wasGenerated": true, "gameField": )" + shell::ListExtensions::Serialize(records) + "}");
-}
-
 Board Board::Open(Harness& game) {
   App().MainScene()->ScreensController->ChangeScreenById(kBoardScreenId, true, false, {});
   const Board board(game, Surroundings::MainBoard());
   board.Settle();
   return board;
-}
-
-Board Board::Launch(Harness& game, const std::vector<Piece>& pieces) {
-  SaveBoard(game, pieces);
-  game.Launch();
-  return Open(game);
 }
 
 Vec2 Board::PositionOf(Coordinates cell) const {
@@ -77,12 +43,12 @@ int Board::Count(const std::string& name) const {
   return _field->GetCountItems(ItemNamed(name));
 }
 
-Ref<Item> Board::Put(const Piece& piece) const {
-  return _field->CreateItemInCell(RecordOf(piece), false);
+Ref<Item> Board::Put(const PlacedItem& placed) const {
+  return _field->CreateItemInCell(RecordOf(placed), false);
 }
 
 void Board::Fill(const std::string& name) const {
-  for (const Ref<Cell>& cell : _field->GetEmptyCells()) Put({cell->GetCoordinates(), name});
+  for (const Ref<Cell>& cell : _field->GetEmptyCells()) Put({name, cell->GetCoordinates().x, cell->GetCoordinates().y});
 }
 
 void Board::Settle() const {

@@ -1,32 +1,17 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/board/game_field.h"
+#include "game/support/saved_game.h"
 #include "support/harness.h"
 
 namespace support {
 
-// One item of a board that a test lays out. `name` is the name of its settings, such as "02_tools_01".
-struct Piece {
-  game::board::Coordinates at;
-  std::string name;
-  bool isWebbed = false;
-  bool isBoxed = false;
-};
-
-// The settings of that name, from any chain. Needs a running game, and throws for an unknown name.
-engine::Ref<game::board::ItemSettings> ItemNamed(const std::string& name);
-game::shell::Record RecordOf(const Piece& piece);
-
-// While the game is closed: makes these the items of the saved main board.
-void SaveBoard(Harness& game, const std::vector<Piece>& pieces);
-
 // The player's hands and eyes on a board. Cell (0, 0) is at the bottom left.
 //
-//   support::Harness game;
-//   support::Board board = support::Board::Launch(game, {{{0, 0}, "01_tools_01"}, {{1, 0}, "01_tools_01"}});
+//   Start({.board = {{{"01_tools_01", 0, 0}, {"01_tools_01", 1, 0}}}});
+//   const support::Board board = support::Board::Open(game);
 //   board.Drag({0, 0}, {1, 0});
 //   EXPECT_EQ(board.NameAt({1, 0}), "02_tools_01");
 class Board {
@@ -37,8 +22,6 @@ class Board {
   Board(Harness& game, engine::Ref<game::board::GameField> field) : _game(game), _field(field) {}
   // Goes to the board screen of the running game.
   static Board Open(Harness& game);
-  // Starts the game with just these items, and goes to the board screen.
-  static Board Launch(Harness& game, const std::vector<Piece>& pieces);
 
   game::board::GameField* operator->() const { return _field.operator->(); }
 
@@ -51,7 +34,7 @@ class Board {
   // These three return at once, while things still move; `Settle` waits for them.
   void Tap(Coordinates cell) const { _game.Tap(PositionOf(cell)); }
   void Drag(Coordinates from, Coordinates to) const { _game.Drag(PositionOf(from), PositionOf(to)); }
-  engine::Ref<game::board::Item> Put(const Piece& piece) const;
+  engine::Ref<game::board::Item> Put(const PlacedItem& placed) const;
   // Puts that item into every empty cell.
   void Fill(const std::string& name) const;
   void Settle() const;

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/core/fields.h"
 #include "engine/core/strings.h"
 #include "game/board/coordinates.h"
 #include "game/castle/locations/location_settings.h"
 #include "game/castle/story/persons_dialog_content.h"
 #include "game/merge/merge_controller.h"
+#include "game/merge/merge_settings.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/settings/update_settings.h"
 #include "support/harness.h"
@@ -83,28 +86,37 @@ void AddCastleFlags(int level, Texts& flags) {
     flags.push_back(fmt::format("location_{}_gifted_rewards_{}", locationId, id));
 }
 
-shell::Record RecordOf(const std::string& item) {
-  const Texts names = Split(item, '/');
-  return merge::MergeController::Instance().GetItemSettings(names.at(0), names.at(1))->GetSerializeData();
-}
-
 Value BoardDocument(const SavedGame& saved) {
   Value document = Value::Record();
   if (saved.board) {
     document.Set("wasGenerated", true);
     Value& items = document.Set("gameField", Value::List());
-    for (const PlacedItem& placed : *saved.board) {
-      shell::Record record = RecordOf(placed.item);
-      record["coordinates"] = board::Coordinates(placed.x, placed.y).Serialize();
-      items.Append(shell::DictionaryExtensions::Serialize(record));
-    }
+    for (const PlacedItem& placed : *saved.board)
+      items.Append(shell::DictionaryExtensions::Serialize(RecordOf(placed)));
   }
   Value& box = document.Set("boxItems", Value::List());
-  for (const std::string& item : saved.box) box.Append(shell::DictionaryExtensions::Serialize(RecordOf(item)));
+  for (const std::string& item : saved.box) box.Append(ItemNamed(item)->Serialize());
   return document;
 }
 
 }  // namespace
+
+Ref<board::ItemSettings> ItemNamed(const std::string& item) {
+  const Texts names = Split(item, '/');
+  for (const auto& group : merge::MergeController::Instance().GetAllMergeSettings()) {
+    if (names.size() > 1 && group->GetGroupName() != names.front()) continue;
+    if (group->IsContainsSetting(names.back())) return group->GetItemSettings(names.back());
+  }
+  throw std::invalid_argument("there is no item " + item);
+}
+
+shell::Record RecordOf(const PlacedItem& placed) {
+  shell::Record record = ItemNamed(placed.item)->GetSerializeData();
+  record["coordinates"] = board::Coordinates(placed.x, placed.y).Serialize();
+  if (placed.isWebbed) record["isLockedWeb"] = "True";
+  if (placed.isBoxed) record["inBox"] = "True";
+  return record;
+}
 
 void Prepare(Harness& game, const SavedGame& saved) {
   game.LaunchBlank();  // For the asset store.

@@ -4,17 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "game/board/settings/item_settings.h"
+
 namespace support {
 
 class Harness;
 
 // A brand-new item in a cell; (0, 0) is the bottom left one.
 struct PlacedItem {
-  // Its group and setting, as in "basket/03_basket".
+  // Its group and setting, as in "basket/03_basket", or the setting alone.
   std::string item;
   int x = 0;
   int y = 0;
+  bool isWebbed = false;
+  bool isBoxed = false;
 };
+
+// Both need a running game, and throw for an unknown name.
+engine::Ref<game::board::ItemSettings> ItemNamed(const std::string& item);
+game::shell::Record RecordOf(const PlacedItem& placed);
 
 // Where a test takes up the game: with a player who has seen the opening, and whom nothing is owed.
 struct SavedGame {
