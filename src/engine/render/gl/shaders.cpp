@@ -50,10 +50,18 @@ uniform vec4 uParameters[3];
 
 out vec4 oColor;
 
-// The bias keeps a sprite on the sharper mipmap until it is almost twice as large as needed.
-#define SLOT(n) if (slot == n) return texture(uTextures[n], uv, -0.4);
+// Keeps a sprite on the sharper mipmap until it is almost twice as large as needed. The axis that is shrunk less
+// decides, or the squeezed middle of a sliced image would be blurred between its sharp ends.
+float Bias(vec2 alongX, vec2 alongY, ivec2 size) {
+  vec2 texels = max(vec2(length(alongX * vec2(size)), length(alongY * vec2(size))), 1e-3);
+  return -0.4 - abs(log2(texels.x / texels.y));
+}
+
+#define SLOT(n) if (slot == n) return texture(uTextures[n], uv, Bias(alongX, alongY, textureSize(uTextures[n], 0)));
 
 vec4 Texel(vec2 uv) {
+  vec2 alongX = dFdx(uv);
+  vec2 alongY = dFdy(uv);
   int slot = int(vStyle.x);
   READ_SLOTS
   return vec4(1.0);
