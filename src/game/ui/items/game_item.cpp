@@ -5,7 +5,6 @@
 #include "engine/animation/particle_system.h"
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/helpers/game_object_extensions.h"
 #include "game/shell/helpers/particle_system_extensions.h"
@@ -21,9 +20,8 @@ constexpr int kTrailBehind = 5;
 REGISTER_CLASS(GameItem);
 
 void GameItem::Describe(Fields<GameItem>& fields) {
-  fields.Base<SortedView>();
+  fields.Base<FlyingIcon>();
   fields.Optional("_root", &GameItem::_root);
-  fields.Optional("_canvasGroup", &GameItem::_canvasGroup);
   fields.Optional("_trailParticle", &GameItem::_trailParticle);
 }
 
@@ -64,20 +62,6 @@ void GameItem::SetDeltaSortingOrder(int delta) {
   if (_trailParticle) shell::ParticleSystemExtensions::AddDeltaSortingOrder(_trailParticle, delta);
 }
 
-void GameItem::SetLocalPosition(Vec2 position) {
-  _ltd.TryCancelLtd("move");
-  Node().SetLocalPosition(position);
-}
-
-void GameItem::SetGlobalPosition(Vec2 position) {
-  _ltd.TryCancelLtd("move");
-  Node().SetWorldPosition(position);
-}
-
-void GameItem::MoveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Ease easy) {
-  _ltd.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
-}
-
 void GameItem::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart,
                                         float angle, float curveLenght, Ease easy) {
   const std::vector<Vec2> curve =
@@ -102,15 +86,6 @@ void GameItem::SetLocalEulerAnglesZ(float z) {
 void GameItem::RotateLocalEulerAnglesZ(float to, float time, float delay, Action onComplete, Ease easy) {
   const Tween turn = shell::GameObjectExtensions::RotationLocalEulerAnglesZ(this, Node().WorldAngle(), to, time);
   _ltd.Play("rotate", turn.Delay(delay).Ease(easy), onComplete);
-}
-
-void GameItem::SetScale(Vec2 scale) {
-  _ltd.TryCancelLtd("scale");
-  Node().SetLocalScale(scale);
-}
-
-void GameItem::SetScale(Vec2 scale, float time, float delay, Action onComplete, Ease easy) {
-  _ltd.Play("scale", Tween::Scale(this, scale, time).Delay(delay).Ease(easy), onComplete);
 }
 
 void GameItem::SetScaleX(float scaleX) {
@@ -148,16 +123,6 @@ void GameItem::PlayBlink(float delta, float time, float delay, Action onDownScal
     _ltd.Play("scale_root", Tween::Scale(_root, _initScaleRoot, time), onUpScale);
   };
   _ltd.Play("scale_root", Tween::Scale(_root, _initScaleRoot + kOne * delta, time).Delay(delay), {this, shrink});
-}
-
-void GameItem::SetAlpha(float alpha) {
-  _ltd.TryCancelLtd("alpha");
-  _canvasGroup->SetAlpha(alpha);
-}
-
-void GameItem::SetAlpha(float alpha, float time, float delay, Action onComplete, Ease easy) {
-  if (!_canvasGroup) return onComplete();
-  _ltd.Play("alpha", Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).Ease(easy), onComplete);
 }
 
 void GameItem::EnableTrail() {

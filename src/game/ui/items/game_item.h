@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "game/prelude.h"
-#include "game/shell/tweens/ltd_manager.h"
-#include "game/ui/sorted_view.h"
+#include "game/ui/items/flying_icon.h"
 
 namespace engine {
-class CanvasGroup;
 class ParticleSystem;
-}  // namespace engine
+}
 
 namespace game::ui {
 
-// The icon of a star or the like outside the board. Its owner clones it and flies the clone with a trail. Position,
-// angle, scale and alpha each have one tween, as have the position and scale of the picture inside, the root; a new
-// value, animated or not, cancels it without its completion. A missing part never keeps a callback from being called.
-class GameItem : public SortedView {
+// The icon of a star or the like outside the board. Its owner clones it and flies the clone with a trail. The picture
+// inside, the root, can be moved and scaled apart. A missing part never keeps a callback from being called.
+class GameItem : public FlyingIcon {
  public:
   static void Describe(Fields<GameItem>& fields);
 
@@ -26,8 +22,6 @@ class GameItem : public SortedView {
 
   // A copy under the same parent, without the running animations.
   Ref<GameItem> CloneItem();
-  // The icon keeps its place on the screen.
-  void SetParent(NodeRef parent) { Node().SetParent(parent); }
   void Delay(float time, Action action) { Tween::DelayedCall(this, time, std::move(action)); }
 
   // The trail is kept just behind the icon.
@@ -35,10 +29,6 @@ class GameItem : public SortedView {
   void SetSortingOrder(int order) override;
   void SetDeltaSortingOrder(int delta);
 
-  void SetLocalPosition(Vec2 position);
-  void SetGlobalPosition(Vec2 position);
-  void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {},
-                           Ease easy = Ease::Linear);
   void MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart, float angle,
                                 float curveLenght, Ease easy = Ease::Linear);
   // Groups of four points: start, two control points, end.
@@ -51,8 +41,6 @@ class GameItem : public SortedView {
   // From the present angle, read as 0..360, by no short cut.
   void RotateLocalEulerAnglesZ(float to, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
 
-  void SetScale(Vec2 scale);
-  void SetScale(Vec2 scale, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
   void SetScaleX(float scaleX);
   void SetScaleX(float scale, float time, float delay = 0, Action onComplete = {}, Action onUpdate = {},
                  Ease ease = Ease::Linear);
@@ -62,9 +50,6 @@ class GameItem : public SortedView {
                      Ease ease = Ease::Linear);
   // The root swells by `delta` and shrinks back, each in `time`. `onDownScale` is called at the peak.
   void PlayBlink(float delta, float time, float delay = 0, Action onDownScale = {}, Action onUpScale = {});
-
-  void SetAlpha(float alpha);
-  void SetAlpha(float alpha, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);
 
   void EnableTrail();
   // The trail dies out within `time`.
@@ -76,13 +61,11 @@ class GameItem : public SortedView {
   bool HasRoot() const;
 
   Ref<SceneObject> _root;
-  Ref<CanvasGroup> _canvasGroup;
   Ref<ParticleSystem> _trailParticle;
 
   Vec2 _initScaleRoot = kOne;
   Vec2 _initGlobalPosition;
   Vec2 _initScale = kOne;
-  shell::LtdManager _ltd;
 };
 
 }  // namespace game::ui

@@ -6,7 +6,6 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/helpers/particle_system_extensions.h"
@@ -26,9 +25,8 @@ constexpr float kShortestFlight = 0.5f;
 REGISTER_CLASS(ItemFlyFx);
 
 void ItemFlyFx::Describe(Fields<ItemFlyFx>& fields) {
-  fields.Base<SortedView>();
+  fields.Base<FlyingIcon>();
   fields.Required("_nameItem", &ItemFlyFx::_nameItem);
-  fields.Required("_canvasGroup", &ItemFlyFx::_canvasGroup);
   fields.Optional("_root", &ItemFlyFx::_root);
   fields.Required("_image", &ItemFlyFx::_image);
 }
@@ -78,45 +76,12 @@ void ItemFlyFx::Tick() {
   _leftDelay = kDelayBetweenSequence;
 }
 
-void ItemFlyFx::SetScale(Vec2 scale) {
-  _ltdManager.TryCancelLtd("scale");
-  Node().SetLocalScale(scale);
-}
-
-void ItemFlyFx::SetScale(Vec2 scale, float time, float delay, Action onComplete, Ease easy) {
-  _ltdManager.Play("scale", Tween::Scale(this, scale, time).Delay(delay).Ease(easy), onComplete);
-}
-
-void ItemFlyFx::SetAlpha(float alpha) {
-  _ltdManager.TryCancelLtd("alpha");
-  _canvasGroup->SetAlpha(alpha);
-}
-
-void ItemFlyFx::SetAlpha(float alpha, float time, float delay, Action onComplete, Ease easy) {
-  _ltdManager.Play("alpha", Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).Ease(easy), onComplete);
-}
-
-void ItemFlyFx::SetLocalPosition(Vec2 position) {
-  _ltdManager.TryCancelLtd("move");
-  Node().SetLocalPosition(position);
-}
-
-void ItemFlyFx::SetGlobalPosition(Vec2 position) {
-  _ltdManager.TryCancelLtd("move");
-  Node().SetWorldPosition(position);
-}
-
-void ItemFlyFx::MoveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Ease easy) {
-  _ltdManager.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
-}
-
 float ItemFlyFx::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Action onStart,
                                           float angle, float curveLenght, Ease easy) {
   const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurveWithControlPointsShiftedToScreenCenter(
       Node().LocalPosition(), position, angle, curveLenght, Node().Parent(), 0);
   const float duration = std::max(shell::CommonFunctions::GetLenghtCurve(curve) * time / kNominalWay, kShortestFlight);
-  _ltdManager.Play("move", Tween::MoveLocalAlong(this, curve, duration).Delay(delay).Ease(easy).OnStart(onStart),
-                   onComplete);
+  _ltd.Play("move", Tween::MoveLocalAlong(this, curve, duration).Delay(delay).Ease(easy).OnStart(onStart), onComplete);
   return duration;
 }
 

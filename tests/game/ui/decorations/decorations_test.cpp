@@ -35,7 +35,8 @@ TEST_F(UiDecorationsTest, ABlinkReportsEachHalfAndEndsAtItsFirstScale) {
 TEST_F(UiDecorationsTest, OnlyTaggedPartsSparkle) {
   MakeFrom<BuildCompleteParticles>(R"(<Object><BuildCompleteParticles/>
     <Object name="Wall"><Object name="Roof" tag="NeedBuildParticles"><Image sprite="icon_star"/></Object></Object>
-    </Object>)")->AddBuildCompleteParticles();
+    </Object>)")
+      ->AddBuildCompleteParticles();
   ASSERT_EQ(stage->GetAllInChildren<ParticleSystem>().size(), 1u);
   EXPECT_TRUE(Part("Roof").GetInChildren<ParticleSystem>());
 }

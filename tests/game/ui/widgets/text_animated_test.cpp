@@ -1,5 +1,5 @@
-#include "game/support/widget_test.h"
 #include "game/ui/widgets/text_animated.h"
+#include "game/support/widget_test.h"
 
 namespace game::ui {
 namespace {
