@@ -114,7 +114,7 @@ class BuilderObject : public ui::Interactable {
   bool _isEnable = false;
   float _remainingTimeLockState = 0;
 
-  float _maxDragDistance = 0;
+  float _maxDragDistance = 1000;
   bool _dragNow = false;
   bool _wasDragDistanceExceeded = false;
   Vec2 _startDragPosition;

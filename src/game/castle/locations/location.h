@@ -66,7 +66,8 @@ class Location : public Component {
   // ---- Builders
 
   std::vector<Ref<BuilderObject>> GetAllBuilderObjects() const;
-  void CreateBuilderForAvailableLocationObjects(bool smoothly, int framesToWait);
+  // Creates the missing ones, then shows them all.
+  void CreateBuilderForAvailableLocationObjects(int framesToWait);
   // One after another, starting after `delay`.
   void ShowBuilders(float delay);
   void HideBuilders(float delay);

@@ -73,8 +73,10 @@ class LocationObject : public SpecialActionsHolder {
   OrderedMap<std::string, bool> _postBuildActions;
 
  private:
-  // Where the builder belongs while the castle screen is fully in view.
-  Vec2 BuilderAnchorPosition() const;
+  void WhenDestroyed() override;
+
+  // Hands over the anchor's world position as it is while the castle screen is fully in view.
+  void WithRestingAnchor(FunctionView<void(Vec2)> use) const;
 
   Ref<SpecialActionsStarter> _specialActionsStarter;
   Ref<SceneObject> _dummyToBuilder;

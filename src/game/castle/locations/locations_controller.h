@@ -132,7 +132,7 @@ class LocationsController : public Component {
   void StartBuild(float ignoreTime);
   void OnAllActionAfterBuildComplete();
   void AllActionAfterBuildLocationObjectComplete();
-  void GrantRewards(Ref<profile::Rewards> rewards, bool updateLabels);
+  void GrantRewards(Ref<profile::Rewards> pack, bool updateLabels);
 
   Ref<SceneObject> _canvas;
   Ref<SceneObject> _dummy;

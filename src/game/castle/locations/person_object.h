@@ -19,7 +19,7 @@ class PersonObject : public LocationObject {
   std::string MissingAnchorMessage() const override;
   void OnPurchase() override;
   void OnStarsArrived() override;
-  bool ShowPersonDialog(Action onHideComplete);
+  void ShowPersonDialog(Action onHideComplete);
   void OnBuildComplete();
   void PlayNextActionAfterBuild() override;
 

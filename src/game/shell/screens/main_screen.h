@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/shell/helpers/game_object_info.h"
 #include "game/shell/screens/application_screen.h"
 
 namespace game::castle {
@@ -25,7 +24,6 @@ class MainScreen : public ApplicationScreen {
   void OpenGameScreen();
 
   void Init() override;
-  void UpdateSize(Vec2 size) override;
   void OnChangeCanvasSize() override;
   void OnStartScroll() override;
   void OnReadyForInteraction() override;
@@ -41,8 +39,6 @@ class MainScreen : public ApplicationScreen {
   void PlayLocationBookNote();
 
   Ref<SceneObject> _builderObjectsContainer;
-  Vec2 _sizeBuilderObjectsContainer;
-  GameObjectInfo _builderObjectsContainerObjectInfo;
   bool _needPlayLocationBookNoteAnimation = false;
 };
 
