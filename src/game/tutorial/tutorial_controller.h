@@ -17,6 +17,11 @@ class TutorialController : public Object {
   void OnUseBattlepassFieldItem(Ref<board::Item> /*item*/) {}
   void OnStartScrollScreens() {}
   void OnBuildObject(const std::string& /*objectName*/) {}
+  void OnStartLoadLocation() {}
+  void OpenBuilderObject() {}
+  void OnCloseBuildingObject() {}
+  void OnStartBuildObject() {}
+  void OnAllActionAfterBuildLocationObjectComplete() {}
   void OnDisableMainScreen() {}
   void OnMainScreenReadyForInteraction() {}
 };

@@ -4,7 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
-#include "game/ui/widgets/progress_filled.h"
+#include "game/ui/widgets/progress/progress_filled.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 namespace {
@@ -27,7 +28,7 @@ bool BuilderButton::CheckMouseOver() const {
 
 void BuilderButton::UpdateProgress(bool smoothly, float progress, float delay) {
   _currentProgress = progress;
-  if (_isProgressShowNow) _progress->SetProgress(progress, smoothly, kProgressTime, delay, {});
+  if (_isProgressShowNow) _progress->SetProgress(progress, smoothly, kProgressTime, delay);
 }
 
 void BuilderButton::ShowProgress(bool smoothly, float time, float delay, Action onComplete) {
@@ -49,28 +50,15 @@ void BuilderButton::HideButton(bool smoothly, float time, float delay, Action on
 }
 
 void BuilderButton::SetScaleButton(float scale, bool smoothly, float time, float delay, Ease ease, Action onComplete) {
-  if (smoothly) {
-    _ltd.Play("scale", Tween::Scale(this, scale, time).Delay(delay).Ease(ease), std::move(onComplete));
-  } else {
-    _ltd.TryCancelLtd("scale");
-    Node().SetLocalScale(scale);
-    onComplete();
-  }
+  ui::Transition{smoothly, time, delay, ease}.Scale(_scaleLtd, this, kOne * scale, std::move(onComplete));
 }
 
 void BuilderButton::MoveToPosition(Vec2 localPosition, bool smoothly, float time, float delay, Action onComplete) {
-  if (smoothly) {
-    _ltd.Play("move", Tween::MoveLocal(this, localPosition, time).Delay(delay).Ease(Ease::OutBack),
-              std::move(onComplete));
-  } else {
-    _ltd.TryCancelLtd("move");
-    Node().SetLocalPosition(localPosition);
-    onComplete();
-  }
+  ui::Transition{smoothly, time, delay, Ease::OutBack}.MoveLocal(_moveLtd, this, localPosition, std::move(onComplete));
 }
 
 void BuilderButton::Attach(Ref<SceneObject> parent) {
-  _ltd.TryCancelLtd("move");
+  _moveLtd.Cancel();
   Node().SetParent(parent);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/shell/tweens/ltd_manager.h"
+#include "engine/animation/tween.h"
+#include "game/prelude.h"
 
 namespace engine {
 class Button;
@@ -45,7 +46,8 @@ class BuilderButton : public Component {
   Vec2 _size;
   float _currentProgress = 0;
   bool _isProgressShowNow = true;
-  shell::LtdManager _ltd;
+  Tween _scaleLtd;
+  Tween _moveLtd;
 };
 
 }  // namespace game::castle

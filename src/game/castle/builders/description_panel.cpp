@@ -11,6 +11,7 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 namespace {
@@ -41,24 +42,16 @@ void DescriptionPanel::SetLabel(int countCoins) {
 }
 
 void DescriptionPanel::Show(bool smoothly, float time, float delay, Action onComplete) {
-  Unroll(1, smoothly, time, delay, Ease::OutBack, std::move(onComplete));
+  Unroll(1, ui::Pop(true, smoothly, time, delay), std::move(onComplete));
 }
 
 void DescriptionPanel::Hide(bool smoothly, float time, Action onComplete) {
-  Unroll(0, smoothly, time, 0, Ease::InBack, std::move(onComplete));
+  Unroll(0, ui::Pop(false, smoothly, time), std::move(onComplete));
 }
 
-void DescriptionPanel::Unroll(float share, bool smoothly, float time, float delay, Ease ease, Action onComplete) {
-  if (smoothly) {
-    _ltd.Play("alpha", Tween::Alpha(_canvasGroup, share, time).Delay(delay).Ease(ease));
-    _ltd.Play("scale", Tween::ScaleX(_panelPbject, share, time).Delay(delay).Ease(ease), std::move(onComplete));
-  } else {
-    _ltd.TryCancelLtd("alpha");
-    _ltd.TryCancelLtd("scale");
-    _canvasGroup->SetAlpha(share);
-    _panelPbject->SetLocalScale({share, 1});
-    onComplete();
-  }
+void DescriptionPanel::Unroll(float share, const ui::Transition& transition, Action onComplete) {
+  transition.Alpha(_alphaLtd, _canvasGroup, share);
+  transition.ScaleX(_scaleLtd, _panelPbject, share, std::move(onComplete));
 }
 
 void DescriptionPanel::SetRightPosition() {

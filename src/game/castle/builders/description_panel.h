@@ -1,12 +1,16 @@
 #pragma once
 
-#include "game/shell/tweens/ltd_manager.h"
+#include "engine/animation/tween.h"
+#include "game/prelude.h"
 
 namespace engine {
 class Canvas;
 class CanvasGroup;
 class Text;
 }  // namespace engine
+namespace game::ui {
+struct Transition;
+}
 
 namespace game::castle {
 
@@ -30,7 +34,7 @@ class DescriptionPanel : public Component {
   void UpdateAvailablePositionPanel();
 
  private:
-  void Unroll(float share, bool smoothly, float time, float delay, Ease ease, Action onComplete);
+  void Unroll(float share, const ui::Transition& transition, Action onComplete);
 
   Ref<engine::Canvas> _canvas;
   Ref<CanvasGroup> _canvasGroup;
@@ -40,7 +44,8 @@ class DescriptionPanel : public Component {
   Ref<SceneObject> _starDymmy;
 
   Vec2 _initSize;
-  shell::LtdManager _ltd;
+  Tween _scaleLtd;
+  Tween _alphaLtd;
 };
 
 }  // namespace game::castle

@@ -6,6 +6,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 
@@ -22,21 +23,11 @@ void DirectionArrow::Describe(Fields<DirectionArrow>& fields) {
 }
 
 void DirectionArrow::Show(bool smoothly, float time, float delay, Action onComplete) {
-  FadeTo(1, smoothly, time, delay, std::move(onComplete));
+  ui::Transition{smoothly, time, delay}.Alpha(_alphaLtd, _canvasGroup, 1, std::move(onComplete));
 }
 
 void DirectionArrow::Hide(bool smoothly, float time, float delay, Action onComplete) {
-  FadeTo(0, smoothly, time, delay, std::move(onComplete));
-}
-
-void DirectionArrow::FadeTo(float alpha, bool smoothly, float time, float delay, Action onComplete) {
-  _alphaLtd.Cancel();
-  if (smoothly) {
-    _alphaLtd = Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).OnComplete(std::move(onComplete));
-  } else {
-    _canvasGroup->SetAlpha(alpha);
-    onComplete();
-  }
+  ui::Transition{smoothly, time, delay}.Alpha(_alphaLtd, _canvasGroup, 0, std::move(onComplete));
 }
 
 void DirectionArrow::SetOpenStay() {

@@ -29,8 +29,6 @@ class DirectionArrow : public Component {
   void UpdateRotation(Vec2 from, Vec2 to) { Node().SetWorldAngle(AngleFromDown(from, to)); }
 
  private:
-  void FadeTo(float alpha, bool smoothly, float time, float delay, Action onComplete);
-
   Ref<Animator> _animator;
   Ref<CanvasGroup> _canvasGroup;
   Ref<engine::Canvas> _canvas;

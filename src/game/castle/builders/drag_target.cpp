@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "game/castle/locations/location_object_settings.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 
@@ -27,21 +28,11 @@ void DragTarget::Show(bool smoothly, float time, float delay, Action onComplete)
     if (smoothly && _target) _target->OnShow();
     onComplete();
   };
-  ScaleTo(1, smoothly, time, delay, Ease::OutBack, {this, onGrown});
+  ui::Pop(true, smoothly, time, delay).Scale(_scaleLtd, this, kOne, {this, onGrown});
 }
 
 void DragTarget::Hide(bool smoothly, float time, float delay, Action onComplete) {
-  ScaleTo(0, smoothly, time, delay, Ease::InBack, std::move(onComplete));
-}
-
-void DragTarget::ScaleTo(float scale, bool smoothly, float time, float delay, Ease ease, Action onComplete) {
-  _scaleLtd.Cancel();
-  if (smoothly) {
-    _scaleLtd = Tween::Scale(this, scale, time).Delay(delay).Ease(ease).OnComplete(std::move(onComplete));
-  } else {
-    Node().SetLocalScale(scale);
-    onComplete();
-  }
+  ui::Pop(false, smoothly, time, delay).Scale(_scaleLtd, this, kZero, std::move(onComplete));
 }
 
 void DragTarget::SetSortingLayer(std::string_view layer) {

@@ -23,8 +23,6 @@ class DragTarget : public Component {
   void SetSortingOrder(int order);
 
  private:
-  void ScaleTo(float scale, bool smoothly, float time, float delay, Ease ease, Action onComplete);
-
   Ref<SceneObject> _dummy;
   Ref<Targets::Target> _target;
   Vec2 _size;

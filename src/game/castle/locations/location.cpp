@@ -15,9 +15,8 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/screens_controller.h"
-#include "game/shell/text/text_manager.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-#include "game/ui/widgets/bubbles.h"
+#include "game/ui/bubbles/simple_bubble.h"
 
 namespace game::castle {
 namespace {
@@ -208,11 +207,11 @@ void Location::CreateNotEnoughCoinsWarning(Ref<SceneObject> parent) {
   });
 
   bubble->Init();
-  bubble->SetText(shell::GetText(kWarningTextId));
-  bubble->SetLocalPosition(kWarningStart, false, 0, 0, {});
+  bubble->SetText(kWarningTextId);
+  bubble->SetLocalPosition(kWarningStart, false);
   bubble->SetSortingLayerAndOrder("OverLocation", kWarningOrder);
-  bubble->Hide(false, 0, 0, {});
-  bubble->Show(true, kWarningFadeTime, kWarningDelay, {});
+  bubble->Hide(false);
+  bubble->Show(true, kWarningFadeTime, kWarningDelay);
   const Action destroy{bubble, [bubble] { Destroy(Ref<SceneObject>(bubble->Node())); }};
   bubble->SetLocalPosition(kWarningEnd, true, kWarningRiseTime, kWarningDelay,
                            {bubble, [bubble, destroy] { bubble->Hide(true, kWarningFadeTime, 0, destroy); }});

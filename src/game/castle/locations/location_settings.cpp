@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "game/castle/locations/location_configuration_error.h"
 #include "game/castle/story/persons_dialog_content.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 
 namespace game::castle {
@@ -66,7 +67,7 @@ void LocationSettings::Describe(Fields<LocationSettings>& fields) {
   fields.Optional("_buildObjectSettings", &LocationSettings::_buildObjectSettings);
   fields.Optional("_personObjectSettings", &LocationSettings::_personObjectSettings);
   fields.Optional("_rewards", &LocationSettings::_rewards);
-  fields.Optional("_finalRewards", &LocationSettings::_finalRewards);
+  fields.Required("_finalRewards", &LocationSettings::_finalRewards);
   fields.Optional("_locationObjectsGroupSettings", &LocationSettings::_locationObjectsGroupSettings);
 }
 
@@ -160,9 +161,9 @@ bool LocationSettings::IsObjectAvailableToBuilt(Ref<LocationObjectSettings> obje
 int LocationSettings::GetRewardsId(Ref<profile::Rewards> rewards) const {
   const int count = static_cast<int>(_rewards.size());
   for (int id = 0; id < count; ++id) {
-    if (rewards == &_rewards[static_cast<size_t>(id)]) return id;
+    if (rewards == _rewards[static_cast<size_t>(id)]) return id;
   }
-  if (rewards == &_finalRewards) return count;
+  if (rewards == _finalRewards) return count;
   ReportError(*this,
               "запрошенная награда не указана в настройках локации. Проверьте ссылки в Rewards и Final Rewards: там "
               "должен быть назначен тот же ассет награды, который выдаётся за строительство.");

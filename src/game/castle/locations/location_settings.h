@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/castle/locations/location_object_settings.h"
-#include "game/profile/rewards/rewards.h"
+
+namespace game::profile {
+class Rewards;
+}
 
 namespace game::castle {
 
@@ -60,8 +63,8 @@ class LocationSettings : public Settings {
 
   // ---- Gifts. A pack's id is its index; the final pack comes after the others.
 
-  std::vector<Ref<profile::Rewards>> GetRewards() { return {_rewards.begin(), _rewards.end()}; }
-  Ref<profile::Rewards> GetFinalRewards() { return _finalRewards; }
+  const std::vector<Ref<profile::Rewards>>& GetRewards() const { return _rewards; }
+  Ref<profile::Rewards> GetFinalRewards() const { return _finalRewards; }
   int GetRewardsId(Ref<profile::Rewards> rewards) const;
   // How many of the progress packs the builds so far have earned.
   int GetCountEarnedRewards() const;
@@ -72,8 +75,8 @@ class LocationSettings : public Settings {
   Ref<PersonsDialogContent> _personsDialogAfterTransition;
   std::vector<Ref<BuildObjectSettings>> _buildObjectSettings;
   std::vector<Ref<PersonObjectSettings>> _personObjectSettings;
-  std::vector<profile::Rewards> _rewards;
-  profile::Rewards _finalRewards;
+  std::vector<Ref<profile::Rewards>> _rewards;
+  Ref<profile::Rewards> _finalRewards;
   std::vector<LocationObjectsGroupSettings> _locationObjectsGroupSettings;
 };
 

@@ -4,6 +4,7 @@
 #include "game/castle/story/new_location_dialog.h"
 #include "game/castle/story/persons_dialog_content.h"
 #include "game/profile/rewards/reward_data.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"

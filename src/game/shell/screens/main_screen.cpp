@@ -140,7 +140,7 @@ void MainScreen::OnEnableScreen() {
   MainScreenInterface->OnEnableScreen();
   Locations().OnEnableScreen();
   if (Player().BalloonAdventure()._needForceOpenScreen) App().MainScene()->OpenBalloonAdventureDialog(0);
-  tournaments::TournamentsController::Instance().OnEnableMainScreen();
+  tournaments::TournamentsController::Instance()->OnEnableMainScreen();
 }
 
 void MainScreen::OnDisableScreen() {

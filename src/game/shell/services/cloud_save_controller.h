@@ -9,6 +9,7 @@ class CloudSaveController : public Object {
  public:
   void OnUpdate() {}
   void OnGameLoaded() {}
+  void OnChangeScreen() {}
   void Save(bool /*force*/) {}
 };
 

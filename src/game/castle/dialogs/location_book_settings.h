@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "game/prelude.h"
+
+namespace game::castle {
+
+// A passage of a book, or a picture.
+struct LocationBookChapterContentData {
+  static void Describe(Fields<LocationBookChapterContentData>& fields);
+
+  std::string _pathToObjectDialog;
+  int textId = 0;
+};
+
+struct LocationBookChapterData {
+  static void Describe(Fields<LocationBookChapterData>& fields);
+
+  int availableAfterUserLevel = 0;
+  std::vector<LocationBookChapterContentData> content;
+};
+
+// The story of one location, in chapters that open as it is built.
+class LocationBookSettings : public Settings {
+ public:
+  static void Describe(Fields<LocationBookSettings>& fields);
+
+  const std::vector<LocationBookChapterData>& GetChapters() const { return _chapters; }
+  // Whether a chapter opens at exactly that level.
+  bool CheckContainerChapterByUserId(int userLevel) const;
+
+ private:
+  std::vector<LocationBookChapterData> _chapters;
+};
+
+}  // namespace game::castle
