@@ -133,7 +133,7 @@ TEST_F(BuilderTest, WhereverItIsAskedForItStaysOnTheScreenAndClearOfTheInterface
     groups.push_back(group.GameObject()->WorldRect());
   }
 
-  for (const Vec2 corner : {Vec2{-760, 1020}, {760, 1020}, {-760, -1020}, {760, -1020}, {-760, 300}, {760, 300}}) {
+  for (const Vec2 corner : {Vec2{-760, -1020}, {760, -1020}, {-760, 300}, {760, 300}, {-760, 1020}, {760, 1020}}) {
     SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
     App().MainScene()->MainScreen->AddBuilderObjects(builder, corner);
     const Rect place = builder->Node().WorldRect();
