@@ -4,8 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
-#include "game/ui/widgets/progress/progress_filled.h"
 #include "game/ui/animation/transition.h"
+#include "game/ui/widgets/progress/progress_filled.h"
 
 namespace game::castle {
 namespace {

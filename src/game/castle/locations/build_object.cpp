@@ -48,9 +48,10 @@ void BuildObject::SetAnimatorComponent() {
 
 bool BuildObject::CheckAnimator() const {
   if (_animator) return true;
-  LocationConfigurationError::Report(this, fmt::format("Постройка «{}»: не назначен Animator. В префабе локации назначьте "
-                                                       "компонент Animator в поле Animator компонента BuildObject.",
-                                                       Node().Name()));
+  LocationConfigurationError::Report(this,
+                                     fmt::format("Постройка «{}»: не назначен Animator. В префабе локации назначьте "
+                                                 "компонент Animator в поле Animator компонента BuildObject.",
+                                                 Node().Name()));
   return false;
 }
 

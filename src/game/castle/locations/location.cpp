@@ -15,8 +15,8 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/screens_controller.h"
-#include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/bubbles/simple_bubble.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game::castle {
 namespace {
@@ -64,7 +64,8 @@ void Location::Init(Ref<castle::LocationSettings> settings) {
   _settings = settings;
   SetLayer("Location");
   _sizeRoot = _root->Size();
-  for (const auto& building : _buildObjects) building->Init(this, settings->GetBuildObjectSettings(building->GetName()));
+  for (const auto& building : _buildObjects)
+    building->Init(this, settings->GetBuildObjectSettings(building->GetName()));
   for (const auto& person : _personObjects) person->Init(this, settings->GetPersonObjectSettings(person->GetName()));
   KeepAnimatorStates();
   CreateBuilderForAvailableLocationObjects(1);
@@ -83,7 +84,8 @@ void Location::InitView(int locationId, std::string_view sortingLayer, int delta
   for (const auto& building : _buildObjects) {
     building->InitView(this, _settings->GetBuildObjectSettings(building->GetName()));
   }
-  for (const auto& person : _personObjects) person->InitView(this, _settings->GetPersonObjectSettings(person->GetName()));
+  for (const auto& person : _personObjects)
+    person->InitView(this, _settings->GetPersonObjectSettings(person->GetName()));
   KeepAnimatorStates();
   ForEachSorted(Node(), [this](SortingOrder& sorted) { sorted.SetOrder(sorted.Order() + _deltaSortingOrder); });
 }
@@ -94,7 +96,8 @@ void Location::SetLayer(std::string_view layer) {
 }
 
 void Location::KeepAnimatorStates() {
-  for (const Ref<Animator>& animator : Node().GetAllInChildren<Animator>(true)) animator->SetKeepStateWhileDisabled(true);
+  for (const Ref<Animator>& animator : Node().GetAllInChildren<Animator>(true))
+    animator->SetKeepStateWhileDisabled(true);
 }
 
 Location::Objects Location::GetLocationObjects() const {

@@ -66,7 +66,8 @@ void LocationsController::CheckLocationComplete(float delay) {
 
 void LocationsController::CheckComingSoon() {
   const int id = Player().GetCurrentLocationId();
-  if (!IsCurrentLocationBuilt() || Player().IsLocationWasComingSoon(id) || Player().CheckAvailableNextLocation()) return;
+  if (!IsCurrentLocationBuilt() || Player().IsLocationWasComingSoon(id) || Player().CheckAvailableNextLocation())
+    return;
   const auto open = [id](float delay) {
     Player().SetLocationComingSoon(id);
     App().MainScene()->OpenComingSoonDialog(delay);

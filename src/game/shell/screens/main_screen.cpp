@@ -109,7 +109,8 @@ Vec2 MainScreen::GetSafePositionForBuilder(Ref<castle::BuilderObject> builder, V
 
 void MainScreen::OpenGameScreen() {
   const Ref<ScreensController> screens = App().MainScene()->ScreensController;
-  if (screens->CheckAvailableChangeScreen(false)) screens->ChangeScreenById(ScreensController::kBoardScreen, false, true);
+  if (screens->CheckAvailableChangeScreen(false))
+    screens->ChangeScreenById(ScreensController::kBoardScreen, false, true);
 }
 
 void MainScreen::OnStartScroll() {
@@ -154,7 +155,8 @@ void MainScreen::OnDisableScreen() {
 }
 
 void MainScreen::OnChangeUserLevel() {
-  const std::string path = fmt::format("Data/LocationBooks/LocationBookSettings_{:02}", Player().GetCurrentLocationId());
+  const std::string path =
+      fmt::format("Data/LocationBooks/LocationBookSettings_{:02}", Player().GetCurrentLocationId());
   const Ref<castle::LocationBookSettings> book = Assets::Load<castle::LocationBookSettings>(path);
   if (!book) return Log::Assert();
   if (book->CheckContainerChapterByUserId(Player().GetUserLevel())) _needPlayLocationBookNoteAnimation = true;

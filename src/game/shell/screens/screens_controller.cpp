@@ -102,7 +102,11 @@ void ScreensController::MoveContainerToPosition(float x, bool smoothly, Action o
   if (smoothly && !Approximately(RowX(), x)) {
     _moveLtd = Tween::MoveLocalX(_container, x, kMoveTime).Ease(Ease::OutQuint);
     _moveLtd.OnUpdate({this, [this, x] { ReportMovement(x); }});
-    _moveLtd.OnComplete({this, [this, x] { FinishMovement(x); }}).OnComplete(onComplete);
+    const auto arrive = [this, x, onComplete] {
+      FinishMovement(x);
+      onComplete();
+    };
+    _moveLtd.OnComplete({this, arrive});
     return;
   }
   SetRowX(x);

@@ -31,7 +31,8 @@ std::vector<std::string> RememberedConversations(const LocationSettings& locatio
   if (location.PersonsDialogAfterTransition()) names.push_back(location.PersonsDialogAfterTransition()->GetName());
   for (const Ref<LocationObjectSettings>& object : location.GetLocationObjectSettingsSortingByGroup()) {
     const auto building = object.As<BuildObjectSettings>();
-    if (building && building->PersonsDialogAfterBuild()) names.push_back(building->PersonsDialogAfterBuild()->GetName());
+    if (building && building->PersonsDialogAfterBuild())
+      names.push_back(building->PersonsDialogAfterBuild()->GetName());
   }
   return names;
 }
@@ -121,7 +122,8 @@ TEST_P(LocationContentTest, ItHasAGreetingABookAndAnIcon) {
   EXPECT_THAT(Assets::ListTemplates("Dialogs/ViewLocations"),
               Contains(fmt::format("Dialogs/ViewLocations/Location_{:02}", id)));
 
-  const auto book = Assets::Load<LocationBookSettings>(fmt::format("Data/LocationBooks/LocationBookSettings_{:02}", id));
+  const auto book =
+      Assets::Load<LocationBookSettings>(fmt::format("Data/LocationBooks/LocationBookSettings_{:02}", id));
   ASSERT_TRUE(book);
   for (const LocationBookChapterData& chapter : book->GetChapters()) {
     EXPECT_GE(chapter.availableAfterUserLevel, 100 * id);

@@ -22,8 +22,9 @@ class LocationSettingsTest : public support::GameTest {
     const auto pathOf = [&](int number) { return fmt::format(R"("{}/Hut{}")", folder, number); };
     std::vector<std::string> objects;
     for (int i = 0; i < countObjects; ++i) {
-      Assets::AddFile(fmt::format("{}/Hut{}.json", folder, i),
-                      fmt::format(R"({{"$type": "BuildObjectSettings", "parentLocationSettings": "{}/Place"}})", folder));
+      Assets::AddFile(
+          fmt::format("{}/Hut{}.json", folder, i),
+          fmt::format(R"({{"$type": "BuildObjectSettings", "parentLocationSettings": "{}/Place"}})", folder));
       objects.push_back(pathOf(i));
     }
     std::vector<std::string> records;

@@ -45,7 +45,8 @@ TEST_F(LocationTest, ASmoothLoadSwapsThePictureBehindTheCurtainAndForgetsTheOldB
   EXPECT_EQ(Locations().CurrentLocation()->LocationSettings()->Id(), 4);
   EXPECT_TRUE(stables->GetBuiltLocationObjectsSettings().empty());
   EXPECT_TRUE(Player().IsHaveFlag("location_3_kept"));
-  EXPECT_FALSE(BuilderOf(Locations().CurrentLocation()->GetLocationObjectsAvailableForBuild().at(0)->GetName())->IsShown())
+  EXPECT_FALSE(
+      BuilderOf(Locations().CurrentLocation()->GetLocationObjectsAvailableForBuild().at(0)->GetName())->IsShown())
       << "builders wait for the location's first conversation";
 }
 
@@ -157,7 +158,8 @@ TEST_F(LocationTest, EachSkipQuartersWhatIsLeftOfABuild) {
   Start({.stars = 5});
   support::DragToBuild(game, "path");
   game.WaitUntil([] { return Locations().BuildObjectNow(); });
-  const float length = Locations().CurrentLocation()->Node().FindDescendant("path")->Get<Animator>()->ClipLength("build");
+  const float length =
+      Locations().CurrentLocation()->Node().FindDescendant("path")->Get<Animator>()->ClipLength("build");
 
   Locations().SpeedUpBuild();
   Locations().SpeedUpBuild();
