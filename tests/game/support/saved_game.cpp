@@ -81,7 +81,8 @@ void AddCastleFlags(int level, Texts& flags) {
   }
 
   const size_t countGifts = location->GetRewards().size();
-  const size_t countEarned = std::min(countGifts, countBuilt * (countGifts + 1) / objects.size());
+  const float progress = static_cast<float>(countBuilt) / static_cast<float>(objects.size());
+  const size_t countEarned = std::min<size_t>(countGifts, ToInt(progress / (1 / static_cast<float>(countGifts + 1))));
   for (size_t id = 0; id < countEarned; ++id)
     flags.push_back(fmt::format("location_{}_gifted_rewards_{}", locationId, id));
 }

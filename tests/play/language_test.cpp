@@ -1,0 +1,52 @@
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "game/prelude.h"
+#include "game/support/game_test.h"
+
+namespace game {
+namespace {
+
+using platform::SystemLanguage;
+
+// Reads the exit dialog on a device with that language. Its message is text 10150.
+class Language : public support::GameTest {
+ protected:
+  static constexpr const char* kRussian = "Игра сохранена. Замок будет ждать вас!";
+  static constexpr const char* kJapanese =
+      "ゲームはセーブされました。「フェニマークのおしろ」は、ずっとあなたをまっています！";
+
+  std::string ExitMessageIn(SystemLanguage language) {
+    game.Platform().device.language = language;
+    support::Prepare(game, {});
+    game.LaunchBlank();
+    Assets::AddFile("Data/Localizations/game_text_russian.txt", std::string("10150 ") + kRussian);
+    Assets::AddFile("Data/Localizations/game_text_japanese.txt", std::string("10150 ") + kJapanese);
+    Scene::Current().Load("Loader");
+    game.Wait(support::Harness::kStartUpSeconds);
+    game.PressKey(Key::Escape);
+    game.WaitFor("StayButton");
+    return game.TextOf("Exit/Message");
+  }
+};
+
+TEST_F(Language, Russian) {
+  EXPECT_EQ(ExitMessageIn(SystemLanguage::Russian), kRussian);
+}
+
+TEST_F(Language, JapaneseIsBrokenByItsOwnRules) {
+  const std::vector<std::string> lines = Split(ExitMessageIn(SystemLanguage::Japanese), '\n');
+  EXPECT_GT(lines.size(), 1u);
+  EXPECT_EQ(Join(lines, ""), kJapanese);
+  for (const std::string& line : lines) {
+    for (const char* closing : {"。", "、", "」", "！", "ー", "っ", "ェ"})
+      EXPECT_FALSE(line.starts_with(closing)) << line;
+    EXPECT_FALSE(line.ends_with("「")) << line;
+  }
+}
+
+TEST_F(Language, EnglishStandsInForAnUnknownOne) {
+  EXPECT_THAT(ExitMessageIn(SystemLanguage::Other), testing::StartsWith("Your game is saved."));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/core/census.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/support/game_test.h"
+#include "game/tournaments/tournaments_controller.h"
+
+namespace game {
+namespace {
+
+class Restart : public support::GameTest {
+ protected:
+  void RestartAndSettle() {
+    const Ref<shell::MainController> old = App();
+    App().RestartGame(true);
+    game.WaitUntil([&] { return !old; });
+    game.Wait(5);
+  }
+
+  int CountTracksPlaying() {
+    return static_cast<int>(std::ranges::count_if(game.Platform().audio.Played(), [](const auto& playing) {
+      return !playing.wasStopped && playing.path.find("background_music") != std::string::npos;
+    }));
+  }
+};
+
+TEST_F(Restart, ReplacesTheServicesAndKeepsTheProgress) {
+  Start({.stars = 1});
+  const Ref<profile::User> user = Player();
+  const Ref<shell::MainScene> scene = App().MainScene();
+  const Ref<tournaments::TournamentsController> tournaments = tournaments::TournamentsController::Instance();
+  Player().IncrementCountCrystals(7, true);
+
+  RestartAndSettle();
+  EXPECT_FALSE(user);
+  EXPECT_FALSE(scene);
+  EXPECT_EQ(tournaments::TournamentsController::Instance(), tournaments);
+  EXPECT_TRUE(App().MainScene()->WasInitialize());
+  EXPECT_EQ(Player().GetCountCrystals(), 7);
+  EXPECT_EQ(Player().GetCountGameLaunches(), 2);
+}
+
+TEST_F(Restart, DoublesNothingAndLeaksNothing) {
+  Start();
+  // What lasts for the whole process must be there before counting.
+  for (const char* track : {"1", "2", "3"})
+    ASSERT_TRUE(AudioClip::Load(std::string("Music/background_music_") + track));
+  RestartAndSettle();
+  const size_t countObjects = CountLiveObjects();
+  RestartAndSettle();
+  RestartAndSettle();
+  EXPECT_EQ(CountLiveObjects(), countObjects);
+  EXPECT_EQ(game.FindAll<shell::MainController>().size(), 1u);
+  EXPECT_EQ(CountTracksPlaying(), 1);
+
+  const double played = Player().GetPlayTimeFromStartGame();
+  game.Step(60);
+  EXPECT_NEAR(Player().GetPlayTimeFromStartGame() - played, 1, 0.001);
+
+  game.Step(2);
+  const int saveId = tournaments::TournamentsController::Instance()->GetSaveId();
+  game.LoseFocus();
+  EXPECT_EQ(tournaments::TournamentsController::Instance()->GetSaveId(), saveId + 1);
+}
+
+TEST_F(Restart, TakesUpAReplacedSave) {
+  Start({.crystals = 5});
+  Value other = game.Saved("profile");
+  other.Set("countCrystals", 300);
+  Player().ChangeSave(other.ToJson());
+  tournaments::TournamentsController::Instance()->ChangeSave(R"({"saveId": 70})");
+  Player().IncrementCountCrystals(1, true);
+
+  RestartAndSettle();
+  EXPECT_EQ(Player().GetCountCrystals(), 300);
+  EXPECT_GE(tournaments::TournamentsController::Instance()->GetSaveId(), 70);
+}
+
+}  // namespace
+}  // namespace game
