@@ -2,12 +2,29 @@
 
 #include "game/ui/dialogs/dialog.h"
 
+namespace game::ui {
+class RadialFade;
+}
+
 namespace game::castle {
 
-// Placeholder: answers as when nothing is running.
+class EffectText;
+
+// The title that greets the player in a new location: a heading and the location's name, written over the darkened
+// castle. It takes no input, and closes itself.
 class NewLocationDialog : public ui::Dialog {
  public:
-  void Init(int /*nameLocationTextId*/) {}
+  static void Describe(Fields<NewLocationDialog>& fields);
+
+  void Init(int nameLocationTextId);
+  void OnChangeCanvasSize() override;
+
+ private:
+  void FadeOut();
+
+  Ref<ui::RadialFade> _fade;
+  Ref<EffectText> _header;
+  Ref<EffectText> _subHeader;
 };
 
 }  // namespace game::castle
