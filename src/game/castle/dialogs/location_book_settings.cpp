@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
+#include "game/castle/story/object_dialog_item.h"
 
 namespace game::castle {
 
@@ -11,6 +13,17 @@ REGISTER_CLASS(LocationBookSettings);
 void LocationBookChapterContentData::Describe(Fields<LocationBookChapterContentData>& fields) {
   fields.Optional("_pathToObjectDialog", &LocationBookChapterContentData::_pathToObjectDialog);
   fields.Optional("textId", &LocationBookChapterContentData::textId).CheckedAs("text");
+}
+
+Ref<ObjectDialogItem> LocationBookChapterContentData::GetObjectDialogItemPrefab() const {
+  return _pathToObjectDialog.empty() ? nullptr : Assets::Load<ObjectDialogItem>(_pathToObjectDialog);
+}
+
+Ref<Sprite> LocationBookChapterContentData::GetImage() const {
+  const Ref<ObjectDialogItem> item = GetObjectDialogItemPrefab();
+  if (!item) return nullptr;
+  const Ref<Image> image = item->MiniatureImage() ? item->MiniatureImage() : item->Node().GetInChildren<Image>(true);
+  return image ? image->GetSprite() : nullptr;
 }
 
 void LocationBookChapterData::Describe(Fields<LocationBookChapterData>& fields) {

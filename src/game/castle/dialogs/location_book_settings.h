@@ -3,11 +3,22 @@
 #include "engine/assets/assets.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game::castle {
+
+class ObjectDialogItem;
 
 // A passage of a book, or a picture.
 struct LocationBookChapterContentData {
   static void Describe(Fields<LocationBookChapterContentData>& fields);
+
+  // These give nothing for a passage.
+  Ref<ObjectDialogItem> GetObjectDialogItemPrefab() const;
+  Ref<Sprite> GetImage() const;
+  int GetTextId() const { return textId; }
 
   std::string _pathToObjectDialog;
   int textId = 0;
@@ -15,6 +26,9 @@ struct LocationBookChapterContentData {
 
 struct LocationBookChapterData {
   static void Describe(Fields<LocationBookChapterData>& fields);
+
+  int GetAvailableAfterUserLevel() const { return availableAfterUserLevel; }
+  const std::vector<LocationBookChapterContentData>& GetContent() const { return content; }
 
   int availableAfterUserLevel = 0;
   std::vector<LocationBookChapterContentData> content;

@@ -75,7 +75,8 @@ void PersonPhraseItem::SetMessageLabel(bool smoothly, std::string text) {
     UpdateSizeItem(true, kTextSwapTime, 0);
     _ltd.Play("label", Tween::Scale(_messageLabel, scale, kTextSwapTime).Ease(Ease::OutBack));
   };
-  _ltd.Play("label", Tween::Scale(_messageLabel, scale * kTextSwapScale, kTextSwapTime).Ease(Ease::InBack), {this, swap});
+  _ltd.Play("label", Tween::Scale(_messageLabel, scale * kTextSwapScale, kTextSwapTime).Ease(Ease::InBack),
+            {this, swap});
 }
 
 void PersonPhraseItem::UpdateSizeItem(bool smoothly, float time, float delay) {

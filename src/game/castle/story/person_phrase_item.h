@@ -22,7 +22,8 @@ class PersonPhraseItem : public PersonDialogContent {
  public:
   static void Describe(Fields<PersonPhraseItem>& fields);
 
-  // The person's bubble with that face, initialised and hidden. A person without one is an assertion, and gives nothing.
+  // The person's bubble with that face, initialised and hidden. A person without one is an assertion, and gives
+  // nothing.
   static Ref<PersonPhraseItem> Create(NamePerson person, EmotionsPerson emotion, Ref<SceneObject> parent,
                                       float scaleCoeff);
 

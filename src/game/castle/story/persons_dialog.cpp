@@ -154,7 +154,8 @@ Ref<PersonDialogContent> PersonsDialog::CreatePhrase(const PersonPhrase& phrase)
   if (!item) return nullptr;
   // The side changes with the speaker.
   const Ref<PersonPhraseItem> last = LastPhraseItem();
-  item->SetOrientation(!last || last->IsLeftOrientation() == (last->AvatarPerson()->NamePerson() == phrase._personName));
+  item->SetOrientation(!last ||
+                       last->IsLeftOrientation() == (last->AvatarPerson()->NamePerson() == phrase._personName));
   item->SetMessageLabel(phrase._textId, false);
   item->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kPhraseOrder);
   return item;

@@ -12,6 +12,7 @@ class AdvertisingManager : public Object {
   void OnGameFocus(bool /*hasFocus*/) {}
   bool IsRewardedAdReady() const { return false; }
   bool IsBannerShownNow() const { return false; }
+  Vec2 GetSizeBanner() const { return {}; }
 };
 
 }  // namespace game::profile

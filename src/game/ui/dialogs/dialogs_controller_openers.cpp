@@ -1,3 +1,4 @@
+#include "game/castle/dialogs/view_locations_dialog.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
@@ -19,6 +20,11 @@ void DialogsController::OpenInfoDialog(const std::string& header, const std::str
 
 void DialogsController::OpenInfoDialog(int headerId, int messageId) {
   OpenInfoDialog(shell::GetText(headerId), shell::GetText(messageId));
+}
+
+void DialogsController::OpenViewLocationsDialog(float delay, int forceFocusLocationId, const std::string& place) {
+  if (IsHaveDialog(TypeDialog::ViewLocations)) return;
+  Open<castle::ViewLocationsDialog>(TypeDialog::ViewLocations, delay, forceFocusLocationId, place);
 }
 
 void DialogsController::OpenMoreGamesDialog(TypeDialog parentDialog, bool force, float delay) {
