@@ -26,6 +26,7 @@ class EventItem : public ui::Interactable {
   Ref<orders::SortingItem> SortingItem() const { return _sortingItem; }
   void SetSortingItem(Ref<orders::SortingItem> slot) { _sortingItem = slot; }
   bool IsShown() const { return _isShown; }
+  bool IsPulsing() const { return _isPulsing; }
 
   virtual void SetSortingLayerAndOrder(std::string_view layer, int order);
   virtual void SetSortingLayer(std::string_view layer);
@@ -54,13 +55,17 @@ class EventItem : public ui::Interactable {
   void PlayBlink(float delta, float time, float delay = 0, Action onDownScale = {}, Action onUpScale = {});
 
  protected:
-  // What `Show` and `Hide` squeeze: the whole button, or only its root.
-  enum class Squeezed { Button, Root };
+  // What an animation scales: the whole button, or only its root.
+  enum class Target { Button, Root };
 
   // The fade and the squeeze, without the slot. `onStart` runs when the fade starts.
-  void Unfold(Squeezed part, bool smoothly, float time, float delay, Action onComplete, Action onUpdate,
+  void Unfold(Target target, bool smoothly, float time, float delay, Action onComplete, Action onUpdate,
               Action onStart = {});
-  void Fold(Squeezed part, bool smoothly, float time, float delay, Action onComplete, Action onUpdate);
+  void Fold(Target target, bool smoothly, float time, float delay, Action onComplete, Action onUpdate);
+
+  // Calls for attention with a double blink and a pause, over and over. Once stopped, it ends with its present turn.
+  void StartPulse(Target target);
+  void StopPulse() { _isPulsing = false; }
 
   // Whether a click handler may act: the ignore time is over and no dialog is open.
   bool AcceptsClick(Ref<SceneObject> selectedObj);
@@ -69,16 +74,30 @@ class EventItem : public ui::Interactable {
   Ref<Canvas> _canvas;
   Ref<CanvasGroup> _canvasGroup;
   shell::LtdManager _ltdManager;
+  bool _isShown = true;
 
  private:
-  void Squeeze(Squeezed part, float x, bool smoothly, float time, float delay, Action onComplete, Action onUpdate,
+  void Squeeze(Target target, float x, bool smoothly, float time, float delay, Action onComplete, Action onUpdate,
                Ease ease);
-  void Blink(Ref<SceneObject> target, std::string_view role, float delta, float time, float delay, Action onDownScale,
-             Action onUpScale);
+  void Blink(Target target, float delta, float time, float delay, Action onDownScale, Action onUpScale);
+  void PlayPulseTurn(Target target);
+  Ref<SceneObject> NodeOf(Target target) const;
 
   Vec2 _initScaleRoot = kOne;
   Ref<orders::SortingItem> _sortingItem;
-  bool _isShown = true;
+  bool _isPulsing = false;
+};
+
+// A strip button that icons fly into, from the board or from an order.
+class CollectingEventItem : public EventItem {
+ public:
+  static void Describe(Fields<CollectingEventItem>& fields);
+
+  Ref<SceneObject> GetDummyToItem() const { return _dummyToItem; }
+  virtual void OnIconFlyComplete() = 0;
+
+ protected:
+  Ref<SceneObject> _dummyToItem;
 };
 
 }  // namespace game::orders
