@@ -3,6 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/items/item.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::orders {
 
@@ -54,16 +55,9 @@ void ItemContainer::Hide(bool smoothly, Action onComplete) {
 
 void ItemContainer::Fade(bool smoothly, float alpha, float scale, float time, float delay, Ease ease,
                          Action onComplete) {
-  _alphaLtd.Cancel();
-  _scaleLtd.Cancel();
-  if (smoothly) {
-    _alphaLtd = Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).Ease(ease);
-    _scaleLtd = Tween::Scale(this, scale, time).Delay(delay).Ease(ease).OnComplete(onComplete);
-  } else {
-    _canvasGroup->SetAlpha(alpha);
-    Node().SetLocalScale(scale);
-    onComplete();
-  }
+  const ui::Transition transition{smoothly, time, delay, ease};
+  transition.Alpha(_alphaLtd, _canvasGroup, alpha);
+  transition.Scale(_scaleLtd, this, {scale, scale}, onComplete);
 }
 
 }  // namespace game::orders

@@ -15,16 +15,10 @@ Ref<board::Item> CreateItemPicture(const shell::Record& itemData, NodeRef parent
   return item;
 }
 
-void Pop(Tween& ltd, NodeRef target, bool isShown, bool smoothly, float time, float delay, Action onComplete) {
-  ltd.Cancel();
-  const float scale = isShown ? 1 : 0;
-  if (smoothly) {
-    ltd = Tween::Scale(target, scale, time).Delay(delay).Ease(isShown ? Ease::OutBack : Ease::InBack);
-    ltd.OnComplete(onComplete);
-  } else {
-    target->SetLocalScale(scale);
-    onComplete();
-  }
+Action AfterAll(int count, Action onComplete) {
+  return Unowned([left = std::make_shared<int>(count), onComplete] {
+    if (--*left == 0) onComplete();
+  });
 }
 
 }  // namespace game::orders

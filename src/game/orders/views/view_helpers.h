@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/tween.h"
+#include "engine/scene/node_ref.h"
 #include "game/prelude.h"
 #include "game/shell/helpers/record.h"
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view kDefaultTag = "Untagged";
 // A view of the recorded item that takes no input. A missing template is reported, and gives none.
 Ref<board::Item> CreateItemPicture(const shell::Record& itemData, NodeRef parent);
 
-// Scales the target to 1 with an overshoot, or to 0 with a wind-up, in place of the tween that `ltd` holds.
-void Pop(Tween& ltd, NodeRef target, bool isShown, bool smoothly, float time, float delay = 0, Action onComplete = {});
+// An action to hand to `count` animations: the last of them to call it runs `onComplete`.
+Action AfterAll(int count, Action onComplete);
 
 }  // namespace game::orders
