@@ -11,6 +11,7 @@ namespace game::orders {
 
 class SortingItem;
 class TaskData;
+class TaskGenerator;
 class TaskItem;
 enum class TypeTask;
 
@@ -111,8 +112,6 @@ class TasksController : public Object {
   SettingsList GetAllItemsSettingsInRewardForNotCreatedSpecialTasks() const;
 
  private:
-  class Generation;
-
   void LoadTasks();
   void OnCreateItem();
   void UpdateSaleMarkers();
@@ -128,7 +127,7 @@ class TasksController : public Object {
   bool CheckNeedChangeNormalizedPosition() const;
   float GetNormalizedPositionXFirstTask() const;
 
-  std::unique_ptr<Generation> _generation;
+  std::unique_ptr<TaskGenerator> _generator;
   // In strip order once sorted.
   Views _taskItems;
   // From left to right.

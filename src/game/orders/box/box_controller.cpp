@@ -4,7 +4,7 @@
 
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
-#include "game/merge/item_search.h"
+#include "game/merge/game_helper_search.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/box/box_item.h"
 #include "game/orders/box/item_container.h"
@@ -169,8 +169,8 @@ bool BoxController::CheckContainsItemSettings(Ref<ItemSettings> settings) const 
 }
 
 std::optional<merge::SearchData> BoxController::SearchItem(Ref<ItemSettings> settings) const {
-  return merge::GameHelper::SearchItem(*this, settings,
-                                       {"item_was_found", "trget_item_was_found", "merge", "transition", "spawn"});
+  using merge::SearchData;
+  return merge::GameHelper::SearchItemInContainer(*this, settings, {SearchData::parent_was_found, SearchData::trget_item_was_found, SearchData::merge, SearchData::transition, SearchData::spawn});
 }
 
 std::vector<Ref<ItemSettings>> BoxController::GetAllItemsSettings() const {

@@ -1,7 +1,7 @@
 #include "game/orders/strip/build_controller.h"
 
 #include "game/castle/locations/locations_controller.h"
-#include "game/merge/order_chains.h"
+#include "game/merge/game_helper_orders.h"
 #include "game/orders/data/task_data.h"
 #include "game/orders/strip/build_item.h"
 #include "game/orders/strip/events_controller.h"

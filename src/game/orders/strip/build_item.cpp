@@ -7,7 +7,7 @@
 #include "game/castle/builders/builder_object.h"
 #include "game/castle/locations/location_object.h"
 #include "game/castle/locations/locations_controller.h"
-#include "game/merge/order_chains.h"
+#include "game/merge/game_helper_orders.h"
 #include "game/orders/strip/sorting_item.h"
 #include "game/profile/user.h"
 #include "game/shell/audio/sound_manager.h"

@@ -93,7 +93,7 @@ void TaskItem::SendAnalytics() const {
   Analytics().CustomEvent("complete_task", shell::Record{{"difficulty", std::to_string(_taskData->GetDifficulty())},
                                                          {"count_star", std::to_string(_taskData->GetCountStar())}});
   if (_taskData->GetTypeTask() != TypeTask::Special) return;
-  if (const auto settings = TasksSettings::Instance()->GetSpecialTaskSettingsByName(_taskData->GetNameSettingsTask())) {
+  if (const auto settings = TasksSettings::Instance().GetSpecialTaskSettingsByName(_taskData->GetNameSettingsTask())) {
     Analytics().CustomEvent("complete_special_task_" + settings->GetTaskName());
   } else {
     shell::Log::Assert("not found special task {}", _taskData->GetNameSettingsTask());

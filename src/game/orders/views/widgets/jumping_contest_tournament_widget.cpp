@@ -15,7 +15,7 @@ namespace {
 constexpr int kStageOrder = -15;
 
 tournaments::JumpingContestTournament& Contest() {
-  return tournaments::TournamentsController::Instance()->GetJumpingContestTournament();
+  return *tournaments::TournamentsController::Instance()->localTournaments.jumpingContestTournament;
 }
 
 }  // namespace
