@@ -75,7 +75,7 @@ void TasksController::MoveToPlace(Ref<TaskItem> view, int place, bool smoothly, 
   const bool isForward = place < std::ranges::find(_sortingItems, view->SortingItem()) - _sortingItems.begin();
   slot->AddItem(view);
   view->SetSortingItem(slot);
-  const float time = std::min(Length(view->Node().LocalPosition()) / kTravelSpeed, kMaxTravelTime);
+  const float time = std::min(view->Node().LocalPosition().Length() / kTravelSpeed, kMaxTravelTime);
   slot->UpdateWidth(smoothly, time, 0, {}, Strip().RebuildAction());
 
   const auto arrive = [view, onComplete] {

@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace game::board {
+class ItemSettings;
+}
+
 namespace game::store {
 
 // The board items that are on sale for crystals. Saved in the profile.
@@ -15,6 +19,8 @@ class SaleData : public Object {
 
   void Init() {}
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
+  bool CheckContainsItemSettings(Ref<board::ItemSettings> /*settings*/) const { return false; }
+  bool IsBoughtItemSettings(Ref<board::ItemSettings> /*settings*/) const { return false; }
 };
 
 }  // namespace game::store

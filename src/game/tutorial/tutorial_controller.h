@@ -24,6 +24,12 @@ class TutorialController : public Object {
   void OnAllActionAfterBuildLocationObjectComplete() {}
   void OnDisableMainScreen() {}
   void OnMainScreenReadyForInteraction() {}
+  void OnCompleteTask() {}
+  void OnEndCompleteTask() {}
+  void OnAttachedItemInBox(const std::string& /*itemName*/) {}
+  void OnCreatedItemInBox(const std::string& /*itemName*/) {}
+  void OnAddItemInGameFieldFromBox(const std::string& /*itemName*/) {}
+  bool TryStartStep_10(float /*delay*/) { return false; }
 };
 
 }  // namespace game::tutorial

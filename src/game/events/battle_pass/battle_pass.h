@@ -15,6 +15,7 @@ class BattlePass : public Object {
   int GetCountItemsForGameField() const { return 0; }
   void SetCountItemsForGameField(int /*value*/) {}
   int GetCountFxByItemName(const std::string& /*itemName*/) const { return 0; }
+  int GetCountRewardByDifficultyTask(int /*difficulty*/) const { return 0; }
 };
 
 }  // namespace game::events

@@ -27,6 +27,9 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
   Ref<BattlePass> GetActiveBattlePass() const { return nullptr; }
   Ref<board::ItemSettings> TryGetItemSettingsForGameField() { return nullptr; }
   void OnDecrementEnergy(int /*value*/) {}
+
+  std::shared_ptr<BattlePass> foolsKing;
+  std::shared_ptr<BattlePass> newMoon;
 };
 
 }  // namespace game::events

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
+#include "game/events/merge_activities/merge_activities_settings.h"
 
 namespace game::events {
 
@@ -20,6 +21,8 @@ class MergeActivitiesController : public profile::ActivityDocument {
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
 
   Event<double, bool, bool> OnUpdateTime;
+
+  Ref<MergeActivitiesSettings> GetActiveMergeActivitiesSettings() const { return nullptr; }
 };
 
 }  // namespace game::events

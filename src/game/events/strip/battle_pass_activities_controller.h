@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/events/battle_pass/battle_pass.h"
 
 namespace game::events {
 class BattlePassActivityItem;
@@ -12,6 +13,9 @@ namespace game::events::strip {
 class BattlePassActivitiesController : public Object {
  public:
   Ref<BattlePassActivityItem> GetActiveIcon() const { return nullptr; }
+  void Init() {}
+  void OnReadyForInteraction() {}
+  Ref<BattlePassActivityItem> GetBattlePassActivityItemByType(TypeEvent /*type*/) const { return nullptr; }
 };
 
 }  // namespace game::events::strip

@@ -5,10 +5,9 @@
 namespace game::events {
 
 // Placeholder: answers as when nothing is running.
-class BattlePassActivityItem : public orders::EventItem {
+class BattlePassActivityItem : public orders::CollectingEventItem {
  public:
-  Ref<SceneObject> GetDummyToItem() const { return Node(); }
-  void OnIconFlyComplete() {}
+  void OnIconFlyComplete() override {}
 };
 
 }  // namespace game::events

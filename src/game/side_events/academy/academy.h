@@ -22,6 +22,18 @@ class Academy : public Object {
   bool CheckHaveAvailableTask() const { return false; }
   std::shared_ptr<orders::TaskData> GetCurrentTaskData() const { return nullptr; }
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
+
+  double time = 0;
+  int currentTaskIndex = 0;
+  bool needOpenForceDialog = false;
+  Event<> OnUpdateState;
+  Event<> OnTimeIsUp;
+
+  void Init() {}
+  int GetCountTasks() const { return 0; }
+  int GetCountAvailableRewards(bool /*byCurrent*/) const { return 0; }
+  bool CheckNeedOpenEndDialog() const { return false; }
+  void IncrementTaskIndex(bool /*byCurrent*/) {}
 };
 
 }  // namespace game::side_events

@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
+#include "game/side_events/dig/armor_activity.h"
 
 namespace game::side_events {
 
@@ -16,6 +17,8 @@ class ArmorActivitiesController : public profile::ActivityDocument {
       : ActivityDocument({.key = "armor_activities", .fields = FieldsOf<ArmorActivitiesController>()}) {}
 
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
+
+  std::shared_ptr<ArmorActivity> dig = std::make_shared<ArmorActivity>();
 };
 
 }  // namespace game::side_events

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/prelude.h"
+#include "game/side_events/journey/board_activity.h"
 
 namespace game::side_events {
 
@@ -16,6 +17,8 @@ class BoardActivitiesController : public Object {
   void OnUpdate() {}
   void OnApplicationFocus(bool /*hasFocus*/) {}
   void OnGameQuit() {}
+
+  std::shared_ptr<BoardActivity> castleJourney = std::make_shared<BoardActivity>();
 };
 
 }  // namespace game::side_events

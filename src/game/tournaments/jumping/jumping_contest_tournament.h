@@ -18,6 +18,10 @@ class JumpingContestTournament : public Object {
 
   JumpingContestTournamentState jumpingContestTournamentState = JumpingContestTournamentState::Disabled;
   std::string currentPersonName;
+  double remainingTimeToTasks = 0;
+
+  int GetStage(bool /*isCurrent*/) const { return 0; }
+  int GetMaxStage() const { return 0; }
 };
 
 }  // namespace game::tournaments

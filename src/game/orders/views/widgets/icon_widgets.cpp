@@ -5,7 +5,7 @@
 #include "game/events/strip/armor_activities_controller.h"
 #include "game/events/strip/battle_pass_activities_controller.h"
 #include "game/events/strip/board_activities_controller.h"
-#include "game/orders/strip/event_item.h"
+#include "game/events/strip/battle_pass_activity_item.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/journey/board_activities_controller.h"
@@ -35,7 +35,7 @@ bool DigWidget::IsEarning() {
 }
 
 int DigWidget::GetMoves(int difficulty) {
-  return Dig().GetSettings()->GetCountMovesByDifficultyTask(difficulty);
+  return Dig().GetArmorSettings()->GetCountMovesByDifficultyTask(difficulty);
 }
 
 bool DigWidget::Credit(int count) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "game/prelude.h"
+
+namespace game::side_events {
+
+// Placeholder: answers as when nothing is running.
+class ArmorSettings : public Settings {
+ public:
+  int GetCountMovesByDifficultyTask(int /*difficulty*/) const { return 0; }
+};
+
+// Placeholder: answers as when nothing is running.
+class ArmorActivity : public Object {
+ public:
+  bool IsActive() const { return false; }
+  Ref<ArmorSettings> GetArmorSettings() const { return nullptr; }
+  void IncrementMoveCount(int /*count*/) {}
+};
+
+}  // namespace game::side_events
