@@ -130,7 +130,8 @@ void TasksController::CreateTaskItem(std::shared_ptr<TaskData> taskData, bool is
   if (view && !view->TaskData()->GetRemoveNow()) {
     view->Reinitialize(taskData);
   } else {
-    view = Strip().CreateEventItem<TaskItem>(SlotType::kTask, kTaskItemPath, [&](TaskItem& item) { item.Init(taskData); });
+    view =
+        Strip().CreateEventItem<TaskItem>(SlotType::kTask, kTaskItemPath, [&](TaskItem& item) { item.Init(taskData); });
     _sortingItems.push_back(view->SortingItem());
     _taskItems.push_back(view);
     if (needShow) Strip().ShowEventItem(view, smoothly);

@@ -22,7 +22,8 @@ TasksController::SettingsList GetRequestedSettings(const TasksController::Views&
   TasksController::SettingsList settings;
   for (const Ref<TaskItem>& view : views) {
     for (const Ref<SubTaskItem>& request : view->GetSubTaskItems()) {
-      if (!skipMatched || !request->SubTaskData()->GetAvailableToCompleted()) settings.push_back(request->ItemSettings());
+      if (!skipMatched || !request->SubTaskData()->GetAvailableToCompleted())
+        settings.push_back(request->ItemSettings());
     }
   }
   return settings;
@@ -33,7 +34,7 @@ Ref<board::ItemSettings> FindItemSettings(const RewardData& reward) {
   const shell::Record record = shell::DictionaryExtensions::Deserialize(reward.GetContent());
   const std::string* group = record.Find("groupName");
   const std::string* setting = record.Find("settingName");
-  return group && setting ? merge::MergeController::Instance().GetItemSettings(*group, *setting) : nullptr;
+  return group && setting ? merge::MergeController::Instance().FindItemSettings(*group, *setting) : nullptr;
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ TasksController::Views TasksController::GetTaskItems(bool skipCompleted, bool sk
 
 TaskList TasksController::GetTaskData(bool skipCompleted, bool skipWillBeRemove, const Kinds& kinds) const {
   TaskList tasks;
-  for (const Ref<TaskItem>& view : GetTaskItems(skipCompleted, skipWillBeRemove, kinds)) tasks.push_back(view->TaskData());
+  for (const Ref<TaskItem>& view : GetTaskItems(skipCompleted, skipWillBeRemove, kinds))
+    tasks.push_back(view->TaskData());
   return tasks;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/fields.h"
-#include "game/profile/documents/activity_document.h"
 #include "game/events/merge_activities/merge_activities_settings.h"
+#include "game/profile/documents/activity_document.h"
 
 namespace game::events {
 

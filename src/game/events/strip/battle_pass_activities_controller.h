@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/prelude.h"
 #include "game/events/battle_pass/battle_pass.h"
+#include "game/prelude.h"
 
 namespace game::events {
 class BattlePassActivityItem;

@@ -5,7 +5,7 @@
 namespace game::orders {
 class TaskData;
 class TaskItem;
-}
+}  // namespace game::orders
 
 namespace game::events::strip {
 

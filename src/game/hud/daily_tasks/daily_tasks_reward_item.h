@@ -13,7 +13,9 @@ namespace game::hud {
 class DailyTasksRewardItem : public Component {
  public:
   // The tile that suits the reward, set up to show it; none for a kind without a template.
-  static Ref<DailyTasksRewardItem> Create(Ref<profile::RewardSettings> /*settings*/, NodeRef /*parent*/) { return nullptr; }
+  static Ref<DailyTasksRewardItem> Create(Ref<profile::RewardSettings> /*settings*/, NodeRef /*parent*/) {
+    return nullptr;
+  }
 
   void HideCount() {}
   void DisableCanvas() {}

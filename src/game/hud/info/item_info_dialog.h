@@ -5,7 +5,7 @@
 namespace game::board {
 class Item;
 class ItemSettings;
-}
+}  // namespace game::board
 
 namespace game::hud {
 

@@ -42,7 +42,7 @@ void BoxController::Load() {
     const std::optional<board::ItemNames> names = ItemSettings::ParseItemData(text);
     if (!names) continue;
     const Ref<ItemSettings> settings =
-        merge::MergeController::Instance().GetItemSettings(names->groupName, names->settingName);
+        merge::MergeController::Instance().FindItemSettings(names->groupName, names->settingName);
     if (settings) _itemsSettings.push_back(settings);
   }
   _availablePrepareSave = true;
@@ -138,8 +138,8 @@ void BoxController::UpdateBoxItem(bool smoothly) {
 
 void BoxController::CreateBoxItem(bool smoothly) {
   if (_boxItem) return;
-  _boxItem =
-      Strip().CreateEventItem<orders::BoxItem>(SlotType::kBox, kBoxItemPath, [](orders::BoxItem& item) { item.Init(); });
+  _boxItem = Strip().CreateEventItem<orders::BoxItem>(SlotType::kBox, kBoxItemPath,
+                                                      [](orders::BoxItem& item) { item.Init(); });
   if (!_boxItem) return;
   Strip().ShowEventItem(_boxItem, smoothly);
   _boxItem->UpdateCountLabel(0);
@@ -170,7 +170,9 @@ bool BoxController::CheckContainsItemSettings(Ref<ItemSettings> settings) const 
 
 std::optional<merge::SearchData> BoxController::SearchItem(Ref<ItemSettings> settings) const {
   using merge::SearchData;
-  return merge::GameHelper::SearchItemInContainer(*this, settings, {SearchData::parent_was_found, SearchData::trget_item_was_found, SearchData::merge, SearchData::transition, SearchData::spawn});
+  return merge::GameHelper::SearchItemInContainer(*this, settings,
+                                                  {SearchData::parent_was_found, SearchData::trget_item_was_found,
+                                                   SearchData::merge, SearchData::transition, SearchData::spawn});
 }
 
 std::vector<Ref<ItemSettings>> BoxController::GetAllItemsSettings() const {

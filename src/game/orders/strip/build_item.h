@@ -14,8 +14,8 @@ class Counter;
 
 namespace game::orders {
 
-// The build prompt. It counts the objects that the player can pay for, and a tap leads to the builder of one of them. At
-// the star cap it pulses, and can slide out a panel that explains why no orders come.
+// The build prompt. It counts the objects that the player can pay for, and a tap leads to the builder of one of them.
+// At the star cap it pulses, and can slide out a panel that explains why no orders come.
 class BuildItem : public EventItem {
  public:
   using ObjectList = std::vector<Ref<castle::LocationObjectSettings>>;

@@ -11,7 +11,8 @@ class GameItem;
 
 namespace game::orders {
 
-// The stars that an order pays. The order itself grants them; the star panel shows them once this view's star has landed.
+// The stars that an order pays. The order itself grants them; the star panel shows them once this view's star has
+// landed.
 class StarRewardItem : public RewardItem {
  public:
   static void Describe(Fields<StarRewardItem>& fields);

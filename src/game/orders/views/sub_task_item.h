@@ -17,8 +17,8 @@ namespace game::orders {
 class SaleMarker;
 class SubTaskData;
 
-// One requested item in an order's bubble. It turns green and gets a tick while the board holds a match, and a tap tells
-// where the item comes from.
+// One requested item in an order's bubble. It turns green and gets a tick while the board holds a match, and a tap
+// tells where the item comes from.
 class SubTaskItem : public ui::Interactable {
  public:
   static void Describe(Fields<SubTaskItem>& fields);

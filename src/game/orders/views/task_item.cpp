@@ -144,7 +144,8 @@ void TaskItem::BuildRewards() {
 }
 
 void TaskItem::CreateCustomRewardItem(const RewardData& rewardData, int count) {
-  const auto view = Instantiate(shell::GameResources::GetCustomRewardItem(), _rewardsContainer)->Get<CustomRewardItem>();
+  const auto view =
+      Instantiate(shell::GameResources::GetCustomRewardItem(), _rewardsContainer)->Get<CustomRewardItem>();
   view->Node().SetAsFirstSibling();
   view->Node().SetLocalScale(kRewardScale);
   view->SetNote(rewardData.GetNote());

@@ -20,8 +20,8 @@ class TaskItemWidget;
 class TaskPerson;
 
 // One order on the event strip: the person who asks, a bubble with the requested items, the rewards and the button that
-// hands it in. It runs a completion from the tap until it has left the strip or been given the same person's next order.
-// Everything is paid at the tap; the rest is show.
+// hands it in. It runs a completion from the tap until it has left the strip or been given the same person's next
+// order. Everything is paid at the tap; the rest is show.
 class TaskItem : public EventItem {
  public:
   static void Describe(Fields<TaskItem>& fields);

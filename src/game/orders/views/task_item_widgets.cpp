@@ -32,9 +32,9 @@ void TaskItem::UpdateWidgets() {
   const int difficulty = _taskData->GetDifficulty();
 
   UpdateWidget(JumpingContestTournamentWidget::kName, kJumpingContestPath, type == TypeTask::JumpingContest);
-  UpdateWidget(DigWidget::kName, kDigPath,
-               earnsMoves && DigWidget::IsEarning() &&
-                   CheckHaveMoves(DigWidget::GetMoves(difficulty), difficulty, "Dig"));
+  UpdateWidget(
+      DigWidget::kName, kDigPath,
+      earnsMoves && DigWidget::IsEarning() && CheckHaveMoves(DigWidget::GetMoves(difficulty), difficulty, "Dig"));
   UpdateWidget(CastleJourneyWidget::kName, kCastleJourneyPath,
                earnsMoves && CastleJourneyWidget::IsEarning() &&
                    CheckHaveMoves(CastleJourneyWidget::GetMoves(difficulty), difficulty, "Castle Journey"));

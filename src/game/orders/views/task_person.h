@@ -10,8 +10,8 @@ class SortingGroup;
 
 namespace game::orders {
 
-// The person who asks for an order. They rise behind the bubble, fidget now and then, cheer when the order can be handed
-// in, and take their leave. The operations that give a number give the seconds until their animation is over.
+// The person who asks for an order. They rise behind the bubble, fidget now and then, cheer when the order can be
+// handed in, and take their leave. The operations that give a number give the seconds until their animation is over.
 class TaskPerson : public Component {
  public:
   static void Describe(Fields<TaskPerson>& fields);

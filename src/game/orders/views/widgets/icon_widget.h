@@ -10,8 +10,8 @@ namespace game::orders {
 
 class CollectingEventItem;
 
-// A widget that shows what an order earns in an activity. When the order is handed in, it credits that at once and flies
-// its icon to the activity's strip button.
+// A widget that shows what an order earns in an activity. When the order is handed in, it credits that at once and
+// flies its icon to the activity's strip button.
 class IconWidget : public TaskItemWidget {
  public:
   static void Describe(Fields<IconWidget>& fields);
