@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -97,6 +98,24 @@ TEST_P(LocationContentTest, ThePictureHasTheObjectsOfTheSettings) {
     EXPECT_GT(animator->ClipLength("build"), 0);
   }
   EXPECT_EQ(names.size(), objects.size());
+}
+
+TEST_P(LocationContentTest, BuildersThatShowTogetherDoNotCoverEachOther) {
+  const Ref<Location> picture = LocationsController::GetLocationPrefab(id);
+  const float width = Assets::Load<SceneObject>("Locations/BuilderObjects/BuilderObject")->Size().x;
+  std::map<std::string, Vec2> anchors;
+  for (const Ref<LocationObject>& object : picture->GetLocationObjects()) {
+    anchors[object->GetName()] = object->Node().FindChild("Builder")->WorldPosition();
+  }
+  for (const LocationObjectsGroupSettings& group : location->Groups()) {
+    const LocationObjectsSettings& members = group.LocationObjectData();
+    for (size_t i = 0; i < members.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        const std::string one = members[i]->GetName(), other = members[j]->GetName();
+        EXPECT_GE(Distance(anchors.at(one), anchors.at(other)), width) << one << " and " << other;
+      }
+    }
+  }
 }
 
 TEST_P(LocationContentTest, GiftsHoldOnlyWhatTheirViewsCanShow) {
