@@ -18,8 +18,6 @@ class BubbleController : public Object {
   void OnEnableScreen() { _lockUpdateBubbles = false; }
   void OnDisableScreen();
   void PrepareForSave() const;
-  // It is loaded from the moment it exists.
-  bool AvailableSave() const { return true; }
 
   // Oldest first.
   const std::vector<Ref<BubbleItem>>& GetBubbles() const { return _bubbles; }

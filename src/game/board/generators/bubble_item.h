@@ -24,11 +24,10 @@ class BubbleItem : public IDraggedItem, public PointerPressHandler {
   };
 
   static void Describe(Fields<BubbleItem>& fields);
-  // None when the record holds no item.
+  // None when the record holds no item that the catalogue knows.
   static std::optional<Data> ParseData(std::string_view text);
 
-  // Gives false when the item cannot be made.
-  bool Init(const Data& data);
+  void Init(const Data& data);
   shell::Record GetSerializeData() const;
   std::string Serialize() const;
 
@@ -73,7 +72,7 @@ class BubbleItem : public IDraggedItem, public PointerPressHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
-  bool CreateItem(const shell::Record& itemData);
+  void CreateItem(const shell::Record& itemData);
   // How far from the middle of the layer the bubble can be and stay inside.
   Vec2 GetReach() const;
   Vec2 ConvertToAvailablePosition(Vec2 position) const;

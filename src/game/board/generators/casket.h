@@ -16,7 +16,7 @@ class Casket : public MovableItem {
  public:
   static void Describe(Fields<Casket>& fields);
 
-  void Init(TypeItem typeItem, const std::string& groupName, const std::string& settingName) override;
+  using Item::Init;
   void Init(const shell::Record& itemData) override;
   shell::Record GetSerializeData() const override;
   void SetSortingLayer(std::string_view layer) override;

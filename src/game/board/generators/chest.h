@@ -54,7 +54,7 @@ class Chest : public ProducingItem {
   void StartWorking();
   std::optional<SpawnedItem> TakeNextRow();
   void AdvanceTime(double seconds) override;
-  void SetFreeze(bool isFreeze, bool smoothly);
+  void SetFreeze(bool isFreeze);
   void UpdateAddOns(bool smoothly) override;
   void SortEffects();
 

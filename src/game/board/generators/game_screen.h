@@ -8,6 +8,9 @@ class GameScreenInterface;
 namespace game::orders {
 class EventsController;
 }
+namespace game::profile {
+struct CloudCopy;
+}
 namespace game::ui {
 class Bubble;
 }
@@ -45,8 +48,7 @@ class GameScreen : public shell::ApplicationScreen {
   // the document is written at the profile's next update.
   void Save(bool needWaitFrame);
   bool IsSaveAvailableForCloud() const;
-  // The document's save id and text.
-  std::pair<int, std::string> GetSaveForCloud();
+  profile::CloudCopy GetSaveForCloud();
 
   // ---- For the interface
 
@@ -61,10 +63,6 @@ class GameScreen : public shell::ApplicationScreen {
   void OnChangeCanvasSize() override;
   void OnGameFocus(bool hasFocus) override;
   void OnGameQuit() override { Save(false); }
-  void OnStartScroll() override;
-  void OnScrollToLeft() override;
-  void OnScrollToRight() override;
-  void OnScrollScreen() override;
   void OnEndScroll() override;
   void OnReadyForInteraction() override;
   void OnChangeViewProgressScreen(float progress) override;

@@ -83,7 +83,7 @@ class MainGameField : public GameField {
   void PutInBox(Ref<Item> item);
 
   bool TryPutInStorage(Ref<Item> item);
-  void AskToPutInStorage(Ref<Item> item);
+  bool TryAskToPutInStorage(Ref<Item> item);
   void PutInStorage(Ref<Item> item);
   void ReturnToCell(Ref<Item> item);
   Ref<BubbleItem> GetBubbleAt(Vec2 worldPosition) const;

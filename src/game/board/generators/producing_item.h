@@ -4,6 +4,8 @@
 
 namespace game::board {
 
+class ItemAddOn;
+
 // What generators, factories, creation hubs and chests have in common: the first tap selects them and each further one
 // acts, and they have timers that follow a clock and can be cut short for crystals.
 class ProducingItem : public MovableItem {
@@ -33,15 +35,17 @@ class ProducingItem : public MovableItem {
   // What a clock's dial shows.
   static float GetShareLeft(double left, double total);
 
-  // Runs only while the item is initialised and in play.
+  // Runs only while the item is initialised and not a picture.
   virtual void AdvanceTime(double seconds) = 0;
   void FollowProfileClock();
   // Follows the covers and the mode; called after each change of them.
   virtual void UpdateAddOns(bool smoothly) = 0;
   // Neither a picture nor covered.
   bool IsInPlay() const { return _typeMode == TypeMode::Default && IsFree(); }
+  // The add-on may be absent. `delay` is for showing.
+  static void SetAddOnShown(Ref<ItemAddOn> addOn, bool isShown, bool smoothly, float delay = 0);
   // For `SpawnItem`: the board's cheer over a rare item.
-  Callback<Ref<Item>> CheerLuck(bool isRare, bool isSuperRare) const;
+  static Callback<Ref<Item>> CheerLuck(bool isRare, bool isSuperRare);
 
   // The hint for items whose add-ons should move with the picture.
   void NudgeRoot(Vec2 direction);

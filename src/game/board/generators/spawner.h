@@ -3,6 +3,10 @@
 #include "game/board/generators/producing_item.h"
 #include "game/board/settings/spawner_settings.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game::board {
 
 class EnergyObject;
@@ -95,9 +99,10 @@ class Spawner : public ProducingItem {
   void Defrost(bool smoothly);
 
   void UpdateAddOns(bool smoothly) override;
-  void UpdateCorner(bool smoothly, float delay);
+  void UpdateCorner(bool smoothly, float delay = 0);
   bool IsEnergyMarkWanted() const { return _isActive && IsInPlay() && !_isFreeze && !IsAutoSpawner(); }
   void UpdateVisualEnergyIcon(bool smoothly);
+  Ref<Sprite> GetEnergySprite() const;
   void UpdateEffectParticle(bool smoothly);
   void StopEffectParticle(bool smoothly);
   void PlayFillerEffect();

@@ -20,6 +20,9 @@ class StorageController : public Object, public IContainerItems {
   // Two equal items are told apart by the identity of their records.
   using StoredRecord = std::shared_ptr<const shell::Record>;
 
+  // What an item is marked with when it has just been taken out.
+  static constexpr std::string_view kMarker = "storage";
+
   // Loads the stored items.
   StorageController();
 
@@ -46,8 +49,6 @@ class StorageController : public Object, public IContainerItems {
   void CloseStorage();
 
   void PrepareForSave() const;
-  // It is loaded from the moment it exists.
-  bool AvailableSave() const { return true; }
 
   // Of generators and factories.
   std::vector<Ref<SpawningItemSettings>> GetSpawnerSettings() const;
