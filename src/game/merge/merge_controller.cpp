@@ -109,6 +109,11 @@ Ref<ItemSettings> MergeController::FindItemSettings(std::string_view nameGroup, 
   return group ? group->GetItemSettings(settingName) : nullptr;
 }
 
+Ref<ItemSettings> MergeController::FindItemSettings(std::string_view recordText) {
+  const std::optional<board::ItemNames> names = ItemSettings::ParseItemData(recordText);
+  return names ? FindItemSettings(names->groupName, names->settingName) : nullptr;
+}
+
 Ref<ItemSettings> MergeController::GetItemSettingsByMergeLevel(std::string_view nameGroup, int level) {
   const Ref<MergeSettings> group = RequireMergeGroup(nameGroup);
   return group ? group->GetItemByLevel(level) : nullptr;

@@ -46,6 +46,7 @@ class MergeController {
   Ref<ItemSettings> GetItemSettings(std::string_view nameGroup, std::string_view settingName);
   // The same without a report, for saved records, which may name what no longer exists.
   Ref<ItemSettings> FindItemSettings(std::string_view nameGroup, std::string_view settingName);
+  Ref<ItemSettings> FindItemSettings(std::string_view recordText);
   Ref<ItemSettings> GetItemSettingsByMergeLevel(std::string_view nameGroup, int level);
   // The item itself when the shift leads out of the chain.
   Ref<ItemSettings> GetItemByShiftLevel(Ref<ItemSettings> itemSettings, int level);

@@ -13,6 +13,21 @@ class TutorialController : public Object {
  public:
   bool CheckIfPassedTutorialStep(std::string_view /*step*/) const { return true; }
   void OnDefrostTransitionItem(const std::string& /*itemName*/) {}
+  void OnGameScreenReadyForInteraction() {}
+  void OnDisableGameScreen() {}
+  void OnCreateItem() {}
+  void OnForgetItem() {}
+  void OnStartDragItem() {}
+  void OnEndDragItem() {}
+  void OnSpawnerDefrost() {}
+  void OnUseFactory() {}
+  void OnFactoryCompleteRecipe() {}
+  void OnClickCreationHub() {}
+  void OnDecrementHealthCreationHub() {}
+  void OnAddItemInStorage() {}
+  void OnStartMerge(const std::string& /*nameA*/, const std::string& /*nameB*/) {}
+  void OnSpawnItem(const std::string& /*itemName*/) {}
+  void OnTransitionItem(const std::string& /*itemName*/) {}
   void OnUnlockLocker(int /*locationId*/) {}
   void OnUseBattlepassFieldItem(Ref<board::Item> /*item*/) {}
   void OnStartScrollScreens() {}

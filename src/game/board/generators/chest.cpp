@@ -145,7 +145,7 @@ void Chest::OnSpawn() {
     return;
   }
   const std::optional<SpawnedItem> row = TakeNextRow();
-  if (!row || !row->ItemSettings) return;
+  if (!row) return;
 
   const Ref<Item> item = board.SpawnItem(this, row->ItemSettings->GetSerializeData());
   CheerLuck(row->Probability < kLuckyWeight, row->Probability < kSuperLuckyWeight)(item);

@@ -103,7 +103,7 @@ void CreationHub::Spawn(float delay) {
     return;
   }
   const std::optional<SpawnedItem> row = _pool.Take(_creationHubSettings->SpawnedItems());
-  if (!row || !row->ItemSettings) return;
+  if (!row) return;
 
   _gameField->SpawnItem(this, row->ItemSettings->GetSerializeData(), delay,
                         CheerLuck(row->RareItem, row->SuperRareItem));

@@ -3,8 +3,7 @@
 #include "engine/core/runtime.h"
 #include "game/board/game_field.h"
 #include "game/board/generators/storage_controller.h"
-#include "game/board/settings/box_settings.h"
-#include "game/board/settings/locker_settings.h"
+#include "game/board/settings/cover_settings.h"
 #include "game/board/settings/spawner_settings.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/box/box_controller.h"
@@ -25,10 +24,10 @@ using PointData = GameFieldValidationSettings::PointData;
 void Unpack(Ref<ItemSettings> item, ItemSettingsList& all) {
   if (!item) return;
   if (const Ref<BoxSettings> box = item.As<BoxSettings>()) {
-    for (const Ref<ItemSettings>& content : box->GetContent()) Unpack(content, all);
+    for (const Ref<ItemSettings>& content : box->GetContents()) Unpack(content, all);
   }
-  if (const auto locker = item.As<LockerSettings>(); locker && locker->GetLocationId() <= Player().GetCurrentLocationId()) {
-    for (const CellSettings& cell : locker->GetItems()) Unpack(cell.GetItemSettings(), all);
+  if (const auto locker = item.As<LockerSettings>(); locker && locker->LocationId() <= Player().GetCurrentLocationId()) {
+    for (const CellSettings& cell : locker->GetItemSettings()) Unpack(cell.GetItemSettings(), all);
   }
   all.push_back(item);
 }

@@ -2,7 +2,7 @@
 
 #include "game/board/cell.h"
 #include "game/board/generators/main_game_field.h"
-#include "game/board/settings/box_settings.h"
+#include "game/board/settings/cover_settings.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
@@ -19,7 +19,7 @@ bool IsProducer(Ref<ItemSettings> settings) {
 
 bool IsItemProtectedFromRemoveAvailableItems(const Item& item) {
   if (const Ref<BoxSettings> box = item.ItemSettings().As<BoxSettings>()) {
-    return std::ranges::any_of(box->GetContent(), IsProducer);
+    return std::ranges::any_of(box->GetContents(), IsProducer);
   }
   return IsProducer(item.ItemSettings()) || item.GetTypeItem() == TypeItem::Locker;
 }

@@ -1,7 +1,7 @@
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/board/generators/storage_controller.h"
-#include "game/board/settings/box_settings.h"
+#include "game/board/settings/cover_settings.h"
 #include "game/board/settings/spawning_item_settings.h"
 #include "game/hud/game_screen_interface.h"
 #include "game/merge/merge_controller.h"
@@ -35,7 +35,7 @@ ItemSettingsList GetLevelsDownFrom(Ref<ItemSettings> spawner) {
 
 bool IsBoxWith(const Item& item, Ref<ItemSettings> content) {
   const Ref<BoxSettings> box = item.ItemSettings().As<BoxSettings>();
-  return box && ListExtensions::Contains(box->GetContent(), content);
+  return box && ListExtensions::Contains(box->GetContents(), content);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board/game_field.h"
+#include "game/board/views/item_add_on.h"
 #include "game/profile/user.h"
 
 namespace game::board {
@@ -13,37 +14,28 @@ constexpr float kNudgeTime = 0.5f;
 
 }  // namespace
 
-void ProducingItem::OnTouchUp() {
-  if (CountPress()) OnDoubleClick();
-}
-
-void ProducingItem::OnStartDrag() {
-  MovableItem::OnStartDrag();
-  _countPress = 0;
-}
-
 void ProducingItem::SetMode(TypeMode mode) {
-  MovableItem::SetMode(mode);
+  TapTwiceItem::SetMode(mode);
   UpdateAddOns(false);
 }
 
 void ProducingItem::ShowLockedWeb(bool smoothly) {
-  MovableItem::ShowLockedWeb(smoothly);
+  TapTwiceItem::ShowLockedWeb(smoothly);
   UpdateAddOns(smoothly);
 }
 
 void ProducingItem::HideLockedWeb(bool smoothly) {
-  MovableItem::HideLockedWeb(smoothly);
+  TapTwiceItem::HideLockedWeb(smoothly);
   UpdateAddOns(smoothly);
 }
 
 void ProducingItem::ShowBox(bool smoothly) {
-  MovableItem::ShowBox(smoothly);
+  TapTwiceItem::ShowBox(smoothly);
   UpdateAddOns(smoothly);
 }
 
 void ProducingItem::HideBox(bool smoothly) {
-  MovableItem::HideBox(smoothly);
+  TapTwiceItem::HideBox(smoothly);
   UpdateAddOns(smoothly);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/items/movable_item.h"
+#include "game/board/items/tap_twice_item.h"
 
 namespace game::board {
 
@@ -8,10 +8,8 @@ class ItemAddOn;
 
 // What generators, factories, creation hubs and chests have in common: the first tap selects them and each further one
 // acts, and they have timers that follow a clock and can be cut short for crystals.
-class ProducingItem : public MovableItem {
+class ProducingItem : public TapTwiceItem {
  public:
-  void OnTouchUp() override;
-  void OnStartDrag() override;
   void SetMode(TypeMode mode) override;
   void ShowLockedWeb(bool smoothly) override;
   void HideLockedWeb(bool smoothly) override;

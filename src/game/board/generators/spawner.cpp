@@ -110,7 +110,7 @@ shell::Record Spawner::GetSerializeData() const {
 std::string Spawner::WritePool() const {
   shell::CountRecord counts;
   for (const uint8_t row : _pool.Tokens()) {
-    if (const auto& item = _spawnerSettings->SpawnedItems().at(row).ItemSettings) ++counts[item->GetItemName()];
+    ++counts[_spawnerSettings->SpawnedItems().at(row).ItemSettings->GetItemName()];
   }
   return shell::DictionaryExtensions::Serialize(counts);
 }
@@ -120,7 +120,7 @@ void Spawner::ReadPool(std::string_view text) {
   _pool.Clear();
   for (const auto& [name, count] : Deserialize<shell::CountRecord>(text)) {
     for (size_t row = 0; row < table.size(); ++row) {
-      if (table[row].ItemSettings && table[row].ItemSettings->GetItemName() == name) _pool.Add(row, count);
+      if (table[row].ItemSettings->GetItemName() == name) _pool.Add(row, count);
     }
   }
 }
@@ -192,7 +192,7 @@ void Spawner::Spawn(float delay) {
   }
 
   const std::optional<SpawnedItem> row = _pool.Take(_spawnerSettings->SpawnedItems());
-  if (!row || !row->ItemSettings) return;
+  if (!row) return;
   Ref<board::ItemSettings> product = row->ItemSettings;
   const Ref<MainGameField> mainBoard = _gameField.As<MainGameField>();
   if (cost > 1 && !IsAutoSpawner() && mainBoard) {

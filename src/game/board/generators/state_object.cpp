@@ -1,6 +1,7 @@
 #include "game/board/generators/state_object.h"
 
 #include "engine/core/class_registry.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::board {
 
@@ -12,21 +13,11 @@ void StateObject::Describe(Fields<StateObject>& fields) {
 }
 
 void StateObject::Show(bool smoothly, Action onComplete) {
-  ScaleTo(1, Ease::OutBack, smoothly, onComplete);
+  ui::Pop(true, smoothly, _showHideTime).Scale(_scaleLtd, this, kOne, onComplete);
 }
 
 void StateObject::Hide(bool smoothly, Action onComplete) {
-  ScaleTo(0, Ease::InBack, smoothly, onComplete);
-}
-
-void StateObject::ScaleTo(float scale, Ease ease, bool smoothly, Action onComplete) {
-  TryCancelScaleLtd();
-  if (smoothly) {
-    _scaleLtd = Tween::Scale(this, scale, _showHideTime).Ease(ease).OnComplete(onComplete);
-  } else {
-    Node().SetLocalScale(scale);
-    onComplete();
-  }
+  ui::Pop(false, smoothly, _showHideTime).Scale(_scaleLtd, this, kZero, onComplete);
 }
 
 }  // namespace game::board

@@ -16,8 +16,6 @@ class StateObject : public Component {
   void TryCancelScaleLtd() { _scaleLtd.Cancel(); }
 
  private:
-  void ScaleTo(float scale, Ease ease, bool smoothly, Action onComplete);
-
   int _health = 0;
   Tween _scaleLtd;
   float _showHideTime = 0.3f;

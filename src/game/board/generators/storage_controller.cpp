@@ -6,7 +6,7 @@
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/board/settings/spawning_item_settings.h"
-#include "game/merge/item_search.h"
+#include "game/merge/game_helper_search.h"
 #include "game/merge/merge_controller.h"
 #include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
@@ -140,7 +140,9 @@ std::vector<Ref<SpawningItemSettings>> StorageController::GetSpawnerSettings() c
 }
 
 std::optional<merge::SearchData> StorageController::SearchItem(Ref<ItemSettings> settings) const {
-  return merge::GameHelper::SearchItemInContainer(*this, settings, merge::kAllSearchFilters);
+  using Step = merge::SearchData;
+  return merge::GameHelper::SearchItemInContainer(
+      *this, settings, {Step::parent_was_found, Step::trget_item_was_found, Step::merge, Step::transition, Step::spawn});
 }
 
 }  // namespace game::board

@@ -23,6 +23,16 @@ std::optional<SpawnedItem> SpawnPool::Take(const std::vector<SpawnedItem>& table
   return table.at(row);
 }
 
+std::optional<SpawnedItem> SpawnPool::TakeItem(const std::vector<SpawnedItem>& table, std::string_view itemName) {
+  for (auto token = _tokens.end(); token != _tokens.begin();) {
+    const SpawnedItem& row = table.at(*--token);
+    if (row.ItemSettings->GetItemName() != itemName) continue;
+    _tokens.erase(token);
+    return row;
+  }
+  return std::nullopt;
+}
+
 std::optional<SpawnedItem> SpawnPool::Pick(const std::vector<SpawnedItem>& table) {
   if (_tokens.empty()) Fill(table, true);
   if (_tokens.empty()) return std::nullopt;

@@ -29,6 +29,8 @@ class SpawnPool {
 
   // As a shuffle bag, for generators and hubs: one filling gives every row exactly its share.
   std::optional<SpawnedItem> Take(const std::vector<SpawnedItem>& table);
+  // Out of turn: the last token of a row that gives this item.
+  std::optional<SpawnedItem> TakeItem(const std::vector<SpawnedItem>& table, std::string_view itemName);
   // For chests: the token goes back in, and forced rows have none.
   std::optional<SpawnedItem> Pick(const std::vector<SpawnedItem>& table);
 

@@ -4,7 +4,8 @@
 
 namespace game::board {
 class BubbleItem;
-}
+class Cell;
+}  // namespace game::board
 
 namespace game::hud {
 
@@ -14,6 +15,7 @@ class InfoPanel;
 class InfoPanelController : public Component {
  public:
   Ref<hud::InfoPanel> InfoPanel() const { return nullptr; }
+  void SelectCell(Ref<board::Cell> /*cell*/) {}
   void SelectBubbleItem(Ref<board::BubbleItem> /*bubble*/) {}
 };
 
