@@ -69,7 +69,7 @@ void BubbleController::OnDisableScreen() {
   PrepareForSave();
 }
 
-void BubbleController::OnUpdate() {
+void BubbleController::UpdateBubblesLiveTime() {
   if (_lockUpdateBubbles) return;
   for (const Ref<BubbleItem>& bubble : _bubbles) bubble->IncrementLiveTime(Time::Delta());
   RemoveBubblesIfNeed();

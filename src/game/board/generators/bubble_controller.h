@@ -14,7 +14,7 @@ class BubbleController : public Object {
   // Brings back the saved bubbles.
   BubbleController();
 
-  void OnUpdate();
+  void OnUpdate() { UpdateBubblesLiveTime(); }
   void OnEnableScreen() { _lockUpdateBubbles = false; }
   void OnDisableScreen();
   void PrepareForSave() const;
@@ -29,6 +29,7 @@ class BubbleController : public Object {
 
  private:
   void BuildBubbles();
+  void UpdateBubblesLiveTime();
   void RemoveBubblesIfNeed();
   void TryAddNewBubble(Ref<Item> item);
   bool CheckAvailableAddBewBubble(Ref<Item> item) const;

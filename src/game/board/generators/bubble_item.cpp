@@ -135,7 +135,7 @@ Vec2 BubbleItem::GetRandomAvailableLocalPosition() const {
   return {Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
 }
 
-void BubbleItem::MoveToLocalPosition(Vec2 position, float time) {
+void BubbleItem::MoveToAvailableLocalPosition(Vec2 position, float time) {
   _moveLtd.Cancel();
   _moveLtd = Tween::MoveLocal(this, ConvertToAvailablePosition(position), time).Ease(Ease::OutQuart);
 }
@@ -144,12 +144,12 @@ void BubbleItem::PlayBounce() {
   const bool mayGoRight = Random::Range(-1, 1) < 0;
   const bool goesUp = Random::Range(-1, 1) < 0;
   const Vec2 direction = (mayGoRight && goesUp ? kRight : kLeft) + (goesUp ? kUp : kZero);
-  MoveToLocalPosition(Node().LocalPosition() + direction * kBounceDistance, kGlideTime);
+  MoveToAvailableLocalPosition(Node().LocalPosition() + direction * kBounceDistance, kGlideTime);
 }
 
 void BubbleItem::TryMoveToEmptyCell() {
   if (const Ref<Cell> cell = MainBoard().GetNearestEmptyCell(GetGlobalPosition())) {
-    MoveToLocalPosition(Node().Parent()->ToLocal(cell->Node().WorldPosition()), kSlideTime);
+    MoveToAvailableLocalPosition(Node().Parent()->ToLocal(cell->Node().WorldPosition()), kSlideTime);
   }
 }
 
@@ -166,14 +166,14 @@ void BubbleItem::OnStartDrag() {
 void BubbleItem::OnEndDrag() {
   SetIgnoreTime(kRestAfterDrag);
   const Vec2 position = Node().LocalPosition();
-  ConvertToAvailablePosition(position) == position ? PlaySlowMotion() : MoveToLocalPosition(position, kSlideTime);
+  ConvertToAvailablePosition(position) == position ? PlaySlowMotion() : MoveToAvailableLocalPosition(position, kSlideTime);
 }
 
 // The bubble trails the finger, so the gap between them is the way it was thrown.
 void BubbleItem::PlaySlowMotion() {
   const Vec2 position = Node().LocalPosition();
   const Vec2 finger = Node().Parent()->ToLocal(Input::PointerWorldPosition());
-  MoveToLocalPosition(position + (finger - position) * kThrowFactor, kGlideTime);
+  MoveToAvailableLocalPosition(position + (finger - position) * kThrowFactor, kGlideTime);
 }
 
 void BubbleItem::OnPointerDown(const PointerEvent&) {

@@ -77,7 +77,7 @@ class BubbleItem : public IDraggedItem, public PointerPressHandler {
   Vec2 GetReach() const;
   Vec2 ConvertToAvailablePosition(Vec2 position) const;
   // Stops at the edge of the layer.
-  void MoveToLocalPosition(Vec2 position, float time);
+  void MoveToAvailableLocalPosition(Vec2 position, float time);
   void PlaySlowMotion();
   void PlayWobble(size_t step);
 
