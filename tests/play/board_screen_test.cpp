@@ -19,7 +19,8 @@ class BoardScreenTest : public support::MainBoardTest {
   // The saved board, storage and bubbles, without the readings of running timers.
   std::string SavedWithoutTimers() {
     const Value saved = game.Saved("main_game_field");
-    const std::string text = saved.At("gameField").ToJson() + saved.At("storage").ToJson() + saved.At("bubbles").ToJson();
+    const std::string text =
+        saved.At("gameField").ToJson() + saved.At("storage").ToJson() + saved.At("bubbles").ToJson();
     return std::regex_replace(text, std::regex(R"(\d+\.\d+)"), "#");
   }
 
@@ -74,7 +75,8 @@ TEST_F(BoardScreenTest, EveryKindInEveryStateSurvivesARelaunch) {
 
 TEST_F(BoardScreenTest, AChangeIsWrittenOnceInTheNextFrame) {
   Start();
-  game.Step(2);
+  BoardScreen().Save(false);
+  game.Step();
   const auto saveId = [&] { return game.Saved("main_game_field").At("saveId").AsInt(); };
   const int before = static_cast<int>(saveId());
   for (const int x : {0, 1, 2}) board->Put({"01_sea_01", x, 0});

@@ -102,13 +102,14 @@ TEST_F(Generators, FillerEnergyIsSpentFirstAndTheRestComesBack) {
   const Ref<Spawner> flask = Put<Spawner>({"flask", 3, 4});
   Put<Item>({"02_filler", 0, 0});
   board->Drag({0, 0}, {3, 4});
-  const int charge = flask->GetCountFillerEnergy();
-  flask->AddFillerEnergy(3);
+  board->Settle();
+  flask->AddFillerEnergy(40);
+  board->Tap({3, 4});
   Use({3, 4}, 3);
-  EXPECT_GT(charge, 0);
   EXPECT_FALSE(flask);
   EXPECT_EQ(board->Count("01_tools_01"), 3);
-  EXPECT_EQ(board->Count("02_filler"), 1);
+  EXPECT_EQ(board->Count("03_filler"), 1);
+  EXPECT_EQ(MainBoard().GetAllItems().size(), 4u) << "65 less 3 is one filler of 60, and 2 that are lost";
 }
 
 TEST_F(Generators, AnAutoSpawnerIsFreeAndStopsWhenUsedUp) {

@@ -150,7 +150,8 @@ TEST_F(Chests, OneWithoutWeightsGivesItsRowsInOrder) {
 using Caskets = support::MainBoardTest;
 
 TEST_F(Caskets, TheOfferLeansOnTheOrdersAndFillsUpFromTheGenerators) {
-  Start({.level = 105, .board = {{{"04_toolbox", 0, 0}, {"04_basket", 1, 0}, {"03_windmill", 2, 0}, {"05_fruit_01", 3, 0}}}});
+  Start({.level = 105,
+         .board = {{{"04_toolbox", 0, 0}, {"04_basket", 1, 0}, {"03_windmill", 2, 0}, {"05_fruit_01", 3, 0}}}});
   const ItemSettingsList ordered = {ItemNamed("04_tools_01"), ItemNamed("05_fruit_01"), ItemNamed("03_sea_01")};
 
   std::set<std::string> offered;

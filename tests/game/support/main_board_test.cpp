@@ -42,7 +42,8 @@ std::string RigGroup() {
         {"ItemSettings": "~01_tools/02_tools_01", "Probability": 50},
         {"ItemSettings": "~01_tools/03_tools_01", "Probability": 25}])")};
   return R"({"$type": "MergeSettings", "_groupName": "rig", "_groupNameTextId": 1340, "_availableForCasket": false,
-    "_itemSettings": [)" + Join(items, ",") + "]}";
+    "_itemSettings": [)" +
+         Join(items, ",") + "]}";
 }
 
 std::string StandingOrder(const std::vector<std::string>& ordered) {

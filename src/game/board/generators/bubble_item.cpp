@@ -166,7 +166,8 @@ void BubbleItem::OnStartDrag() {
 void BubbleItem::OnEndDrag() {
   SetIgnoreTime(kRestAfterDrag);
   const Vec2 position = Node().LocalPosition();
-  ConvertToAvailablePosition(position) == position ? PlaySlowMotion() : MoveToAvailableLocalPosition(position, kSlideTime);
+  ConvertToAvailablePosition(position) == position ? PlaySlowMotion()
+                                                   : MoveToAvailableLocalPosition(position, kSlideTime);
 }
 
 // The bubble trails the finger, so the gap between them is the way it was thrown.
@@ -188,8 +189,10 @@ void BubbleItem::OnPointerUp(const PointerEvent&) {
 void BubbleItem::PlayWobble(size_t step) {
   if (step == kWobble.size()) return;
   _scaleLtd.Cancel();
-  _scaleLtd = Tween::Scale(this, _initScale * kWobble[step].scale, kWobble[step].time)
-                  .OnComplete({this, [this, step] { PlayWobble(step + 1); }});
+  _scaleLtd =
+      Tween::Scale(this, _initScale * kWobble[step].scale, kWobble[step].time).OnComplete({this, [this, step] {
+                                                                                             PlayWobble(step + 1);
+                                                                                           }});
 }
 
 }  // namespace game::board

@@ -26,7 +26,8 @@ void Unpack(Ref<ItemSettings> item, ItemSettingsList& all) {
   if (const Ref<BoxSettings> box = item.As<BoxSettings>()) {
     for (const Ref<ItemSettings>& content : box->GetContents()) Unpack(content, all);
   }
-  if (const auto locker = item.As<LockerSettings>(); locker && locker->LocationId() <= Player().GetCurrentLocationId()) {
+  if (const auto locker = item.As<LockerSettings>();
+      locker && locker->LocationId() <= Player().GetCurrentLocationId()) {
     for (const CellSettings& cell : locker->GetItemSettings()) Unpack(cell.GetItemSettings(), all);
   }
   all.push_back(item);
@@ -64,9 +65,10 @@ void ReportShortfalls(const ItemSettingsList& items, const PointData& point, int
       shell::Log::Message("user_level:[{}] group_name:[{}] find_count_parts:[{}]", level, group, found);
       continue;
     }
-    Report(fmt::format("Не совпало действительное количество spawners с расчетным\n"
-                       "user level:[{}]\nимя группы:[{}]\nдолжно быть:[{}]\nнайдено:[{}]",
-                       level, group, entry.GetCountParts(), found));
+    Report(
+        fmt::format("Не совпало действительное количество spawners с расчетным\n"
+                    "user level:[{}]\nимя группы:[{}]\nдолжно быть:[{}]\nнайдено:[{}]",
+                    level, group, entry.GetCountParts(), found));
   }
 }
 

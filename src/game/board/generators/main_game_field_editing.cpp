@@ -51,7 +51,8 @@ void MainGameField::OnRemoveAvailableItems() {
 }
 
 void MainGameField::MakeCompleteTasks() {
-  for (const auto& ordered : Strip().TasksController()->GetAllSubTaskItemSettings(true, true)) CreateItemEditor(ordered);
+  for (const auto& ordered : Strip().TasksController()->GetAllSubTaskItemSettings(true, true))
+    CreateItemEditor(ordered);
 }
 
 void MainGameField::OnMoveItemFromFieldToBoxItems() {

@@ -142,7 +142,8 @@ std::vector<Ref<SpawningItemSettings>> StorageController::GetSpawnerSettings() c
 std::optional<merge::SearchData> StorageController::SearchItem(Ref<ItemSettings> settings) const {
   using Step = merge::SearchData;
   return merge::GameHelper::SearchItemInContainer(
-      *this, settings, {Step::parent_was_found, Step::trget_item_was_found, Step::merge, Step::transition, Step::spawn});
+      *this, settings,
+      {Step::parent_was_found, Step::trget_item_was_found, Step::merge, Step::transition, Step::spawn});
 }
 
 }  // namespace game::board
