@@ -108,6 +108,24 @@ TEST_F(CatalogueRules, NamesAreUniqueAndSafeInRecordsAndKeys) {
   }
 }
 
+TEST_F(CatalogueRules, EveryItemHasATemplateOfItsKind) {
+  ForEach([](Ref<ItemSettings> item) {
+    const std::string kind = EnumName(item->GetTypeItem());
+    const Ref<Item> view = merge::GameHelper::LoadItem(item);
+    ASSERT_TRUE(view);
+    EXPECT_THAT(ReadableTypeName(typeid(*item).name()), testing::EndsWith(kind + "Settings"));
+    EXPECT_THAT(ReadableTypeName(typeid(*view).name()), testing::EndsWith(kind));
+    EXPECT_TRUE(view->Node().FindChild("Root/Dummy"));
+    if (const auto locker = item.As<LockerSettings>()) {
+      EXPECT_EQ(view->ItemSize, locker->ItemSize());
+    }
+    if (const auto spawner = item.As<SpawnerSettings>()) {
+      // Orders draw on the table of every generator, working or not.
+      EXPECT_EQ(view.As<Spawner>()->IsActive(), !spawner->SpawnedItems().empty());
+    }
+  });
+}
+
 // That fails when a generator of higher levels is listed before the chain it feeds.
 TEST_F(CatalogueRules, TheThroughLevelRisesByOneWithEveryMerge) {
   ForEach<ChipSettings>([](Ref<ItemSettings> chip) {
