@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "game/board/generators/casket.h"
 #include "game/board/generators/casket_offer.h"
 #include "game/board/generators/chest.h"
 #include "game/board/generators/creation_hub.h"
@@ -148,6 +149,25 @@ TEST_F(Chests, OneWithoutWeightsGivesItsRowsInOrder) {
 }
 
 using Caskets = support::MainBoardTest;
+
+TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
+  Start({.level = 105, .board = {{{"04_toolbox", 0, 0}, {"01_casket", 2, 2}}}}, {"04_tools_01"});
+  board->Drag({2, 2}, {3, 4});
+  board->Settle();
+  EXPECT_THAT(At<Casket>(3, 4)->GetItemsData(), testing::IsEmpty());
+
+  const auto lookInside = [&] {
+    board->Tap({3, 4});
+    // Only the offer is of interest here, not the dialog that shows it.
+    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("dialog Casket")));
+    return At<Casket>(3, 4)->GetItemsData();
+  };
+  const std::vector<std::string> offer = lookInside();
+  EXPECT_THAT(offer.at(0), testing::HasSubstr("01_tools"));
+  ComeBackAfter(0);
+  MainBoard().RemoveItemEditor(0, 0);
+  EXPECT_EQ(lookInside(), offer);
+}
 
 TEST_F(Caskets, TheOfferLeansOnTheOrdersAndFillsUpFromTheGenerators) {
   Start({.level = 105,
