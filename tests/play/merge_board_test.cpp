@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/cell.h"
-#include "game/board/generators/spawner.h"
+#include "game/board/generators/factory.h"
 #include "game/board/items/chip.h"
 #include "game/board/settings/chip_settings.h"
 #include "game/board/settings/cover_settings.h"
@@ -169,6 +169,21 @@ TEST_F(MergeBoard, ToolsActOnTheirTargetsAndDimTheRest) {
   EXPECT_EQ(board.Faults(), "");
 }
 
+TEST_F(MergeBoard, MergedFactoriesFinishOneRecipeAndHalveTheOther) {
+  const Board board = Start({{"04_anvil", 0, 0}, {"04_anvil", 2, 0}, {kFruit, 6, 6}});
+  board.Drag({6, 6}, {2, 0});
+  EXPECT_EQ(board.NameAt({6, 6}), kFruit) << "a wrong input goes home";
+  EXPECT_TRUE(board->Bubble());
+
+  board.ItemAt({0, 0}).As<Factory>()->SetActiveRecipes({{0, 500}});
+  board.ItemAt({2, 0}).As<Factory>()->SetActiveRecipes({{0, 100}});
+  board.Drag({0, 0}, {2, 0});
+  const Ref<Factory> result = board.ItemAt({2, 0}).As<Factory>();
+  EXPECT_EQ(result->GetName(), "05_anvil");
+  EXPECT_TRUE(result->CheckHaveOutputItems());
+  EXPECT_NEAR(result->GetRemainingTimeActiveRecipe(), 50, 1);
+}
+
 TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
   const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}});
   board.Fill(kTopTool);
@@ -247,6 +262,27 @@ TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
   EXPECT_EQ(board.NameAt({3, 3}), kTool1);
   EXPECT_EQ(board->GetAllItems().size(), 1u);
   EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, AnItemSwappedInMidFlightCanBeTouched) {
+  const Board board = Start({{kTool1, 0, 0}});
+  const Ref<Item> flying =
+      board->SpawnItem(board.ItemAt({0, 0}), ItemNamed(kFruit)->GetSerializeData(), board->GetCell({6, 8}));
+  board.Drag({0, 0}, {6, 8});
+  board.Settle();
+  game.Wait(0.5);
+  EXPECT_EQ(board.ItemAt({0, 0}), flying);
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, ABoxOnAFullBoardSendsItsOtherContentsToTheBox) {
+  const Board board = Start({{"box_energy", 3, 3}});
+  board.Fill(kTopTool);
+  const ItemSettingsList contents = ItemNamed("box_energy").As<BoxSettings>()->GetContents();
+  ASSERT_GT(contents.size(), 1u);
+  board->TryUnlockBoxOnItem({3, 4});
+  EXPECT_EQ(board.ItemAt({3, 3})->ItemSettings(), contents.front());
+  EXPECT_EQ(boxed.size(), contents.size() - 1);
 }
 
 TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
