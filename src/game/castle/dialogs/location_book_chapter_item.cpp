@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/castle/dialogs/location_book_chapter_content_item.h"
 #include "game/castle/dialogs/location_book_dialog.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 
@@ -46,21 +47,11 @@ Ref<LocationBookChapterContentItem> LocationBookChapterItem::CreateContent(
 }
 
 void LocationBookChapterItem::ShowAlpha(bool smoothly, float time, float delay, Action onComplete) {
-  FadeTo(1, smoothly, time, delay, onComplete);
+  ui::Transition{smoothly, time, delay}.Alpha(_alphaLtd, _canvasGroup, 1, onComplete);
 }
 
 void LocationBookChapterItem::HideAlpha(bool smoothly, float time, float delay, Action onComplete) {
-  FadeTo(0, smoothly, time, delay, onComplete);
-}
-
-void LocationBookChapterItem::FadeTo(float alpha, bool smoothly, float time, float delay, Action onComplete) {
-  _alphaLtd.Cancel();
-  if (smoothly) {
-    _alphaLtd = Tween::Alpha(_canvasGroup, alpha, time).Delay(delay).OnComplete(onComplete);
-  } else {
-    _canvasGroup->SetAlpha(alpha);
-    onComplete();
-  }
+  ui::Transition{smoothly, time, delay}.Alpha(_alphaLtd, _canvasGroup, 0, onComplete);
 }
 
 }  // namespace game::castle

@@ -29,7 +29,6 @@ class LocationBookChapterItem : public Component {
  private:
   Ref<LocationBookChapterContentItem> CreateContent(Ref<LocationBookChapterContentItem> original,
                                                     const LocationBookChapterContentData& content);
-  void FadeTo(float alpha, bool smoothly, float time, float delay, Action onComplete);
 
   Ref<CanvasGroup> _canvasGroup;
   Ref<SceneObject> _vignetteDown;

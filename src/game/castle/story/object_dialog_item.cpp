@@ -3,6 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "game/shell/log.h"
+#include "game/ui/animation/transition.h"
 
 namespace game::castle {
 
@@ -23,28 +24,18 @@ void ObjectDialogItem::Init(float scaleCoeff) {
 
 void ObjectDialogItem::Show(bool smoothly, float speed, float delay, Action onComplete, Action onUpdate) {
   if (std::exchange(_showNow, true)) return;
-  _scaleLtd.Cancel();
   const auto finish = [this, onComplete, onUpdate] {
     _wasShown = true;
     onUpdate();
     onComplete();
   };
-  if (!smoothly) {
-    _rectTransform->SetLocalScale(1);
-    return finish();
-  }
-  _scaleLtd = Tween::Scale(_rectTransform, 1, kScaleTime * speed).Delay(delay).Ease(Ease::OutExpo);
-  _scaleLtd.OnUpdate(onUpdate).OnComplete({this, finish});
+  ui::Transition{smoothly, kScaleTime * speed, delay, Ease::OutExpo}.Scale(_scaleLtd, _rectTransform, kOne, {this, finish});
+  _scaleLtd.OnUpdate(onUpdate);
 }
 
 void ObjectDialogItem::Hide(bool smoothly, Action onComplete) {
   if (!std::exchange(_showNow, false)) return;
-  _scaleLtd.Cancel();
-  if (!smoothly) {
-    _rectTransform->SetLocalScale(0);
-    return onComplete();
-  }
-  _scaleLtd = Tween::Scale(_rectTransform, 0, kScaleTime).Ease(Ease::InBack).OnComplete(onComplete);
+  ui::Pop(false, smoothly, kScaleTime).Scale(_scaleLtd, _rectTransform, kZero, onComplete);
 }
 
 }  // namespace game::castle

@@ -123,7 +123,7 @@ TEST_F(PersonsDialogTest, AChangedTextResizesItsBubble) {
   const Ref<PersonPhraseItem> item = game.Find<PersonPhraseItem>();
   game.Wait(1);
   const float height = item->Node().Size().y;
-  item->SetMessageLabel(true, "One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight");
+  item->SetMessageLabel(true, std::string("One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight"));
   game.Wait(1);
   EXPECT_GT(item->Node().Size().y, height);
   EXPECT_TRUE(game.ShowsText("Eight"));
