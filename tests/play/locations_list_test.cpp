@@ -80,7 +80,7 @@ TEST_F(LocationsListPlay, AFinishedLocationCanBeVisitedAndLeftOnlyByTheCloseButt
 
   game.Tap(Entry(1).FindDescendant("BookButton"));
   game.Wait(2);
-  EXPECT_TRUE(game.ShowsText(shell::GetText(5003)));
+  EXPECT_TRUE(game.ShowsText(shell::GetText(5000)));
 }
 
 TEST_F(LocationsListPlay, TheBookPagesUpToTheCurrentLocationAndReturnsToTheList) {

@@ -27,20 +27,20 @@ const Command kScreen("screen", "ID", "Jump to a screen: 0 the castle, 1 the boa
                       });
 
 const Command kTalk("talk", "PATH", "Play a conversation, such as Locations/Location_01/Dialogs/after_1_gate",
-  [](Session& session, Arguments& arguments) {
-    const std::string path = arguments.Word();
-    support::Harness& harness = session.Game();
-    const auto content = engine::Assets::Load<game::castle::PersonsDialogContent>(path);
-    if (!content) throw std::invalid_argument("there is no conversation " + path);
-    game::App().MainScene()->OpenPersonsDialog(content, 0, {});
-    harness.Wait(1);
-  });
+                    [](Session& session, Arguments& arguments) {
+                      const std::string path = arguments.Word();
+                      support::Harness& harness = session.Game();
+                      const auto content = engine::Assets::Load<game::castle::PersonsDialogContent>(path);
+                      if (!content) throw std::invalid_argument("there is no conversation " + path);
+                      game::App().MainScene()->OpenPersonsDialog(content, 0, {});
+                      harness.Wait(1);
+                    });
 
 const Command kLocations("locations", "", "Open the list of the locations", [](Session& session, Arguments&) {
-    support::Harness& harness = session.Game();
-    game::Dialogs().OpenViewLocationsDialog(0, -1, "");
-    harness.Wait(2);
-  });
+  support::Harness& harness = session.Game();
+  game::Dialogs().OpenViewLocationsDialog(0, -1, "");
+  harness.Wait(2);
+});
 
 }  // namespace
 }  // namespace drive

@@ -29,7 +29,8 @@ void ObjectDialogItem::Show(bool smoothly, float speed, float delay, Action onCo
     onUpdate();
     onComplete();
   };
-  ui::Transition{smoothly, kScaleTime * speed, delay, Ease::OutExpo}.Scale(_scaleLtd, _rectTransform, kOne, {this, finish});
+  ui::Transition{smoothly, kScaleTime * speed, delay, Ease::OutExpo}.Scale(_scaleLtd, _rectTransform, kOne,
+                                                                           {this, finish});
   _scaleLtd.OnUpdate(onUpdate);
 }
 

@@ -28,7 +28,8 @@ class PersonsDialogTest : public support::GameTest {
   void Open(const std::string& phrases) {
     Start();
     Assets::AddFile("Test/Talk.json", R"({"$type": "PersonsDialogContent", "_personPhrases": [)" + phrases + "]}");
-    App().MainScene()->OpenPersonsDialog(Assets::Load<PersonsDialogContent>("Test/Talk"), 0, {game, [this] { ++ends; }});
+    App().MainScene()->OpenPersonsDialog(Assets::Load<PersonsDialogContent>("Test/Talk"), 0,
+                                         {game, [this] { ++ends; }});
     support::WaitForDialog(game, ui::TypeDialog::PersonsDialog);
     dialog = game.Find<PersonsDialog>();
   }
