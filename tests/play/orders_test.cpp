@@ -1,7 +1,10 @@
 #include "game/support/orders.h"
 
+#include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
 #include "game/castle/builders/builder_object.h"
+#include "game/castle/builders/drag_object.h"
+#include "game/castle/builders/drag_target.h"
 #include "game/castle/locations/locations_controller.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/box/box_item.h"
@@ -138,9 +141,11 @@ TEST_F(OrdersPlay, CompletableOrderSortsToTheFrontAndComesIntoSight) {
   EXPECT_THAT(PersonsOnStrip(), ElementsAre("groom", "prince", "general", "puppy", "princess"));
 
   const float y = OrderOf("groom")->Node().WorldPosition().y;
-  game.Drag({450, y}, {-450, y});
+  game.Drag({-450, y}, {450, y});
   game.Wait(2);
   ASSERT_EQ(App().MainScene()->ScreensController->CurrentScreen(), ScreensController::kBoardScreen);
+  game.Drag({450, y}, {-450, y});
+  game.Wait(2);
   ASSERT_FALSE(Strip().CheckItemVisible(OrderOf("groom")->SortingItem()));
 
   board.Drag({0, 0}, {1, 0});
@@ -189,7 +194,7 @@ TEST_P(InterruptedOrder, LosesNothing) {
   game.Wait(seconds);
 
   if (interruption == Interruption::Leave) {
-    game.Drag({-400, -940}, {500, -940});
+    game.Drag({-400, 1020}, {500, 1020});
     game.WaitUntil([] { return !Strip().Node().IsActiveInHierarchy(); });
     game.Wait(1);
     GoTo(ScreensController::kBoardScreen);
@@ -273,7 +278,7 @@ TEST_F(OrdersPlay, OrdersStopAtTheStarCapAndReturnAfterABuild) {
   game.WaitUntil([] { return Locations().CheckHaveOpenedBuilderObjects(); });
   game.Wait(2);
   for (const auto& builder : game.FindAll<castle::BuilderObject>()) {
-    if (builder->IsOpen()) game.Tap(builder->Button());
+    if (builder->IsOpen()) game.Drag(builder->DragObject(), builder->DragTarget());
   }
   game.WaitUntil([] { return Player().GetCountStar() < 85; });
   game.Wait(4);
@@ -281,6 +286,41 @@ TEST_F(OrdersPlay, OrdersStopAtTheStarCapAndReturnAfterABuild) {
 
   OpenBoard();
   EXPECT_GT(Tasks().GetCountActiveTasks(), 0);
+}
+
+// Completions, sorts, flights into the box and changes of screen overlap in every way; the strip must always recover.
+TEST_F(OrdersPlay, StripComesToRestAfterHastyPlay) {
+  const Board board = Play({.level = 105, .board = {{{kToolbox, 3, 3}, {kBasket, 4, 3}}}}, {});
+  RandomSource random(7);
+  for (int round = 0; round < 8; ++round) {
+    for (int step = 0; step < 12; ++step) {
+      const auto missing = Tasks().GetAllNotCompleteSubTaskItemSettings();
+      if (!missing.empty() && board->IsHaveEmptyCells()) {
+        board->CreateItem(missing.at(random.Range(0, static_cast<int>(missing.size()))), false);
+        Tasks().UpdateCompletedAndSortingTaskItems(true);
+      }
+      game.Wait(random.Range(0.f, 0.8f));
+      for (const auto& view : Tasks().GetTaskItems(true, true)) {
+        if (view->IsShown() && random.Range(0, 2) == 0) view->CompleteTask();
+      }
+      Player().SetCountStar(0, false);  // Clear of the cap.
+      if (step == round) GoTo(ScreensController::kCastleScreen);
+      if (step == round + 2) GoTo(ScreensController::kBoardScreen);
+    }
+    SettleOrders(game);
+
+    ASSERT_TRUE(Strip().IsScrollEnabled());
+    ASSERT_FALSE(Tasks().IsPlayNowTaskComplete());
+    ASSERT_GT(Tasks().GetCountActiveTasks(), 0);
+    for (const auto& view : Tasks().GetTaskItems(false, false)) {
+      ASSERT_EQ(view->Node().LocalPosition(), kZero);
+      ASSERT_EQ(view->GetSubTaskItems().at(0)->Node().WorldScale(), kOne);
+      ASSERT_EQ(view->SortingItem()->Node().Size().x, view->Node().Size().x);
+    }
+    for (const auto& settings : Box().GetAllItemsSettings()) ASSERT_TRUE(Box().CheckContainsItemSettings(settings));
+  }
+  EXPECT_GT(Player().GetCountCompleteTasks(), 20);
+  EXPECT_EQ(board.Faults(), "");
 }
 
 TEST_F(OrdersPlay, SavedOrdersThatCannotBeShownAreDropped) {

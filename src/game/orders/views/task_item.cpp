@@ -73,6 +73,7 @@ void TaskItem::Describe(Fields<TaskItem>& fields) {
   fields.Required("_rewardsContainer", &TaskItem::_rewardsContainer);
   fields.Required("_onCompleteButton", &TaskItem::_onCompleteButton);
   fields.Required("_completeButtonText", &TaskItem::_completeButtonText);
+  fields.Optional("_personRise", &TaskItem::_personRise);
 }
 
 // ---- Building
@@ -213,6 +214,12 @@ bool TaskItem::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
 }
 
 // ---- Showing and hiding
+
+// A figure ends at the waist, so it rests on the counter until there is a bubble to look over.
+void TaskItem::LateTick() {
+  const Vec2 position{0, _personRise * _root->LocalScale().x};
+  if (_personDummy->AnchoredPosition() != position) _personDummy->SetAnchoredPosition(position);
+}
 
 void TaskItem::Show(bool smoothly, float time, float delay, Action onComplete, Action onUpdate) {
   SortingItem()->ShowWidth(smoothly, time);

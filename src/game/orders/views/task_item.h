@@ -75,6 +75,8 @@ class TaskItem : public EventItem {
   // Of the rewards and the widgets, above the view's base order.
   static constexpr int kRewardOrder = 60;
 
+  void LateTick() override;
+
   void Build(bool smoothly);
   void BuildRewards();
   void UpdateSizeItem(bool smoothly);
@@ -106,6 +108,8 @@ class TaskItem : public EventItem {
   Ref<SceneObject> _rewardsContainer;
   Ref<ui::AnimatedButton> _onCompleteButton;
   Ref<SceneObject> _completeButtonText;
+  // How far above the counter the person stands while the bubble is open.
+  float _personRise = 0;
 
   std::string _sortingLayer;
   int _sortingOrder = 0;
