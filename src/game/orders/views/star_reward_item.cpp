@@ -29,7 +29,6 @@ void Land(Ref<ui::GameItem> star) {
 
 void FlyToStarPanel(Ref<ui::GameItem> star, float time) {
   const Ref<castle::StarPanel> panel = CastleHud().StarPanel();
-  if (!panel) return Land(star);
   star->SetParent(panel->StarDummy());
   star->SetSortingLayerAndOrder(panel->GetSortingLayer(), panel->GetSortingOrder() + kOverPanelOrder);
   star->EnableTrail();
