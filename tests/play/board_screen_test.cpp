@@ -75,8 +75,6 @@ TEST_F(BoardScreenTest, EveryKindInEveryStateSurvivesARelaunch) {
 
 TEST_F(BoardScreenTest, AChangeIsWrittenOnceInTheNextFrame) {
   Start();
-  BoardScreen().Save(false);
-  game.Step();
   const auto saveId = [&] { return game.Saved("main_game_field").At("saveId").AsInt(); };
   const int before = static_cast<int>(saveId());
   for (const int x : {0, 1, 2}) board->Put({"01_sea_01", x, 0});
@@ -85,6 +83,12 @@ TEST_F(BoardScreenTest, AChangeIsWrittenOnceInTheNextFrame) {
   game.Kill();
   ComeBackAfter(0);
   EXPECT_EQ(board->Count("01_sea_01"), 3);
+}
+
+TEST_F(BoardScreenTest, TheOrderMadeAtStartUpSurvivesACrash) {
+  GameTest::Start();
+  game.Kill();
+  EXPECT_THAT(game.Saved("main_game_field").At("tasks").ToJson(), HasSubstr("special_task_1"));
 }
 
 TEST_F(BoardScreenTest, ANewGameHasEveryGeneratorPart) {

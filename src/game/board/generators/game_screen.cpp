@@ -65,6 +65,8 @@ void GameScreen::Init() {
   MainGameField->Init();
   EventsController->Init();
   _bubbleController = std::make_unique<board::BubbleController>();
+  // The profile already counts a special order that was made just now as given, so it must not be lost.
+  Save(true);
 
   const auto finish = [this] {
     _background->UpdateBackgroundSize();
