@@ -131,6 +131,13 @@ TEST_F(OrdersPlay, NewPlayerMakesAGeneratorAndHandsInTheFirstOrder) {
   EXPECT_EQ(Player().GetCountCompleteTasks(), 1);
 }
 
+TEST_F(OrdersPlay, ScriptedOrderMadeAtStartUpSurvivesACrash) {
+  Start();
+  game.Kill();
+  game.Launch();
+  EXPECT_TRUE(Tasks().CheckHaveSpecialTaskByName("special_task_1"));
+}
+
 TEST_F(OrdersPlay, CompletableOrderSortsToTheFrontAndComesIntoSight) {
   const Board board = Play({.level = 103, .board = {{{kTool1, 0, 0}, {kTool1, 1, 0}, {kFruit, 3, 3}}}},
                            {{"prince", {"05_tools_01"}},

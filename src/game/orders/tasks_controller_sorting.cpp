@@ -6,7 +6,7 @@
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/orders/views/task_item.h"
-#include "game/orders/views/view_helpers.h"
+#include "game/shell/helpers/after_all.h"
 #include "game/shell/log.h"
 
 namespace game::orders {
@@ -35,8 +35,10 @@ auto GetSortKey(const Ref<TaskItem>& view) {
                     progress == 0 && task.GetForceMoveLastPosition());
 }
 
-int CountUnlocked(const TasksController::Views& views) {
-  return static_cast<int>(std::ranges::count(views, false, &TaskItem::IsLockItem));
+// With no such view, `onComplete` never runs.
+Action AfterAllUnlocked(const TasksController::Views& views, Action onComplete) {
+  const auto count = static_cast<size_t>(std::ranges::count(views, false, &TaskItem::IsLockItem));
+  return count > 0 ? shell::AfterAll(count, onComplete) : Action();
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ bool TasksController::CheckNeedSortingTaskItems() const {
 void TasksController::StartSortingTask(bool smoothly, Action onComplete) {
   // A copy, because the last view to arrive may start the next sort from inside this loop.
   const Views views = _taskItems;
-  const Action onPlaced = AfterAll(static_cast<int>(views.size()), onComplete);
+  const Action onPlaced = shell::AfterAll(views.size(), onComplete);
   int place = 0;
   for (const Ref<TaskItem>& view : views) MoveToPlace(view, place++, smoothly, onPlaced);
 }
@@ -142,7 +144,7 @@ void TasksController::FocusOnTaskByType(TypeTask kind, bool smoothly, float time
 void TasksController::ShowTasks(bool smoothly, float time, float delay, Action onComplete) {
   Views views = _taskItems;
   std::erase_if(views, [](const Ref<TaskItem>& view) { return view->TaskData()->GetForceComplete(); });
-  const Action onShown = AfterAll(CountUnlocked(views), onComplete);
+  const Action onShown = AfterAllUnlocked(views, onComplete);
   for (const Ref<TaskItem>& view : views) {
     if (!view->IsLockItem()) view->IsShown() ? onShown() : view->Show(smoothly, time, delay, onShown);
     delay += kShowStagger;
@@ -151,7 +153,7 @@ void TasksController::ShowTasks(bool smoothly, float time, float delay, Action o
 
 void TasksController::HideTasks(bool smoothly, float time, float delay, Action onComplete) {
   const Views views = _taskItems;
-  const Action onHidden = AfterAll(CountUnlocked(views), onComplete);
+  const Action onHidden = AfterAllUnlocked(views, onComplete);
   for (const Ref<TaskItem>& view : views) {
     if (!view->IsLockItem()) view->IsShown() ? view->Hide(smoothly, time, delay, onHidden) : onHidden();
     delay += kShowStagger;

@@ -14,6 +14,7 @@
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/user.h"
 #include "game/shell/audio/sound_manager.h"
+#include "game/shell/helpers/after_all.h"
 #include "game/shell/log.h"
 #include "game/ui/buttons/animated_button.h"
 #include "game/ui/effects/mask_stencil.h"
@@ -101,8 +102,7 @@ void TaskItem::SendAnalytics() const {
 }
 
 void TaskItem::StartFlyItem(Action onComplete) {
-  const Action onArrive = AfterAll(static_cast<int>(_subTaskItems.size()), onComplete);
-  if (_subTaskItems.empty()) onComplete();
+  const Action onArrive = shell::AfterAll(_subTaskItems.size(), onComplete);
   float delay = 0;
   for (const Ref<SubTaskItem>& view : _subTaskItems) {
     if (view->ItemFromField()) {

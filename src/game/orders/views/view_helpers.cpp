@@ -15,10 +15,4 @@ Ref<board::Item> CreateItemPicture(const shell::Record& itemData, NodeRef parent
   return item;
 }
 
-Action AfterAll(int count, Action onComplete) {
-  return Unowned([left = std::make_shared<int>(count), onComplete] {
-    if (--*left == 0) onComplete();
-  });
-}
-
 }  // namespace game::orders

@@ -19,7 +19,4 @@ inline constexpr std::string_view kDefaultTag = "Untagged";
 // A view of the recorded item that takes no input. A missing template is reported, and gives none.
 Ref<board::Item> CreateItemPicture(const shell::Record& itemData, NodeRef parent);
 
-// An action to hand to `count` animations: the last of them to call it runs `onComplete`.
-Action AfterAll(int count, Action onComplete);
-
 }  // namespace game::orders
