@@ -60,7 +60,7 @@ void Surroundings::BlinkInfoPanel(float delay) {
 }
 
 Surroundings::FlightTarget Surroundings::CrystalCounter() {
-  return TargetIn(CastleHud().CrystalPanel(), &castle::CrystalsPanel::CrystalDummy);
+  return TargetIn(CastleHud().CrystalsPanel(), &castle::CrystalsPanel::CrystalDummy);
 }
 
 Surroundings::FlightTarget Surroundings::EnergyCounter() {

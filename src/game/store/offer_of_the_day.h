@@ -11,6 +11,11 @@ class OfferOfTheDay : public Object {
   static void Describe(Fields<OfferOfTheDay>&) {}
 
   void UpdateTime() {}
+  bool IsAvailable() const { return false; }
+
+  bool freeRewardHasBeenTakenAway = false;
+  Event<> OnRefresh;
+  Event<> OnTakeFreeReward;
 };
 
 }  // namespace game::store

@@ -45,6 +45,7 @@ class TutorialController : public Object {
   void OnCreatedItemInBox(const std::string& /*itemName*/) {}
   void OnAddItemInGameFieldFromBox(const std::string& /*itemName*/) {}
   bool TryStartStep_10(float /*delay*/) { return false; }
+  void OnShowShowBottomHudInMainScreen() {}
 };
 
 }  // namespace game::tutorial

@@ -1,13 +1,24 @@
 #pragma once
 
-#include "game/ui/sorted_view.h"
+#include "game/castle/interface/hud_panel.h"
 
 namespace game::castle {
 
-// Placeholder: answers as when nothing is running.
-class CrystalsPanel : public ui::SortedView {
+class NoteMarker;
+
+// The crystal counter, which is also the way to the store. It wears a marker while the day's free gift waits there.
+class CrystalsPanel : public CurrencyPanel {
  public:
-  Ref<SceneObject> CrystalDummy() const { return Node(); }
+  static void Describe(Fields<CrystalsPanel>& fields);
+
+  void Init();
+  Ref<SceneObject> CrystalDummy() const { return _crystalDummy; }
+  void UpdateCountCrystals(bool smoothly);
+  void UpdateNoteMarker(bool smoothly);
+
+ private:
+  Ref<SceneObject> _crystalDummy;
+  Ref<NoteMarker> _noteMarker;
 };
 
 }  // namespace game::castle

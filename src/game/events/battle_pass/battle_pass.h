@@ -16,6 +16,15 @@ class BattlePass : public Object {
   void SetCountItemsForGameField(int /*value*/) {}
   int GetCountFxByItemName(const std::string& /*itemName*/) const { return 0; }
   int GetCountRewardByDifficultyTask(int /*difficulty*/) const { return 0; }
+  int GetCountAvailableRewards() const { return 0; }
+
+  double remainingTime = 0;
+
+  Event<> OnChangeState;
+  Event<> OnChangeGoldPassStatus;
+  Event<> OnTakeReward;
+  Event<> OnPassLevel;
+  Event<> _OnIconFlyComplete;
 };
 
 }  // namespace game::events

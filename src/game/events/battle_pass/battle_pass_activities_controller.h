@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "game/events/battle_pass/battle_pass.h"
 #include "game/profile/documents/activity_document.h"
 
 namespace game::board {
@@ -8,8 +9,6 @@ class ItemSettings;
 }
 
 namespace game::events {
-
-class BattlePass;
 
 // Owns and saves the five seasonal passes.
 // Placeholder: answers as when nothing is running.
@@ -27,9 +26,13 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
   Ref<BattlePass> GetActiveBattlePass() const { return nullptr; }
   Ref<board::ItemSettings> TryGetItemSettingsForGameField() { return nullptr; }
   void OnDecrementEnergy(int /*value*/) {}
+  std::vector<Ref<BattlePass>> GetAllActiveBattlePass() const { return {}; }
 
-  std::shared_ptr<BattlePass> foolsKing;
-  std::shared_ptr<BattlePass> newMoon;
+  std::shared_ptr<BattlePass> christmas = std::make_shared<BattlePass>();
+  std::shared_ptr<BattlePass> easterPreparations = std::make_shared<BattlePass>();
+  std::shared_ptr<BattlePass> foolsKing = std::make_shared<BattlePass>();
+  std::shared_ptr<BattlePass> newMoon = std::make_shared<BattlePass>();
+  std::shared_ptr<BattlePass> halloween = std::make_shared<BattlePass>();
 };
 
 }  // namespace game::events

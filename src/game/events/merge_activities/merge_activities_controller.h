@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "game/events/merge_activities/merge_activities_settings.h"
+#include "game/events/merge_activities/merge_activity.h"
 #include "game/profile/documents/activity_document.h"
 
 namespace game::events {
@@ -23,6 +24,12 @@ class MergeActivitiesController : public profile::ActivityDocument {
   Event<double, bool, bool> OnUpdateTime;
 
   Ref<MergeActivitiesSettings> GetActiveMergeActivitiesSettings() const { return nullptr; }
+  Ref<MergeActivity> GetActiveMergeActivity() const { return nullptr; }
+  bool IsTreasuryEnable() const { return true; }
+
+  std::shared_ptr<MergeActivity> summerHarvest = std::make_shared<MergeActivity>();
+  std::shared_ptr<MergeActivity> craftsFair = std::make_shared<MergeActivity>();
+  std::shared_ptr<MergeActivity> minstrelFestival = std::make_shared<MergeActivity>();
 };
 
 }  // namespace game::events

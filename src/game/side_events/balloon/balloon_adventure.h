@@ -12,11 +12,14 @@ class BalloonAdventure : public Object {
 
   bool isAvailable = false;
   bool isGenerate = false;
+  double time = 0;
   bool _wasOpenedDialogAfterStartGame = false;
   bool _needForceOpenScreen = false;
 
   void Init() {}
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
+
+  Event<> OnChangeState;
 };
 
 }  // namespace game::side_events

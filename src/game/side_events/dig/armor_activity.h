@@ -17,6 +17,8 @@ class ArmorActivity : public Object {
   bool IsActive() const { return false; }
   Ref<ArmorSettings> GetArmorSettings() const { return nullptr; }
   void IncrementMoveCount(int /*count*/) {}
+
+  double remainingTime = 0;
 };
 
 }  // namespace game::side_events

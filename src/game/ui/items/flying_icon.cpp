@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/canvas_group.h"
+#include "game/shell/helpers/common_functions.h"
 
 namespace game::ui {
 
@@ -22,6 +23,11 @@ void FlyingIcon::SetGlobalPosition(Vec2 position) {
 
 void FlyingIcon::MoveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, Ease easy) {
   _ltd.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
+}
+
+void FlyingIcon::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle, float curveLenght, Ease easy) {
+  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLenght);
+  _ltd.Play("move", Tween::MoveLocalAlong(this, curve, time).Delay(delay).Ease(easy), onComplete);
 }
 
 void FlyingIcon::SetScale(Vec2 scale) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/ui/dialogs/closable_dialog.h"
+
+namespace game::castle {
+
+// Explains where stars come from, to a player who has too few, and makes the play button blink.
+class PlayToBuildLocationDialog : public ui::ClosableDialog {
+ public:
+  static void Describe(Fields<PlayToBuildLocationDialog>& fields);
+
+  void Init() override;
+  bool Hide(bool needRemove) override;
+  bool EmptyClickHandler() override;
+
+ private:
+  void OnShownComplete() override;
+  void ShowContent(Action onComplete) { PlayContent("show", std::move(onComplete)); }
+  void HideContent(Action onComplete) { PlayContent("hide", std::move(onComplete)); }
+  void PlayContent(const std::string& clip, Action onComplete);
+  void PlayBlinkAnimationPlayButton();
+  void StopBlinkAnimationPlayButton();
+
+  Ref<Animator> _gamePlayOrderAnimator;
+  Tween _contentAnimationLtd;
+};
+
+}  // namespace game::castle

@@ -1,0 +1,54 @@
+#include "game/hud/rewards/reward_views.h"
+
+#include <algorithm>
+
+#include "game/board/items/item.h"
+#include "game/hud/rewards/reward_item.h"
+#include "game/merge/game_helper.h"
+#include "game/profile/rewards/reward_settings.h"
+#include "game/profile/rewards/rewards.h"
+#include "game/shell/log.h"
+
+namespace game::hud::ChestReward {
+namespace {
+
+void GivePicture(Ref<CustomRewardItem> view, const board::ItemSettings& settings) {
+  if (!view) return shell::Log::Assert("[RewardViews] The custom view cannot carry a picture");
+  const shell::Record record = settings.GetSerializeData();
+  const Ref<board::Item> original = merge::GameHelper::LoadItem(record);
+  if (!original) return;
+  const Ref<board::Item> item = Instantiate(original, view->Node());
+  item->Init(record);
+  item->SetMode(board::TypeMode::NotInteractive);
+  view->SetCustomReward(item->Node());
+}
+
+}  // namespace
+
+void AddRewardViews(RewardViews& views, const profile::Rewards& pack, std::string_view layer, int order,
+                    FunctionView<Ref<RewardItem>(profile::TypeReward)> createItem) {
+  for (const Ref<profile::RewardSettings>& entry : pack.rewards) {
+    const auto amount = entry.As<profile::RewardsSimpleSettings>();
+    const auto itemEntry = entry.As<profile::RewardItemSettings>();
+    const Ref<board::ItemSettings> item = itemEntry ? itemEntry->GetItemSettings() : nullptr;
+    if (!amount && !item) continue;
+    const profile::TypeReward type = amount ? amount->GetTypeReward() : profile::TypeReward::Custom;
+    const int count = amount ? amount->GetCount() : 1;
+
+    const auto found = std::ranges::find_if(views, [&](const Ref<RewardItem>& view) {
+      if (amount) return view->GetTypeReward() == type;
+      const auto custom = view.As<CustomRewardItem>();
+      return custom && custom->GetCustomRewardName() == item->GetItemName();
+    });
+    if (found != views.end()) {
+      (*found)->AddDeltaCount(count);
+    } else if (const Ref<RewardItem> view = createItem(type)) {
+      view->SetCount(count);
+      if (item) GivePicture(view.As<CustomRewardItem>(), *item);
+      view->SetSortingLayerAndOrder(layer, order);
+      views.push_back(view);
+    }
+  }
+}
+
+}  // namespace game::hud::ChestReward
