@@ -1,6 +1,5 @@
 #include "game/castle/interface/hud_group.h"
 
-
 namespace game::castle {
 namespace {
 

@@ -8,7 +8,7 @@ class Button;
 namespace game::ui {
 class AnimatedButton;
 class ProgressLabel;
-}
+}  // namespace game::ui
 
 namespace game::castle {
 

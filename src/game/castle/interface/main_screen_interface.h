@@ -39,17 +39,31 @@ class MainScreenInterface : public ui::Interactable {
   void OnChangeCanvasSize();
 
   // ---- The groups. Each gives the seconds until its last slide ends, or 0 when nothing had to move.
-  float ShowTopHud(bool smoothly, float delay, Action onComplete = {}) { return _top.Show(smoothly, delay, onComplete); }
-  float ShowLeftHud(bool smoothly, float delay, Action onComplete = {}) { return _left.Show(smoothly, delay, onComplete); }
-  float ShowRightHud(bool smoothly, float delay, Action onComplete = {}) { return _right.Show(smoothly, delay, onComplete); }
+  float ShowTopHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _top.Show(smoothly, delay, onComplete);
+  }
+  float ShowLeftHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _left.Show(smoothly, delay, onComplete);
+  }
+  float ShowRightHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _right.Show(smoothly, delay, onComplete);
+  }
   float ShowBottomHud(bool smoothly, float delay, Action onComplete = {});
   float ShowLeftAndRightHud(bool smoothly, float delay, Action onComplete = {});
   float ShowAllHud(bool smoothly, float delay, Action onComplete = {});
 
-  float HideTopHud(bool smoothly, float delay, Action onComplete = {}) { return _top.Hide(smoothly, delay, onComplete); }
-  float HideLeftHud(bool smoothly, float delay, Action onComplete = {}) { return _left.Hide(smoothly, delay, onComplete); }
-  float HideRightHud(bool smoothly, float delay, Action onComplete = {}) { return _right.Hide(smoothly, delay, onComplete); }
-  float HideBottomHud(bool smoothly, float delay, Action onComplete = {}) { return _bottom.Hide(smoothly, delay, onComplete); }
+  float HideTopHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _top.Hide(smoothly, delay, onComplete);
+  }
+  float HideLeftHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _left.Hide(smoothly, delay, onComplete);
+  }
+  float HideRightHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _right.Hide(smoothly, delay, onComplete);
+  }
+  float HideBottomHud(bool smoothly, float delay, Action onComplete = {}) {
+    return _bottom.Hide(smoothly, delay, onComplete);
+  }
   float HideLeftAndRightHud(bool smoothly, float delay);
   float HideLeftRightBottomHud(bool smoothly, float delay);
   float HideAllHud(bool smoothly, float delay);

@@ -8,11 +8,11 @@
 #include "game/castle/interface/location_progress_panel.h"
 #include "game/castle/interface/star_panel.h"
 #include "game/castle/interface/stickers_button.h"
+#include "game/shell/helpers/after_all.h"
 #include "game/shell/helpers/rect_transform_extensions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/settings/game_settings.h"
-#include "game/shell/helpers/after_all.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/ui/buttons/animated_button.h"
 
@@ -69,8 +69,9 @@ void MainScreenInterface::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
 // The hiding places are measured with everything at rest.
 void MainScreenInterface::OnChangeCanvasSize() {
   std::vector<std::pair<Ref<SceneObject>, Vec2>> positions;
-  for (GameObjectInfo* info : {&_top.Info(), &_left.Info(), &_right.Info(), &_bottom.Info(), &_locationProgressPanelInfo,
-                               &_openGameScreenButtonInfo, &_stickersButtonInfo, &_skipBuildButtonInfo}) {
+  for (GameObjectInfo* info :
+       {&_top.Info(), &_left.Info(), &_right.Info(), &_bottom.Info(), &_locationProgressPanelInfo,
+        &_openGameScreenButtonInfo, &_stickersButtonInfo, &_skipBuildButtonInfo}) {
     positions.emplace_back(info->GameObject(), info->GameObject()->LocalPosition());
     info->ReturnToInitAnchoredPosition(false);
   }

@@ -25,10 +25,14 @@ constexpr float kScreenMargin = 12;
 // None for a kind that gifts do not hold.
 std::optional<float> ViewScale(TypeReward type) {
   switch (type) {
-    case TypeReward::Crystals: return 0.7f;
-    case TypeReward::Energy: return 0.6f;
-    case TypeReward::Custom: return 0.55f;
-    default: return std::nullopt;
+    case TypeReward::Crystals:
+      return 0.7f;
+    case TypeReward::Energy:
+      return 0.6f;
+    case TypeReward::Custom:
+      return 0.55f;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -67,8 +67,9 @@ void StarPanel::FlyStar(Ref<SceneObject> parent, float delay, Action onArrival) 
   star->SetScale(star->Node().LocalScale() * kFlightGrowth, kFlightTime, delay);
   star->EnableTrail();
   star->RotateLocalEulerAnglesZ(kFlightSpin, kFlightTime, delay, {}, Ease::InCubic);
-  star->MoveCurveToLocalPosition(kZero, kFlightTime, delay, {star, land}, [] { shell::PlayCue("fly_items_from_task"); },
-                                 kCurveAngle, kCurveLength, Ease::InCubic);
+  star->MoveCurveToLocalPosition(
+      kZero, kFlightTime, delay, {star, land}, [] { shell::PlayCue("fly_items_from_task"); }, kCurveAngle, kCurveLength,
+      Ease::InCubic);
 }
 
 void StarPanel::SetSortingLayer(std::string_view layer) {

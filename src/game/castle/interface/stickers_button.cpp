@@ -28,10 +28,14 @@ template <class Use>
 auto WithRecord(TypeMode mode, Use use) {
   const Ref<events::MergeActivitiesController> activities = events::MergeActivitiesController::Instance();
   switch (mode) {
-    case TypeMode::SummerHarvest: return use(*activities->summerHarvest);
-    case TypeMode::CraftsFair: return use(*activities->craftsFair);
-    case TypeMode::MinstrelFestival: return use(*activities->minstrelFestival);
-    default: return use(Player().GetMainGameField());
+    case TypeMode::SummerHarvest:
+      return use(*activities->summerHarvest);
+    case TypeMode::CraftsFair:
+      return use(*activities->craftsFair);
+    case TypeMode::MinstrelFestival:
+      return use(*activities->minstrelFestival);
+    default:
+      return use(Player().GetMainGameField());
   }
 }
 
@@ -41,10 +45,14 @@ std::vector<Ref<merge::MergeSettings>> GroupsOf(TypeMode mode) {
     return std::vector{catalogue.GetMergeGroup(bonus), catalogue.GetMergeGroup(main)};
   };
   switch (mode) {
-    case TypeMode::SummerHarvest: return pair("01_summer_harvest_bonus", "01_summer_harvest_main");
-    case TypeMode::CraftsFair: return pair("01_crafts_fair_bonus", "01_crafts_fair_main");
-    case TypeMode::MinstrelFestival: return pair("01_minstrel_festival_bonus", "01_minstrel_festival_main");
-    default: return catalogue.GetAvailableMergeSettingsForStickers();
+    case TypeMode::SummerHarvest:
+      return pair("01_summer_harvest_bonus", "01_summer_harvest_main");
+    case TypeMode::CraftsFair:
+      return pair("01_crafts_fair_bonus", "01_crafts_fair_main");
+    case TypeMode::MinstrelFestival:
+      return pair("01_minstrel_festival_bonus", "01_minstrel_festival_main");
+    default:
+      return catalogue.GetAvailableMergeSettingsForStickers();
   }
 }
 

@@ -40,17 +40,15 @@ void BoxItem::ForEachPart(FunctionView<void(Canvas&, int)> visit) const {
 void BoxItem::SetSortingLayer(std::string_view layer) {
   FlyingIcon::SetSortingLayer(layer);
   ForEachPart([&](Canvas& part, int) { ui::MoveToLayer(part, layer); });
-  for (const Ref<ParticleSystem>& effect : {_raysEffect, _sparksEffect}) {
-    if (effect) effect->SetLayer(layer);
-  }
+  Particles::SetSortingLayerAllParticleSystems(_raysEffect, layer);
+  Particles::SetSortingLayerAllParticleSystems(_sparksEffect, layer);
 }
 
 void BoxItem::SetSortingOrder(int order) {
   FlyingIcon::SetSortingOrder(order);
   ForEachPart([&](Canvas& part, int distance) { part.SetOrder(order + distance); });
-  for (const Ref<ParticleSystem>& effect : {_raysEffect, _sparksEffect}) {
-    if (effect) effect->SetOrder(order + kEffectsOrder);
-  }
+  Particles::SetSortingOrderAllParticleSystems(_raysEffect, order + kEffectsOrder);
+  Particles::SetSortingOrderAllParticleSystems(_sparksEffect, order + kEffectsOrder);
 }
 
 void BoxItem::OpenBox(Action onComplete) {

@@ -15,13 +15,13 @@
 #include "game/hud/rewards/reward_item.h"
 #include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
+#include "game/shell/helpers/after_all.h"
 #include "game/shell/helpers/particle_system_extensions.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/shell/text/text_manager.h"
-#include "game/shell/helpers/after_all.h"
 #include "game/side_events/academy/academy_dialog.h"
 #include "game/side_events/academy/academy_gift_item.h"
 #include "game/side_events/dig/armor_stage_reward_item.h"
@@ -51,11 +51,15 @@ struct Look {
 
 const Look& LookOf(TypeMode mode) {
   static constexpr std::array<Look, 9> kLooks{{
-      {kBox, 0.2f, 0}, {kFinalBox, 0.2f, 0},  // location
-      {kBox, 0.25f, 0.6f}, {kFinalBox, 0.25f, 0.6f},  // academy
-      {"", 1, 0},  // the archers bring their own box
-      {kBox, 0.25f, 0.75f}, {kFinalBox, 0.25f, 0.75f},  // dig
-      {kBox, 0.25f, 0.75f}, {kFinalBox, 0.25f, 0.75f},  // journey
+      {kBox, 0.2f, 0},
+      {kFinalBox, 0.2f, 0},  // location
+      {kBox, 0.25f, 0.6f},
+      {kFinalBox, 0.25f, 0.6f},  // academy
+      {"", 1, 0},                // the archers bring their own box
+      {kBox, 0.25f, 0.75f},
+      {kFinalBox, 0.25f, 0.75f},  // dig
+      {kBox, 0.25f, 0.75f},
+      {kFinalBox, 0.25f, 0.75f},  // journey
   }};
   return kLooks.at(static_cast<size_t>(mode));
 }
@@ -165,7 +169,7 @@ void ChestRewardDialog::InitMode(TypeMode mode, Packs rewards) {
   ListenTo(_tapToContinue->Button());
 
   const int order = GetSortingOrder() + kDecorationOrder;
-  _konfetti->SetLayerAndOrder(GetSortingLayer(), order);
+  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(), order);
   _konfetti->Node().SetActive(false);
   for (const Ref<Canvas>& canvas : _garlandCanvases) canvas->SetLayerAndOrder(GetSortingLayer(), order);
   for (const Ref<Canvas>& canvas : _textCanvases) canvas->SetLayerAndOrder(GetSortingLayer(), order);
@@ -200,7 +204,8 @@ void ChestRewardDialog::BuildRewardItems() {
 }
 
 Ref<RewardItem> ChestRewardDialog::CreateItem(TypeReward type) {
-  if (type != TypeReward::Crystals && type != TypeReward::Energy && type != TypeReward::Star && type != TypeReward::Custom) {
+  if (type != TypeReward::Crystals && type != TypeReward::Energy && type != TypeReward::Star &&
+      type != TypeReward::Custom) {
     shell::Log::Assert("[ChestRewardDialog] No view for {}", EnumName(type));
     return nullptr;
   }

@@ -18,7 +18,7 @@ class ObjectsOnCurve;
 class SmoothText;
 class TapToContinue;
 class TextAnimated;
-}
+}  // namespace game::ui
 
 namespace game::hud {
 

@@ -13,6 +13,8 @@
 namespace game::hud::ChestReward {
 namespace {
 
+namespace Particles = shell::ParticleSystemExtensions;
+
 constexpr int kParticlesOrder = -2;
 constexpr int kCountOrder = 50;
 constexpr float kTakeRise = 150;
@@ -63,12 +65,12 @@ void RewardItem::UpdateCountText() {
 
 void RewardItem::SetSortingLayer(std::string_view layer) {
   FlyingIcon::SetSortingLayer(layer);
-  _particleSystem->SetLayer(layer);
+  Particles::SetSortingLayerAllParticleSystems(_particleSystem, layer);
 }
 
 void RewardItem::SetSortingOrder(int order) {
   FlyingIcon::SetSortingOrder(order);
-  _particleSystem->SetOrder(order + kParticlesOrder);
+  Particles::SetSortingOrderAllParticleSystems(_particleSystem, order + kParticlesOrder);
 }
 
 void RewardItem::Show(bool smoothly, float time, float delay, Action onComplete) {

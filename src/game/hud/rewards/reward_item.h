@@ -6,7 +6,7 @@
 namespace engine {
 class ParticleSystem;
 class Text;
-}
+}  // namespace engine
 namespace game::board {
 class Item;
 }

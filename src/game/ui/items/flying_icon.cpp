@@ -25,8 +25,10 @@ void FlyingIcon::MoveToLocalPosition(Vec2 position, float time, float delay, Act
   _ltd.Play("move", Tween::MoveLocal(this, position, time).Delay(delay).Ease(easy), onComplete);
 }
 
-void FlyingIcon::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle, float curveLenght, Ease easy) {
-  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLenght);
+void FlyingIcon::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle,
+                                          float curveLenght, Ease easy) {
+  const std::vector<Vec2> curve =
+      shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), position, angle, curveLenght);
   _ltd.Play("move", Tween::MoveLocalAlong(this, curve, time).Delay(delay).Ease(easy), onComplete);
 }
 

@@ -25,7 +25,8 @@ class FlyingIcon : public SortedView {
   void MoveToLocalPosition(Vec2 position, float time, float delay = 0, Action onComplete = {},
                            Ease easy = Ease::Linear);
   // Along an arc; see `CommonFunctions::BuildFlyCurve`.
-  void MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle, float curveLenght, Ease easy = Ease::Linear);
+  void MoveCurveToLocalPosition(Vec2 position, float time, float delay, Action onComplete, float angle,
+                                float curveLenght, Ease easy = Ease::Linear);
 
   void SetScale(Vec2 scale);
   void SetScale(Vec2 scale, float time, float delay = 0, Action onComplete = {}, Ease easy = Ease::Linear);

@@ -46,7 +46,8 @@ void OffersContainer::UpdateOfferButtons() {
 }
 
 bool OffersContainer::CheckContainsOfferButton(const Offer& offer) const {
-  return std::ranges::any_of(_offerButtons, [&](const Ref<OfferButton>& button) { return button->OfferData() == offer; });
+  return std::ranges::any_of(_offerButtons,
+                             [&](const Ref<OfferButton>& button) { return button->OfferData() == offer; });
 }
 
 void OffersContainer::CreateOfferButton(const Offer& offer) {

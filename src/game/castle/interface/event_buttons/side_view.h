@@ -6,7 +6,7 @@
 namespace engine {
 class ScrollView;
 class Text;
-}
+}  // namespace engine
 namespace game::ui {
 class TransparentScrollItems;
 }
