@@ -4,7 +4,7 @@
 
 #include "game/board/items/item.h"
 #include "game/hud/rewards/reward_item.h"
-#include "game/merge/game_helper.h"
+#include "game/orders/views/view_helpers.h"
 #include "game/profile/rewards/reward_settings.h"
 #include "game/profile/rewards/rewards.h"
 #include "game/shell/log.h"
@@ -14,13 +14,8 @@ namespace {
 
 void GivePicture(Ref<CustomRewardItem> view, const board::ItemSettings& settings) {
   if (!view) return shell::Log::Assert("[RewardViews] The custom view cannot carry a picture");
-  const shell::Record record = settings.GetSerializeData();
-  const Ref<board::Item> original = merge::GameHelper::LoadItem(record);
-  if (!original) return;
-  const Ref<board::Item> item = Instantiate(original, view->Node());
-  item->Init(record);
-  item->SetMode(board::TypeMode::NotInteractive);
-  view->SetCustomReward(item->Node());
+  const Ref<board::Item> item = orders::CreateItemPicture(settings.GetSerializeData(), view);
+  if (item) view->SetCustomReward(item->Node());
 }
 
 }  // namespace
