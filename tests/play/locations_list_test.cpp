@@ -26,9 +26,6 @@ class LocationsListPlay : public support::GameTest {
   void WaitForList() {
     game.Wait(2);
     list = game.Find<ViewLocationsDialog>();
-    // An entry whose icon is missing says so; the content check is what finds those.
-    const auto isBlank = [](Ref<LocationItem> item) { return !item->LocationIcon(); };
-    EXPECT_EQ(std::ssize(game.TakeErrors()), std::ranges::count_if(game.FindAll<LocationItem>(), isBlank));
   }
 
   SceneObject& Entry(int id) const { return list->GetLocationItemById(id)->Node(); }

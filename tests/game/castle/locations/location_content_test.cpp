@@ -43,7 +43,7 @@ class LocationContentTest : public support::GameTest, public testing::WithParamI
   void SetUp() override {
     game.LaunchBlank();
     location = Assets::Load<LocationSettings>(LocationSettings::PathOf(id));
-    if (!location) GTEST_SKIP() << "this location has not been made yet";
+    ASSERT_TRUE(location);
     objects = location->GetLocationObjectsSettings();
   }
 
