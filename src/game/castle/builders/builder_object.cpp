@@ -146,9 +146,10 @@ void BuilderObject::Remove(bool smoothly) {
 }
 
 void BuilderObject::Vanish(bool smoothly, float delay, Action onComplete) {
+  // A closed builder leaves the dimming alone: it may be making way for another person's.
+  if (_isOpen) LiftFade();
   _isShown = _isOpen = _isEnable = false;
   DisableParticle();
-  LiftFade();
   const Action goHome{this, [this, onComplete] { _builderButton->MoveToPosition(kZero, false, 0, 0, onComplete); }};
   const Action shrink{this, [=, this] { _builderButton->HideButton(smoothly, kPartTime, delay, goHome); }};
   const auto settle = [=, this] {
