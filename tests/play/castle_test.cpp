@@ -25,7 +25,7 @@ constexpr int kPlentyOfStars = 100000;
 
 class CastlePlay : public support::GameTest {
  protected:
-  // Past the level at which the daily gift would get in the way.
+  // Also sends away whatever greets a player of that level, such as the daily gift.
   void Start(support::SavedGame saved) {
     GameTest::Start(saved);
     game.Wait(1);
@@ -56,7 +56,8 @@ TEST_F(CastlePlay, TooFewStarsBringThePromptToPlay) {
   EXPECT_FALSE(Player().IsHaveFlag("location_1_path"));
   EXPECT_FALSE(BuilderOf("path")->IsShown());
 
-  game.Tap("CloseButton");
+  game.Wait(2);
+  game.Tap(kZero);
   support::OpenBuilder(game, "path");
 }
 
