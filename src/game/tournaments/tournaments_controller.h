@@ -2,12 +2,16 @@
 
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
+#include "game/tournaments/knights/knights_tournament.h"
+#include "game/tournaments/archers/archers_tournament.h"
 #include "game/tournaments/jumping/jumping_contest_tournament.h"
 
 namespace game::tournaments {
 
 // Placeholder: answers as when nothing is running.
 struct LocalTournaments {
+  std::shared_ptr<KnightsTournament> knightsTournament = std::make_shared<KnightsTournament>();
+  std::shared_ptr<ArchersTournament> archersTournament = std::make_shared<ArchersTournament>();
   std::shared_ptr<JumpingContestTournament> jumpingContestTournament = std::make_shared<JumpingContestTournament>();
 };
 

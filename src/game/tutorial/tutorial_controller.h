@@ -17,6 +17,8 @@ class TutorialController : public Object {
   void OnDisableGameScreen() {}
   void OnCreateItem() {}
   void OnForgetItem() {}
+  void OnAddItemInGameField() {}
+  void TransitionItemToMainGameField() {}
   void OnStartDragItem() {}
   void OnEndDragItem() {}
   void OnSpawnerDefrost() {}

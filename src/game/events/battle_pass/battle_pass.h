@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/profile/country_code.h"
+#include "platform/date_time.h"
 
 namespace game::events {
 
@@ -10,6 +12,12 @@ NAMED_ENUM(TypeEvent, Christmas, EasterPreparations, FoolsKing, Mini, NewMoon, H
 class BattlePass : public Object {
  public:
   TypeEvent GetTypeEvent() const { return TypeEvent::Mini; }
+  bool IsActive() const { return false; }
+  bool IsAvailable() const { return false; }
+  bool IsAvailable(int /*level*/, platform::DateTime /*date*/, profile::Christianity /*christianity*/) const { return false; }
+  void Generate() {}
+  static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate; }
+  platform::DateTime GetDeadZoneStartDate(platform::DateTime eventDate) const { return eventDate; }
   void AddPoints(int /*count*/) {}
   bool IsHaveItemsForGameField() const { return false; }
   int GetCountItemsForGameField() const { return 0; }

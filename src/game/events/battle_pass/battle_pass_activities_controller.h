@@ -2,6 +2,9 @@
 
 #include "engine/core/fields.h"
 #include "game/events/battle_pass/battle_pass.h"
+#include "game/events/battle_pass/christmas.h"
+#include "game/events/battle_pass/easter_preparations.h"
+#include "game/events/battle_pass/halloween.h"
 #include "game/profile/documents/activity_document.h"
 
 namespace game::board {
@@ -28,11 +31,11 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
   void OnDecrementEnergy(int /*value*/) {}
   std::vector<Ref<BattlePass>> GetAllActiveBattlePass() const { return {}; }
 
-  std::shared_ptr<BattlePass> christmas = std::make_shared<BattlePass>();
-  std::shared_ptr<BattlePass> easterPreparations = std::make_shared<BattlePass>();
+  std::shared_ptr<Christmas> christmas = std::make_shared<Christmas>();
+  std::shared_ptr<EasterPreparations> easterPreparations = std::make_shared<EasterPreparations>();
   std::shared_ptr<BattlePass> foolsKing = std::make_shared<BattlePass>();
   std::shared_ptr<BattlePass> newMoon = std::make_shared<BattlePass>();
-  std::shared_ptr<BattlePass> halloween = std::make_shared<BattlePass>();
+  std::shared_ptr<Halloween> halloween = std::make_shared<Halloween>();
 };
 
 }  // namespace game::events

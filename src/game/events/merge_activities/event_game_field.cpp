@@ -1,7 +1,5 @@
 #include "game/events/merge_activities/event_game_field.h"
 
-#include <algorithm>
-
 #include "engine/core/class_registry.h"
 #include "game/board/settings/game_field_settings.h"
 #include "game/events/merge_activities/box_item.h"
@@ -22,9 +20,6 @@ namespace {
 using board::Item;
 
 constexpr float kFlightToBoxTime = 1;
-constexpr float kSendSpeed = 1000;
-constexpr float kMinSendTime = 0.5f;
-constexpr float kMaxSendTime = 1;
 constexpr float kVanishTime = 0.6f;
 
 tutorial::TutorialController& Tutorial() {
@@ -58,7 +53,7 @@ void EventGameField::ReportToTutorial() {
   OnSpawnItem.Add([](Ref<Item> item) { Tutorial().OnSpawnItem(item->ItemSettings()->GetItemName()); });
   OnForgetItem.Add([](Ref<board::ItemSettings>) { Tutorial().OnForgetItem(); });
   OnStartMerge.Add([](Ref<Item> a, Ref<Item> b) { Tutorial().OnStartMerge(a->GetName(), b->GetName()); });
-  OnAddItem.Add([](Ref<Item> item) { Tutorial().OnAddItemInGameField(item); });
+  OnAddItem.Add([] { Tutorial().OnAddItemInGameField(); });
   OnStartDragItem.Add([] { Tutorial().OnStartDragItem(); });
   OnEndDragItem.Add([] { Tutorial().OnEndDragItem(); });
 }
@@ -144,12 +139,11 @@ void EventGameField::AddItemInMainGameField(Ref<Item> item) {
   const Ref<SceneObject> holder = _mergeActivityDialog->DummyForItemsMainGameField();
   item->SetParent(holder);
   const Vec2 target = box->BoxItem() ? holder->ToLocal(box->BoxItem()->Node().WorldPosition()) : kZero;
-  const float time =
-      std::clamp(Distance(item->Node().LocalPosition(), target) / kSendSpeed, kMinSendTime, kMaxSendTime);
+  const float time = GetTimeAddItem(Distance(item->Node().LocalPosition(), target));
   DrawOverBoard(item);
   item->PlayDropFx(GetTimeLanding(time), GameFieldLayerName(), GameFieldSortingOrder() - 5);
 
-  const Action destroy{item, [item] { item->Node().Destroy(); }};
+  const Action destroy{item, [item] { Destroy(item->Node()); }};
   const Action vanish{item, [item, destroy] { item->SASetScale(0, kVanishTime, 0, destroy, "ScaleItemIn"); }};
   item->SAMoveLocal(target, time, 0, vanish, "MoveItem");
   Tutorial().TransitionItemToMainGameField();

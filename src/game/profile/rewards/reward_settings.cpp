@@ -27,7 +27,7 @@ void RewardsSimpleSettings::Grant() const {
 
 void RewardItemSettings::Describe(Fields<RewardItemSettings>& fields) {
   fields.Base<RewardSettings>();
-  fields.Required("_itemSettings", &RewardItemSettings::_itemSettings);
+  fields.Optional("_itemSettings", &RewardItemSettings::_itemSettings);
 }
 
 void RewardItemSettings::Grant() const {

@@ -40,15 +40,12 @@ class RewardItemSettings : public RewardSettings {
  public:
   static void Describe(Fields<RewardItemSettings>& fields);
 
-  Ref<board::ItemSettings> GetItemSettings() const {
-    return _itemSettingsOverride ? _itemSettingsOverride : _itemSettings;
-  }
-  void SetItemSettingsOverride(Ref<board::ItemSettings> itemSettings) { _itemSettingsOverride = itemSettings; }
+  // None only in the treasury, which has an item of its own for that case.
+  Ref<board::ItemSettings> GetItemSettings() const { return _itemSettings; }
   void Grant() const override;
 
  private:
   Ref<board::ItemSettings> _itemSettings;
-  Ref<board::ItemSettings> _itemSettingsOverride;
 };
 
 }  // namespace game::profile

@@ -30,6 +30,9 @@ class Academy : public Object {
   Event<> OnTimeIsUp;
 
   void Init() {}
+  bool IsAvailable() const { return false; }
+  bool IsActive() const { return false; }
+  void ActiveMode() {}
   int GetCountTasks() const { return 0; }
   int GetCountAvailableRewards(bool /*byCurrent*/) const { return 0; }
   bool CheckNeedOpenEndDialog() const { return false; }

@@ -14,6 +14,8 @@ class ArmorSettings : public Settings {
 // Placeholder: answers as when nothing is running.
 class ArmorActivity : public Object {
  public:
+  bool IsAvailable() const { return false; }
+  void Generate() {}
   bool IsActive() const { return false; }
   Ref<ArmorSettings> GetArmorSettings() const { return nullptr; }
   void IncrementMoveCount(int /*count*/) {}

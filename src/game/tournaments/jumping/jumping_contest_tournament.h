@@ -20,6 +20,9 @@ class JumpingContestTournament : public Object {
   std::string currentPersonName;
   double remainingTimeToTasks = 0;
 
+  bool IsAvailable() const { return false; }
+  bool IsActiveTournament() const { return false; }
+  void TryToActivateTournament() {}
   int GetStage(bool /*isCurrent*/) const { return 0; }
   int GetMaxStage() const { return 0; }
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/ui/interactable.h"
+
+namespace game::board {
+class Item;
+}
+
+namespace game::events {
+
+// Placeholder: answers as when nothing is running.
+class BoxItem : public ui::Interactable {
+ public:
+  void AttachItem(Ref<board::Item> /*item*/) {}
+  void AddItem(Ref<board::Item> /*item*/, bool /*smoothly*/, float /*time*/, Action /*onComplete*/) {}
+};
+
+}  // namespace game::events
