@@ -2,9 +2,9 @@
 
 #include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
-#include "game/tournaments/knights/knights_tournament.h"
 #include "game/tournaments/archers/archers_tournament.h"
 #include "game/tournaments/jumping/jumping_contest_tournament.h"
+#include "game/tournaments/knights/knights_tournament.h"
 
 namespace game::tournaments {
 

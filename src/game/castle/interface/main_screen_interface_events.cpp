@@ -30,12 +30,12 @@ void MainScreenInterface::ListenToEvents() {
   Player().BalloonAdventure().OnChangeState.Add({this, &MainScreenInterface::UpdateBallonAdventureButton});
 
   const auto passes = events::BattlePassActivitiesController::Instance();
-  for (const auto& pass :
-       {passes->christmas, passes->easterPreparations, passes->halloween, passes->foolsKing, passes->newMoon}) {
+  for (const auto& pass : std::vector<Ref<events::BattlePass>>{
+           *passes->christmas, *passes->easterPreparations, *passes->halloween, *passes->foolsKing, *passes->newMoon}) {
     pass->OnChangeState.Add({this, &MainScreenInterface::UpdateBattlePassButtons});
   }
   const auto activities = events::MergeActivitiesController::Instance();
-  for (const auto& activity : {activities->summerHarvest, activities->craftsFair, activities->minstrelFestival}) {
+  for (const auto& activity : activities->GetMergeActivities()) {
     activity->OnChangeState.Add({this, &MainScreenInterface::UpdateTreasuryButton});
   }
 }

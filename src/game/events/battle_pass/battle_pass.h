@@ -14,7 +14,9 @@ class BattlePass : public Object {
   TypeEvent GetTypeEvent() const { return TypeEvent::Mini; }
   bool IsActive() const { return false; }
   bool IsAvailable() const { return false; }
-  bool IsAvailable(int /*level*/, platform::DateTime /*date*/, profile::Christianity /*christianity*/) const { return false; }
+  bool IsAvailable(int /*level*/, platform::DateTime /*date*/, profile::Christianity /*christianity*/) const {
+    return false;
+  }
   void Generate() {}
   static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate; }
   platform::DateTime GetDeadZoneStartDate(platform::DateTime eventDate) const { return eventDate; }

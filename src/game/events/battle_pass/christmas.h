@@ -8,7 +8,9 @@ namespace game::events {
 class Christmas : public BattlePass {
  public:
   bool IsInHolidayRange(platform::DateTime /*date*/, profile::Christianity /*christianity*/) const { return false; }
-  platform::DateTime GetNextHolidayDate(platform::DateTime date, profile::Christianity /*christianity*/) const { return date; }
+  platform::DateTime GetNextHolidayDate(platform::DateTime date, profile::Christianity /*christianity*/) const {
+    return date;
+  }
 };
 
 }  // namespace game::events

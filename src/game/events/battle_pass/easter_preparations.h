@@ -8,7 +8,9 @@ namespace game::events {
 class EasterPreparations : public BattlePass {
  public:
   bool IsInEasterRange(platform::DateTime /*date*/, profile::Christianity /*christianity*/) const { return false; }
-  platform::DateTime GetNextEasterDate(platform::DateTime date, profile::Christianity /*christianity*/) const { return date; }
+  platform::DateTime GetNextEasterDate(platform::DateTime date, profile::Christianity /*christianity*/) const {
+    return date;
+  }
 };
 
 }  // namespace game::events

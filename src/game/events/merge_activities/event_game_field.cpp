@@ -53,7 +53,7 @@ void EventGameField::ReportToTutorial() {
   OnSpawnItem.Add([](Ref<Item> item) { Tutorial().OnSpawnItem(item->ItemSettings()->GetItemName()); });
   OnForgetItem.Add([](Ref<board::ItemSettings>) { Tutorial().OnForgetItem(); });
   OnStartMerge.Add([](Ref<Item> a, Ref<Item> b) { Tutorial().OnStartMerge(a->GetName(), b->GetName()); });
-  OnAddItem.Add([] { Tutorial().OnAddItemInGameField(); });
+  OnAddItem.Add([](Ref<Item>) { Tutorial().OnAddItemInGameField(); });
   OnStartDragItem.Add([] { Tutorial().OnStartDragItem(); });
   OnEndDragItem.Add([] { Tutorial().OnEndDragItem(); });
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "game/board/settings/game_field_settings.h"
-#include "game/shell/log.h"
 #include "game/events/activities_controller.h"
+#include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 
 namespace game::events {

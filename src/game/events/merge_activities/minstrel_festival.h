@@ -4,7 +4,8 @@
 
 namespace game::events {
 
-// The merge activity that is played in stages, each on a fresh and larger board. Creating the target of a transition chain opens the next one.
+// The merge activity that is played in stages, each on a fresh and larger board. Creating the target of a transition
+// chain opens the next one.
 class MinstrelFestival : public MergeActivity {
  public:
   static void Describe(Fields<MinstrelFestival>& fields);
