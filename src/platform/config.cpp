@@ -48,7 +48,7 @@ std::vector<std::string> Texts(const std::string& key, const Json& value) {
 }
 
 void RequireWebAddress(std::string_view key, const std::string& address) {
-  if (!address.starts_with("https://") && !address.starts_with("http://")) {
+  if (!address.empty() && !address.starts_with("https://") && !address.starts_with("http://")) {
     throw std::runtime_error(fmt::format("\"{}\" must start with https:// or http://", key));
   }
 }
@@ -79,11 +79,11 @@ Config Config::Parse(std::string_view json) {
     }
   }
 
-  if (!config.serverAddress.empty()) RequireWebAddress("serverAddress", config.serverAddress);
+  RequireWebAddress("serverAddress", config.serverAddress);
   RequireWebAddress("siteAddress", config.siteAddress);
   RequireWebAddress("storePageAddress", config.storePageAddress);
   if (config.serverAddress.ends_with('/')) config.serverAddress.pop_back();
-  if (!config.siteAddress.ends_with('/')) config.siteAddress += '/';
+  if (!config.siteAddress.empty() && !config.siteAddress.ends_with('/')) config.siteAddress += '/';
   return config;
 }
 

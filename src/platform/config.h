@@ -23,10 +23,11 @@ struct SimulatedFailures {
 struct Config {
   // Of the cloud save's server, without a trailing slash. Empty: there is none.
   std::string serverAddress;
-  // Of the maker's web site, with a trailing slash.
-  std::string siteAddress = "https://quillmoorgames.example/";
-  std::string storePageAddress = "https://quillmoorgames.example/fennimark";
-  std::string supportEmail = "support@quillmoorgames.example";
+  // Of the maker's web site, with a trailing slash. Empty: the pages that ship with the game stand in for it.
+  std::string siteAddress;
+  // A link whose address is empty does nothing.
+  std::string storePageAddress;
+  std::string supportEmail;
 
   std::string primaryAnalyticsKey;
   std::string thirdAnalyticsKey;

@@ -97,6 +97,7 @@ TEST_F(DialogsPlay, ClicksCountOnlyOnceTheDialogIsFullyShown) {
 }
 
 TEST_F(DialogsPlay, RatingIsStoredAtOnceAndOnlyAGoodOneLeadsToTheStore) {
+  game.Platform().config.storePageAddress = "https://store.example/fennimark";
   Launch();
   Open(TypeDialog::Rate);
   game.Tap("Star2");

@@ -80,8 +80,9 @@ void Window::SetKeepScreenAwake(bool awake) {
 }
 
 void Window::OpenUrl(const std::string& url) {
-  // The desktop's opener would just as readily start a local file.
-  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+  // The desktop's opener would just as readily start a local program.
+  const bool isLocalPage = url.starts_with("file:///") && url.ends_with(".html") && url.find_first_of("?#") == url.npos;
+  if (!isLocalPage && !url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
     engine::LogWarning("Not a web or mail address: {}", url);
   } else if (SDL_OpenURL(url.c_str()) != 0) {
     engine::LogWarning("Cannot open a link: {}", SDL_GetError());

@@ -1,10 +1,8 @@
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/log.h"
-#include "game/shell/text/text_manager.h"
+#include "game/shell/services/links.h"
 #include "platform/clock.h"
-#include "platform/config.h"
 #include "platform/device.h"
-#include "platform/host.h"
 #include "platform/services.h"
 
 namespace game::shell::CommonFunctions {
@@ -12,33 +10,6 @@ namespace {
 
 // The density at which a pixel and a density-independent pixel are the same.
 constexpr float kBaseDpi = 160;
-
-// As the web site spells them.
-std::string_view LanguageCode() {
-  using enum platform::SystemLanguage;
-  switch (TextManager::GetLanguage()) {
-    case Russian:
-      return "ru";
-    case French:
-      return "fr";
-    case German:
-      return "de";
-    case Japanese:
-      return "jp";
-    case Portuguese:
-      return "pt";
-    case Spanish:
-      return "es";
-    default:
-      return "en";
-  }
-}
-
-void OpenPage(std::string_view page) {
-  const platform::Services& services = platform::Get();
-  services.host.OpenUrl(
-      fmt::format("{0}{1}/fennimark/{1}_{2}.html", services.config.siteAddress, page, LanguageCode()));
-}
 
 int64_t MillisecondsSince(platform::DateTime start) {
   return StartTime().Milliseconds() - start.Milliseconds();
@@ -55,11 +26,11 @@ float ConvertDpToPixel(float dp) {
 }
 
 void OpenPrivacyPolicy() {
-  OpenPage("privacy");
+  Links::Open(Links::PrivacyPolicy());
 }
 
 void OpenTermsOfServer() {
-  OpenPage("terms_of_use");
+  Links::Open(Links::TermsOfUse());
 }
 
 platform::DateTime StartTime() {
