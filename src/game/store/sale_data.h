@@ -21,6 +21,7 @@ class SaleData : public Object {
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
   bool CheckContainsItemSettings(Ref<board::ItemSettings> /*settings*/) const { return false; }
   bool IsBoughtItemSettings(Ref<board::ItemSettings> /*settings*/) const { return false; }
+  void BuyItem(Ref<board::ItemSettings> /*settings*/) {}
 };
 
 }  // namespace game::store
