@@ -40,8 +40,8 @@ TEST_F(Storage, TakesWhatIsDroppedNearItsButtonUntilItIsFull) {
   Start({.level = 103, .crystals = 10});
   Put<Item>({"01_windmill", 3, 4});
   DropOnButton({3, 4}, {0, 101});
-  EXPECT_EQ(board->NameAt({0, 0}), "01_windmill");
-  DropOnButton({0, 0}, {0, 99});
+  EXPECT_EQ(board->NameAt({6, 0}), "01_windmill");
+  DropOnButton({6, 0}, {0, 99});
   for (int i = 0; i < 5; ++i) {
     Put<Item>({"01_fruit_01", 3, 4});
     DropOnButton({3, 4});
