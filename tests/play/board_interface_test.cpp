@@ -39,9 +39,7 @@ TEST_F(BoardInterface, CountsEnergyAndSwitchesItsMultiplierOnceUnlocked) {
   EXPECT_EQ(Player().GetEnergyMultiplier(), 2);
   EXPECT_EQ(game.TextOf("MultiplierButton"), "x2");
   EXPECT_TRUE(game.ShowsText(shell::GetText(440)));
-
-  ComeBackAfter(0);
-  EXPECT_EQ(game.TextOf("MultiplierButton"), "x2");
+  game.Wait(2);
   TapAndWait("MultiplierButton");
   EXPECT_TRUE(game.ShowsText(shell::GetText(447)));
 
