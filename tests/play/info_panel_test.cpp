@@ -7,8 +7,6 @@
 #include "game/hud/info/item_info_dialog.h"
 #include "game/merge/merge_controller.h"
 #include "game/merge/merge_settings.h"
-#include "game/profile/advertising/advertising_manager.h"
-#include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
 #include "game/support/main_board_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -95,7 +93,6 @@ TEST_F(InfoPanel, AnAdvertisementSpeedsUpAGeneratorAndThenRestsForThreeMinutes) 
   const auto pump = Select<Spawner>({"pump", 3, 4});
   Use({3, 4}, 4);
   game.Wait(1);
-  if (!App().AdvertisingManager().IsRewardedAdReady()) GTEST_SKIP() << "no advertising network";
   Press("AdvertisingButton");
   game.WaitUntil([&] { return !pump->IsFreeze(); });
   EXPECT_NEAR(Player().GetAdvertisingCoolDownForInfoPanel(), 180, 2);

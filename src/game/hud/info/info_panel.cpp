@@ -196,10 +196,14 @@ std::string InfoPanel::GetDescription() const {
     return shell::FormatText(kTextFillerEnergy, _spawner->GetCountFillerEnergy());
   }
   switch (_item->GetTypeItem()) {
-    case TypeItem::Scissors: return shell::GetText(kTextScissors);
-    case TypeItem::Duplicator: return shell::GetText(kTextDuplicator);
-    case TypeItem::Filler: return shell::GetText(kTextFiller);
-    default: return GetMergeHint(_item->ItemSettings());
+    case TypeItem::Scissors:
+      return shell::GetText(kTextScissors);
+    case TypeItem::Duplicator:
+      return shell::GetText(kTextDuplicator);
+    case TypeItem::Filler:
+      return shell::GetText(kTextFiller);
+    default:
+      return GetMergeHint(_item->ItemSettings());
   }
 }
 

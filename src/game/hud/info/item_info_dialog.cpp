@@ -133,7 +133,8 @@ void ItemInfoDialog::SearchSpawner() {
     finder->SetPosition(start);
     finder->SetParent(target.node);
     finder->SetSortingLayerAndOrder("OverField", kFinderOrder);
-    finder->LocalMoveToTarget(kZero, kFinderTime, kFinderDelay, {}, kFinderCurveAngle, kFinderCurveLength, Ease::InQuad);
+    finder->LocalMoveToTarget(kZero, kFinderTime, kFinderDelay, {}, kFinderCurveAngle, kFinderCurveLength,
+                              Ease::InQuad);
     shell::PlayCue("find_spawner");
   }
   Hide(true);

@@ -99,7 +99,8 @@ void ItemInfoDialog::FillChain() {
 
   const SettingsList& chain = _mergeSettings->GetAllItemSettings();
   for (size_t i = 0; i < chain.size(); ++i) {
-    const bool isKnown = IsDiscovered(chain[i]) || Strip().TasksController()->CheckItemSettingsContainedInTasks(chain[i]);
+    const bool isKnown =
+        IsDiscovered(chain[i]) || Strip().TasksController()->CheckItemSettingsContainedInTasks(chain[i]);
     const Ref<Sprite> substrate = chain[i] == _itemSettings ? _substrateSpriteGreen : _substrateSprite;
     const Ref<InfoItem> cell =
         CreateCell(_container_1, isKnown ? chain[i] : nullptr, substrate, HasArrow(i, chain.size()));
@@ -150,7 +151,8 @@ void ItemInfoDialog::FillSources() {
   if (_spawningItemSettings) {
     FillSection(_header_3, kTextComesFrom, _container_3, sources, style);
   } else if (_chipSettings && _chipSettings->GetItemToTransition()) {
-    if (sources.size() != 1) shell::Log::Assert("The group {} needs exactly one source", _mergeSettings->GetGroupName());
+    if (sources.size() != 1)
+      shell::Log::Assert("The group {} needs exactly one source", _mergeSettings->GetGroupName());
     style.isKnown = {this, &ItemInfoDialog::IsDiscovered};
     FillSection(_header_3, kTextComesFrom, _container_3, {GetBestSource()}, style);
   } else if (recipe) {
@@ -196,7 +198,8 @@ std::string ItemInfoDialog::GetDescription() const {
 void ItemInfoDialog::FillNextLevel() {
   MergeController& catalogue = MergeController::Instance();
   const bool hasNextLevel = _spawningItemSettings && !catalogue.IsMaxMergeLevel(_itemSettings);
-  const auto next = hasNextLevel ? catalogue.GetItemByShiftLevel(_itemSettings, 1).As<board::SpawnerSettings>() : nullptr;
+  const auto next =
+      hasNextLevel ? catalogue.GetItemByShiftLevel(_itemSettings, 1).As<board::SpawnerSettings>() : nullptr;
   if (!next) return _container_6->SetActive(false);
 
   const auto isKnown = [this](Settings item) {
