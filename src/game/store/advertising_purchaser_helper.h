@@ -1,15 +1,16 @@
 #pragma once
 
-#include <string>
+#include "game/prelude.h"
 
-// Placeholder: answers as when nothing is running.
 namespace game::store::AdvertisingPurchaserHelper {
 
-inline int GetCurrentCountOfAdViews(const std::string& /*sku*/) {
-  return 0;
-}
-inline int GetPriceInAdViews(const std::string& /*sku*/) {
-  return 0;
-}
+// The profile flag that counts the advertisements watched towards an offer.
+std::string GetFlagName(const std::string& sku);
+int GetPriceInAdViews(const std::string& sku);
+int GetCurrentCountOfAdViews(const std::string& sku);
+void IncrementCountOfAdViews(const std::string& sku);
+// Whether the views have reached the price.
+bool IsPurchaseAccepted(const std::string& sku);
+void ConsumePurchase(const std::string& sku);
 
 }  // namespace game::store::AdvertisingPurchaserHelper

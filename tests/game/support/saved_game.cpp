@@ -140,6 +140,9 @@ void Prepare(Harness& game, const SavedGame& saved) {
   profile.Set("countStar", saved.stars);
   profile.Set("countEnergy", saved.energy);
   game.PatchSaved("profile", profile.ToJson());
+  if (!saved.isStarterPackOwed) {
+    game.PatchSaved("profile", R"({"offers": {"historyOffers": ["com.quillmoorgames.fennimark_starter_pack"]}})");
+  }
   game.PatchSaved("main_game_field", board.ToJson());
 }
 

@@ -32,6 +32,8 @@ struct SavedGame {
   int stars = 0;
   int energy = 100;
   bool isTutorialPassed = true;
+  // From level 115 on, the store then opens with it at the start.
+  bool isStarterPackOwed = false;
   std::vector<std::string> flags;
   // Without one, the board is built from its starting layout.
   std::optional<std::vector<PlacedItem>> board;

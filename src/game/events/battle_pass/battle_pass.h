@@ -21,6 +21,7 @@ class BattlePass : public Object {
   static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate; }
   platform::DateTime GetDeadZoneStartDate(platform::DateTime eventDate) const { return eventDate; }
   void AddPoints(int /*count*/) {}
+  void SetIsGoldPassPurchased(bool /*value*/) {}
   bool IsHaveItemsForGameField() const { return false; }
   int GetCountItemsForGameField() const { return 0; }
   void SetCountItemsForGameField(int /*value*/) {}

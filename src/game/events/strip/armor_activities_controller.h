@@ -9,6 +9,7 @@ class ArmorActivitiesController : public Object {
  public:
   void Init() {}
   void OnReadyForInteraction() {}
+  bool OpenDigDialogs(float /*delay*/, bool /*needBlink*/, bool /*immediately*/) { return false; }
   Ref<orders::CollectingEventItem> DigItem() const { return nullptr; }
 };
 

@@ -9,6 +9,7 @@ class BoardActivitiesController : public Object {
  public:
   void Init() {}
   void OnReadyForInteraction() {}
+  bool OpenCastleJourneyDialogs(float /*delay*/) { return false; }
   Ref<orders::CollectingEventItem> CastleJourneyItem() const { return nullptr; }
 };
 

@@ -17,6 +17,7 @@ class BalloonAdventure : public Object {
   bool _needForceOpenScreen = false;
 
   void Init() {}
+  void OnBuy() {}
   void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) {}
 
   Event<> OnChangeState;

@@ -19,6 +19,7 @@ class ArmorActivity : public Object {
   bool IsActive() const { return false; }
   Ref<ArmorSettings> GetArmorSettings() const { return nullptr; }
   void IncrementMoveCount(int /*count*/) {}
+  void SetMoveCount(int /*count*/) {}
 
   double remainingTime = 0;
 };
