@@ -8,6 +8,7 @@ namespace game::events {
 class EventsScreen : public shell::ApplicationScreen {
  public:
   bool IsAvailable() const override { return false; }
+  Ref<Component> CurrentEvent() const { return nullptr; }
 };
 
 }  // namespace game::events

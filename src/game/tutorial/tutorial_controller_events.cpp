@@ -14,6 +14,7 @@
 #include "game/merge/search_data.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/dig/armor_activity.h"
 #include "game/side_events/dig/armor_dialog.h"
 #include "game/side_events/dig/armor_game_field.h"
@@ -60,7 +61,7 @@ Ref<events::BattlePassEvent> PassPage() {
 
 bool CheckNeedShowArmorDialogTutorial(Ref<side_events::ArmorDialog> dialog) {
   if (!dialog || dialog->WillBeHide() || dialog->IsBoardComplete()) return false;
-  const Ref<side_events::ArmorActivity> dig = dialog->ArmorActivity();
+  const auto& dig = side_events::ArmorActivitiesController::Instance()->dig;
   return dig && dig->boardId == 0 && dig->moveCount > 0 && !dig->armorItems.empty() &&
          dig->GetCountFoundArmorItems() == 0;
 }

@@ -47,12 +47,10 @@ bool IsStillBestMove(const TutorialDialog& overlay) {
   return true;
 }
 
-// None when the item itself was found.
 TutorialController::OnCreated ShowingMove(const SearchData& found) {
   if (found.ActionName == SearchData::merge) return Playing(&TutorialDialog::MergeItems, found.Items);
   if (found.ActionName == SearchData::spawn) return Playing(&TutorialDialog::Spawn, found.Spawner);
-  if (found.ActionName == SearchData::transition) return Playing(&TutorialDialog::Transition, found.Items.at(0));
-  return {};
+  return Playing(&TutorialDialog::Transition, found.Items.at(0));
 }
 
 }  // namespace

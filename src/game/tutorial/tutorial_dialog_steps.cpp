@@ -11,6 +11,7 @@
 #include "game/castle/locations/location_object.h"
 #include "game/castle/locations/locations_controller.h"
 #include "game/hud/daily_tasks/daily_tasks_dialog.h"
+#include "game/hud/daily_tasks/daily_tasks_item.h"
 #include "game/hud/energy_panel.h"
 #include "game/hud/game_screen_interface.h"
 #include "game/hud/storage/storage_dialog.h"

@@ -20,6 +20,10 @@ class BattlePass : public Object {
   void Generate() {}
   static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate; }
   platform::DateTime GetDeadZoneStartDate(platform::DateTime eventDate) const { return eventDate; }
+  std::string GetItemNameInGameFieldForTutorial() const { return {}; }
+  std::string GetItemGroupNameInGameFieldForTutorial() const { return {}; }
+  void SetWsShownTutorialUseItem(bool /*value*/) {}
+  void SetWasShownTutorialTakeFreeReward(bool /*value*/) {}
   void AddPoints(int /*count*/) {}
   void SetIsGoldPassPurchased(bool /*value*/) {}
   bool IsHaveItemsForGameField() const { return false; }
@@ -36,6 +40,10 @@ class BattlePass : public Object {
   Event<> OnTakeReward;
   Event<> OnPassLevel;
   Event<> _OnIconFlyComplete;
+
+  bool wasShownTutorialUseItem = false;
+  bool wasShownTutorialTakeFreeReward = false;
+  bool wasShownTutorialBuyGoldenPass = false;
 };
 
 }  // namespace game::events

@@ -11,6 +11,7 @@ namespace game::events {
 // Placeholder: answers as when nothing is running.
 class BoxItem : public ui::Interactable {
  public:
+  Ref<engine::Button> Button() const { return nullptr; }
   void AttachItem(Ref<board::Item> /*item*/) {}
   void AddItem(Ref<board::Item> /*item*/, bool /*smoothly*/, float /*time*/, Action /*onComplete*/) {}
 };

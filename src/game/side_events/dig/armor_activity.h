@@ -6,6 +6,9 @@
 namespace game::side_events {
 
 // Placeholder: answers as when nothing is running.
+struct ArmorItemData {};
+
+// Placeholder: answers as when nothing is running.
 class ArmorSettings : public Settings {
  public:
   int GetCountMovesByDifficultyTask(int /*difficulty*/) const { return 0; }
@@ -22,6 +25,11 @@ class ArmorActivity : public Object {
   void SetMoveCount(int /*count*/) {}
 
   double remainingTime = 0;
+  int boardId = 0;
+  int moveCount = 0;
+  std::vector<ArmorItemData> armorItems;
+
+  int GetCountFoundArmorItems() const { return 0; }
 };
 
 }  // namespace game::side_events
