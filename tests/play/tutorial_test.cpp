@@ -79,7 +79,7 @@ TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {
 
 TEST_F(FirstSteps, APlayerWhoIsQuickerThanTheHandIsNotSentBack) {
   StartNewGame();
-  const support::Board board = support::Board::Open(game);
+  support::Board::Open(game);
   for (const char* name : {"01_toolbox", "02_toolbox", "03_toolbox"}) {
     const auto pair = TutorialController::GetMergePair(board::MainBoard(), name);
     game.Drag(pair.at(0), pair.at(1));
@@ -198,7 +198,7 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
     game.Wait(3);
   }
   EXPECT_FALSE(Overlay());
-  Player().IncrementCountStar(100);
+  Player().WasOnIncrementCountStart(100);
   FollowHand(game);
   EXPECT_TRUE(IsPassed("daily_task_1"));
   FollowHand(game);
