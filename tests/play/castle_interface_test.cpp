@@ -75,7 +75,7 @@ TEST_F(CastleInterface, GroupsCompleteOnceWhenTheLastOfThemIsBack) {
 }
 
 TEST_F(CastleInterface, PlayButtonBlinksOnlyForANewcomerWithNothingToBuild) {
-  Start();
+  Start({.level = 105});  // Before that, the tutorial's hand takes over.
   Player().ClearFlag("another_person_1");
   EXPECT_TRUE(PlayButtonBlinksWithin(3.5));
 

@@ -21,6 +21,7 @@ class DialogsPlay : public testing::Test {
   void Launch(bool hasAcceptedTerms = true) {
     game.SetSavedFlag("was_shown_cut_scene");
     game.SetSavedFlag("personobjectcontent_1_1");
+    game.SetSavedFlag("firstOpenGameScreen");
     if (hasAcceptedTerms) game.SetSavedFlag("was_accept_terms_consent");
     game.Launch();
   }

@@ -59,10 +59,11 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
   StartNewGame();
   for (int moves = 0; moves < 400 && !IsTaught(); ++moves) Play();
   EXPECT_TRUE(IsTaught());
-  ASSERT_GE(steps.size(), 9u);
-  steps.resize(9);
+  // The third order's hint may be the first to point at the box.
+  std::erase(steps, "take_03_basket");
+  EXPECT_TRUE(IsPassed("take_03_basket"));
   EXPECT_EQ(steps, (Texts{"first_open_game_board", "merge_01_toolbox", "merge_02_toolbox", "merge_03_toolbox",
-                          "completing_task", "take_03_basket", "merge_03_basket", "collected_max_count_star", "build"}));
+                          "completing_task", "merge_03_basket", "collected_max_count_star", "build"}));
 }
 
 TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {
@@ -160,9 +161,9 @@ class Lessons : public support::MainBoardTest {
 };
 
 TEST_F(Lessons, TheEnergyMultiplierIsShownOnceItIsThere) {
-  StartWithout({"energy_x2"}, {.level = 105});
+  StartWithout({"energy_x2"}, {.level = 402});
   ExpectNoMoreHints();
-  Player().SetFlag("enable_x2");
+  Player().SetUserLevel(403);
   ComeBackAfter(0);
   EXPECT_EQ(FollowHand(game), "energy_x2");
   EXPECT_EQ(Player().energyMultiplier, 2);
@@ -201,6 +202,7 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   Player().WasOnIncrementCountStart(100);
   FollowHand(game);
   EXPECT_TRUE(IsPassed("daily_task_1"));
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
   FollowHand(game);
   EXPECT_TRUE(IsPassed("daily_task_2"));
 }

@@ -99,6 +99,7 @@ void TutorialController::OnCompleteTask() {
 }
 
 void TutorialController::OnEndCompleteTask() {
+  TryStartStep_10(_delay);
   TutorialCompleteTask(_delay);
   TrySpecialTasks(_delay);
 }

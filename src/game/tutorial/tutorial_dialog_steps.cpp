@@ -104,8 +104,9 @@ void TutorialDialog::PlayStep_9() {
 
 void TutorialDialog::PlayStep_10() {
   if (!Begin(Step::kCollectedMaxCountStar)) return;
-  ActionClickByButton(ButtonOf(Strip().BuildController()->BuildItem()), kMirrored, PassingAndClosing(TutorialName),
-                      kBuildPromptShift);
+  const Ref<orders::BuildItem> prompt = Strip().BuildController()->BuildItem();
+  const Vec2 shift = prompt && prompt->MessagePanelShowNow() ? kBuildPromptShift : kZero;
+  ActionClickByButton(ButtonOf(prompt), kMirrored, PassingAndClosing(TutorialName), shift);
 }
 
 void TutorialDialog::PlayStep_11() {
