@@ -192,7 +192,7 @@ TEST_F(Lessons, TheStorageTakesWhatIsAboveTheOrdersAndThenWhatIsSpare) {
 }
 
 TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
-  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109});
+  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
   game.Wait(5);
   while (Dialogs().IsAnyDialogOpen()) {
     Dialogs().GetAllDialogs().back()->Hide(true);
