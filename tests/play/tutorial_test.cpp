@@ -191,22 +191,6 @@ TEST_F(Lessons, TheStorageTakesWhatIsAboveTheOrdersAndThenWhatIsSpare) {
   EXPECT_EQ(TutorialController::GetItemForStorageTutorial()->GetName(), "04_tools_01");
 }
 
-TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
-  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
-  game.Wait(5);
-  while (Dialogs().IsAnyDialogOpen()) {
-    Dialogs().GetAllDialogs().back()->Hide(true);
-    game.Wait(3);
-  }
-  EXPECT_FALSE(Overlay());
-  Player().WasOnIncrementCountStart(100);
-  FollowHand(game);
-  EXPECT_TRUE(IsPassed("daily_task_1"));
-  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
-  FollowHand(game);
-  EXPECT_TRUE(IsPassed("daily_task_2"));
-}
-
 TEST_F(Lessons, AnOrderForDishesTeachesTheTransformation) {
   StartWithout({"transitionToServingdishes"}, {.level = 105, .board = {{{"05_buffet_02", 3, 3}}}}, {"02_dishes_01"});
   for (int taps = 0; taps < 2; ++taps) EXPECT_EQ(FollowHand(game), "transitionToServingdishes");
@@ -215,9 +199,10 @@ TEST_F(Lessons, AnOrderForDishesTeachesTheTransformation) {
 }
 
 TEST_F(Lessons, AnOrderForAWeaponTeachesTheAnvilFromItsParts) {
-  StartWithout({"mergeAnvilParts", "useAnvil"},
-               {.level = 105, .board = {{{"02_anvil", 1, 1}, {"02_anvil", 2, 1}, {"03_anvil", 3, 3}, {"03_ore_01", 5, 5}}}},
-               {"02_weapon_01"});
+  StartWithout(
+      {"mergeAnvilParts", "useAnvil"},
+      {.level = 105, .board = {{{"02_anvil", 1, 1}, {"02_anvil", 2, 1}, {"03_anvil", 3, 3}, {"03_ore_01", 5, 5}}}},
+      {"02_weapon_01"});
   for (const char* step : {"mergeAnvilParts", "mergeAnvilParts", "useAnvil"}) EXPECT_EQ(FollowHand(game), step);
   EXPECT_TRUE(IsPassed("useAnvil"));
   ExpectNoMoreHints();

@@ -21,7 +21,8 @@ using board::MainBoard;
 constexpr int kBestWeight = 100;
 constexpr float kUselessWeight = -100;
 
-// A chain whose last item turns into the generator of another. It serves that one's orders until the generator is there.
+// A chain whose last item turns into the generator of another. It serves that one's orders until the generator is
+// there.
 struct Route {
   std::string_view orderedGroup;
   std::string_view spawnedGroup;

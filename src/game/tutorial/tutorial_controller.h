@@ -110,8 +110,8 @@ class TutorialController : public Object {
   void HideArmorDialogTutorial();
 
   // ---- The first steps
-  bool TryStartStep_1(float delay);   // open the board
-  bool TryStartStep_2(float delay);   // the three toolbox merges
+  bool TryStartStep_1(float delay);  // open the board
+  bool TryStartStep_2(float delay);  // the three toolbox merges
   bool TryStartStep_3(float delay);
   bool TryStartStep_4(float delay);
   bool TryStartStep_9(float delay);   // take the basket out of the box

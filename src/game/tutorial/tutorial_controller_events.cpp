@@ -96,8 +96,9 @@ bool TutorialController::BoxItemsSummerHarvestDialogTutorial(float delay) {
   constexpr Check check = &TutorialController::BoxItemsSummerHarvestDialogTutorial;
   if (CheckIfPassedTutorialStep(Step::kHarvestBox) || !IsViewClear() || Postpone(delay, Again(check))) return false;
   const Ref<events::MergeActivityDialog> dialog = HarvestDialog();
-  return dialog && PresentAbove(Again(check, kQueuedDelay),
-                                Playing(&TutorialDialog::BoxItemsSummerHarvestDialogTutorial, dialog->BoxItem()->Button()));
+  return dialog &&
+         PresentAbove(Again(check, kQueuedDelay),
+                      Playing(&TutorialDialog::BoxItemsSummerHarvestDialogTutorial, dialog->BoxItem()->Button()));
 }
 
 bool TutorialController::MergeItemsSummerHarvestDialogTutorial(float delay) {

@@ -155,7 +155,8 @@ void TutorialController::TransitionToServingdishesTutorial(float delay) {
 }
 
 bool TutorialController::MergeAnvilPartsTutorial(float delay) {
-  if (!IsBoardIdle() || CheckIfPassedTutorialStep(Step::kMergeAnvilParts) || !IsGroupOrdered(kWeaponGroup)) return false;
+  if (!IsBoardIdle() || CheckIfPassedTutorialStep(Step::kMergeAnvilParts) || !IsGroupOrdered(kWeaponGroup))
+    return false;
   const Items pair = FindAnvilParts();
   return !pair.empty() &&
          Present(delay, &TutorialController::MergeAnvilPartsTutorial, Playing(&TutorialDialog::MergeAnvilParts, pair));
@@ -165,7 +166,8 @@ bool TutorialController::UseAnvilTutorial(float delay) {
   if (!IsBoardIdle() || !CheckIfPassedTutorialStep(Step::kMergeAnvilParts)) return false;
   if (CheckIfPassedTutorialStep(Step::kUseAnvil) || !IsGroupOrdered(kWeaponGroup)) return false;
   const Items pair = FindInputAndAnvil();
-  return !pair.empty() && Present(delay, &TutorialController::UseAnvilTutorial, Playing(&TutorialDialog::UseAnvil, pair));
+  return !pair.empty() &&
+         Present(delay, &TutorialController::UseAnvilTutorial, Playing(&TutorialDialog::UseAnvil, pair));
 }
 
 }  // namespace game::tutorial

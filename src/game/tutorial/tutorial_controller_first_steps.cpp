@@ -20,7 +20,8 @@ using namespace Situation;
 
 bool TutorialController::TryStartStep_1(float delay) {
   if (CheckIfPassedTutorialStep(Step::kFirstOpenGameBoard) || Player().IsHaveFlag("firstOpenGameScreen")) return false;
-  const bool isOpeningOver = Player().IsHaveFlag("personobjectcontent_1_1") && Player().IsHaveFlag("was_shown_cut_scene");
+  const bool isOpeningOver =
+      Player().IsHaveFlag("personobjectcontent_1_1") && Player().IsHaveFlag("was_shown_cut_scene");
   return isOpeningOver && AreCastleButtonsReady() &&
          Present(delay, &TutorialController::TryStartStep_1, Playing(&TutorialDialog::PlayStep_1));
 }

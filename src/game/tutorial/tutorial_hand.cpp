@@ -51,7 +51,9 @@ void TutorialHand::TryUpdatePositionByTargetObject() {
 void TutorialHand::KeepSize() {
   if (!Node().Parent()) return;
   const Vec2 parentScale = Node().Parent()->WorldScale();
-  const auto undo = [](float scale) { return std::copysign(1 / std::max(std::abs(scale), kSmallestParentScale), scale); };
+  const auto undo = [](float scale) {
+    return std::copysign(1 / std::max(std::abs(scale), kSmallestParentScale), scale);
+  };
   Node().SetLocalScale({undo(parentScale.x), undo(parentScale.y)});
 }
 
