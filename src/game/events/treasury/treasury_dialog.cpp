@@ -75,9 +75,7 @@ void TreasuryDialog::Init(Ref<MergeActivity> activity) {
 void TreasuryDialog::InitOffer() {
   _offerSettings = App().OffersController().GetOfferBySky(kSku);
   if (!_offerSettings) return shell::Log::Assert("not found offer {}", kSku);
-  const Action showPrice{this, [this] { _buyButton->Text()->SetText(_offerSettings->PriceLabel()); }};
-  if (_offerSettings->IsInitialized()) return showPrice();
-  _offerSettings->OnInitialize.Add(showPrice);
+  _offerSettings->WhenPriced({this, [this] { _buyButton->Text()->SetText(_offerSettings->PriceLabel()); }});
 }
 
 void TreasuryDialog::BuildChains() {

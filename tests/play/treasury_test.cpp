@@ -1,0 +1,117 @@
+#include "game/castle/interface/event_buttons/treasury_container.h"
+#include "game/events/strip/merge_activity_item.h"
+#include "game/events/treasury/chain_item.h"
+#include "game/events/treasury/treasury_dialog.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/user.h"
+#include "game/support/board.h"
+#include "game/support/game_test.h"
+#include "game/support/merge_activities.h"
+#include "game/support/orders.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game::events {
+namespace {
+
+using support::ItemNamed;
+using support::MergeActivities;
+using testing::ElementsAre;
+using Answer = support::FakePrompter::Answer;
+
+class TreasuryPlay : public support::GameTest {
+ protected:
+  void Play(const std::string& field) {
+    support::Prepare(game, {.level = support::kMergeActivityLevel, .board = {{{"01_tools_01", 0, 0}}}});
+    support::PrepareOrders(game, {{"caretaker", {"01_tools_01"}}});
+    support::PrepareMergeActivity(game, field);
+    game.Launch(3);
+  }
+
+  static MergeActivity& Activity() { return *MergeActivities().GetActiveMergeActivity(); }
+
+  void OpenFromCastle() {
+    game.Tap(game.Find<castle::TreasuryButton>());
+    game.WaitFor("BuyButton");
+    game.Wait(1);
+  }
+
+  // `side` is "Free" or "Paid".
+  void Take(int chainId, const std::string& side) {
+    const Ref<Treasury::ChainItem> row = game.FindAll<Treasury::ChainItem>().at(chainId - 2);
+    game.Tap(row->Node().FindChild(side)->WorldPosition());
+    game.Wait(1.5);
+  }
+};
+
+TEST_F(TreasuryPlay, FreeRewardsPayOnceAndAMainBoardItemCostsAnAdvertisement) {
+  Play("summerHarvest");
+  support::CreateTargets(Activity(), 4);
+  game.Wait(1);
+  EXPECT_THAT(game.TextOf("TreasuryButton"), testing::HasSubstr("3"));
+  OpenFromCastle();
+  game.Screenshot("/tmp/mergemodel/t1.png");  // SHOT
+
+  const int energy = Player().countEnergy;
+  for (const int chainId : {2, 2, 3, 5}) Take(chainId, "Free");
+  const std::string pod = ItemNamed("01_summer_harvest_main_01")->Serialize();
+  EXPECT_THAT(Activity().boxItems, ElementsAre(pod, pod));
+  EXPECT_EQ(Player().countEnergy, energy + 15);
+
+  game.Platform().prompter.answer = Answer::Decline;
+  Take(4, "Free");
+  EXPECT_THAT(Activity().takenFreeRewardsFromTreasury, ElementsAre(2, 3));
+  game.Platform().prompter.answer = Answer::Accept;
+  game.Wait(5);
+  Take(4, "Free");
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("03_energy_01")), 1);
+
+  game.Relaunch();
+  EXPECT_EQ(Activity().GetCountAvailableTreasuryRewards(), 0);
+}
+
+TEST_F(TreasuryPlay, BuyingItOpensThePaidSideOfTheRowsThatAreReached) {
+  Play("minstrelFestival");
+  support::CreateTargets(Activity(), 4);
+  OpenFromCastle();
+  Take(2, "Paid");
+  game.Platform().prompter.answer = Answer::Decline;
+  game.Tap("BuyButton");
+  game.Wait(2);
+  EXPECT_FALSE(Activity().GetWasBuyTreasury());
+
+  game.Platform().prompter.answer = Answer::Accept;
+  game.Tap("BuyButton");
+  game.WaitUntil([] { return Activity().GetWasBuyTreasury(); });
+  game.Wait(2);
+  EXPECT_FALSE(game.IsVisible("BuyButton"));
+  for (const int chainId : {2, 2, 4}) Take(chainId, "Paid");
+  EXPECT_THAT(Activity().takenPaidRewardsFromTreasury, ElementsAre(2));
+  EXPECT_EQ(Player().countCrystals, 10);
+  game.Tap(game.FindAll<Treasury::ChainItem>().at(1)->Node().FindChild("Paid")->WorldPosition());  // SHOT
+  game.Wait(0.4);  // SHOT
+  game.Screenshot("/tmp/mergemodel/t2.png");  // SHOT
+
+  game.Tap("CloseButton");
+  game.Wait(1);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+}
+
+TEST_F(TreasuryPlay, AnOrdersItemsFlyIntoTheStripButtonWhichGoesWithTheActivity) {
+  Play("craftsFair");
+  support::Board::Open(game);
+  support::SettleOrders(game);
+  game.Screenshot("/tmp/mergemodel/t3.png");  // SHOT
+  support::HandIn(game, "caretaker");
+  game.Wait(4);
+  EXPECT_THAT(Activity().boxItems, ElementsAre(ItemNamed("01_crafts_fair_main_01")->Serialize()));
+  EXPECT_THAT(game.TextOf("CraftsFairItem"), testing::EndsWith(" 1"));
+
+  Activity().typeState = MergeActivity::TypeState::Finished;
+  MergeActivities().CraftsFair().TryDisable();
+  game.Wait(1);
+  EXPECT_FALSE(game.Find<MergeActivityItem>());
+}
+
+}  // namespace
+}  // namespace game::events
