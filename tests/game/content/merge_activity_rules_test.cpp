@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/strings.h"
 #include "game/board/settings/creation_hub_settings.h"
 #include "game/board/settings/game_field_settings.h"
 #include "game/events/merge_activities/merge_activities_controller.h"
