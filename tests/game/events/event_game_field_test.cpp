@@ -74,7 +74,7 @@ TEST_F(EventBoard, AMergeOpensItsSlotAndOutlastsTheProcess) {
 }
 
 TEST_F(EventBoard, TheBoardOfAStageThatIsOverSavesNothing) {
-  const support::Board old = Open();
+  Open();
   Festival().IncrementStage();
   Festival().RefreshBoard();
   game.LoseFocus();
