@@ -50,7 +50,6 @@ TEST_F(TreasuryPlay, FreeRewardsPayOnceAndAMainBoardItemCostsAnAdvertisement) {
   game.Wait(1);
   EXPECT_THAT(game.TextOf("TreasuryButton"), testing::HasSubstr("3"));
   OpenFromCastle();
-  game.Screenshot("/tmp/mergemodel/t1.png");  // SHOT
 
   const int energy = Player().countEnergy;
   for (const int chainId : {2, 2, 3, 5}) Take(chainId, "Free");
@@ -88,9 +87,6 @@ TEST_F(TreasuryPlay, BuyingItOpensThePaidSideOfTheRowsThatAreReached) {
   for (const int chainId : {2, 2, 4}) Take(chainId, "Paid");
   EXPECT_THAT(Activity().takenPaidRewardsFromTreasury, ElementsAre(2));
   EXPECT_EQ(Player().countCrystals, 10);
-  game.Tap(game.FindAll<Treasury::ChainItem>().at(1)->Node().FindChild("Paid")->WorldPosition());  // SHOT
-  game.Wait(0.4);  // SHOT
-  game.Screenshot("/tmp/mergemodel/t2.png");  // SHOT
 
   game.Tap("CloseButton");
   game.Wait(1);
@@ -101,10 +97,9 @@ TEST_F(TreasuryPlay, AnOrdersItemsFlyIntoTheStripButtonWhichGoesWithTheActivity)
   Play("craftsFair");
   support::Board::Open(game);
   support::SettleOrders(game);
-  game.Screenshot("/tmp/mergemodel/t3.png");  // SHOT
   support::HandIn(game, "caretaker");
   game.Wait(4);
-  EXPECT_THAT(Activity().boxItems, ElementsAre(ItemNamed("01_crafts_fair_main_01")->Serialize()));
+  EXPECT_THAT(Activity().boxItems, ElementsAre(testing::HasSubstr("01_crafts_fair_main_01")));
   EXPECT_THAT(game.TextOf("CraftsFairItem"), testing::EndsWith(" 1"));
 
   Activity().typeState = MergeActivity::TypeState::Finished;

@@ -6,8 +6,6 @@
 #include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/support/merge_activities.h"
-#include "game/orders/box/box_controller.h"  // SHOT
-#include "game/orders/strip/events_controller.h"  // SHOT
 
 namespace game::events {
 namespace {
@@ -56,7 +54,6 @@ TEST_F(EventBoard, AMergeOpensItsSlotAndOutlastsTheProcess) {
   board.Drag({1, 2}, {1, 3});
   board.Settle();
   EXPECT_EQ(game.Platform().analytics.Events("minstrel_festival_item_unlocked").size(), 1u);
-  game.Screenshot("/tmp/mergemodel/t4.png");  // SHOT
 
   game.Kill();
   game.Launch(3);
@@ -64,13 +61,6 @@ TEST_F(EventBoard, AMergeOpensItsSlotAndOutlastsTheProcess) {
   EXPECT_EQ(reopened.NameAt({1, 3}), "02_minstrel_festival_main_01");
   EXPECT_TRUE(reopened.ItemAt({1, 3})->IsFree());
   EXPECT_TRUE(Festival().IsTargetCreated(*Festival().GetMergeActivitiesSettings()->GetChains().front()));
-  reopened.Put({"01_scissors", 2, 1});  // SHOT
-  reopened.Settle();  // SHOT
-  reopened.Tap({2, 1});  // SHOT
-  reopened.Tap({2, 1});  // SHOT
-  game.Wait(3);  // SHOT
-  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("01_scissors")), 1);  // SHOT
-  EXPECT_EQ(reopened.NameAt({2, 1}), "");  // SHOT
 }
 
 TEST_F(EventBoard, TheBoardOfAStageThatIsOverSavesNothing) {

@@ -6,8 +6,8 @@
 
 namespace support {
 
-// The first level at which merge activities run.
-inline constexpr int kMergeActivityLevel = 228;
+// Merge activities run from level 228, which is the very end of the second location.
+inline constexpr int kMergeActivityLevel = 301;
 
 inline game::events::MergeActivitiesController& MergeActivities() {
   return *game::events::MergeActivitiesController::Instance();

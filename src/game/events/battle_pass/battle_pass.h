@@ -18,7 +18,7 @@ class BattlePass : public Object {
     return false;
   }
   void Generate() {}
-  static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate; }
+  static platform::DateTime GetStartRangeDate(platform::DateTime eventDate) { return eventDate.Date(); }
   platform::DateTime GetDeadZoneStartDate(platform::DateTime eventDate) const { return eventDate; }
   std::string GetItemNameInGameFieldForTutorial() const { return {}; }
   std::string GetItemGroupNameInGameFieldForTutorial() const { return {}; }
