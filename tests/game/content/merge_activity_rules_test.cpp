@@ -52,7 +52,8 @@ TEST_F(MergeActivityRules, EveryChainHasATargetOfItsOwnASlotAndRewardsThatCanBeS
         EXPECT_TRUE(reward->GetItemSettings() && reward->GetCount() == 1);
       }
       for (const auto& reward : chain->GetRewardsSimpleSettings()) {
-        EXPECT_THAT(reward->GetTypeReward(), testing::AnyOf(profile::TypeReward::Crystals, profile::TypeReward::Energy));
+        EXPECT_THAT(reward->GetTypeReward(),
+                    testing::AnyOf(profile::TypeReward::Crystals, profile::TypeReward::Energy));
       }
     }
     EXPECT_EQ(activity->GetLastTreasuryActivityChainIndex(), std::ssize(targets) - 1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
-#include "engine/ui/controls/button.h"
 #include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
 #include "game/board/generators/game_screen.h"
 #include "game/board/items/item.h"
 #include "game/events/merge_activities/merge_activity.h"

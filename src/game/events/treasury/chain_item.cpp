@@ -39,7 +39,8 @@ void RewardSide::Build(const TreasuryRewards& rewards, Ref<board::ItemSettings> 
   initCheckerScale = checker->LocalScale();
   for (const TreasuryChainRewardsSettings& bundle : rewards) {
     for (const Ref<profile::RewardItemSettings>& reward : bundle.GetRewardItemSettings()) {
-      views.push_back(TreasuryRewardItem::Create(GetTreasuryItem(*reward, activityItem), reward->GetCount(), container));
+      views.push_back(
+          TreasuryRewardItem::Create(GetTreasuryItem(*reward, activityItem), reward->GetCount(), container));
     }
     for (const Ref<profile::RewardsSimpleSettings>& reward : bundle.GetRewardsSimpleSettings()) {
       views.push_back(TreasuryRewardItem::Create(reward->GetTypeReward(), reward->GetCount(), container));

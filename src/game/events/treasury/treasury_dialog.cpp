@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
-#include "engine/text/text.h"
 #include "game/board/settings/item_settings.h"
 #include "game/events/merge_activities/merge_activity.h"
 #include "game/events/merge_activities/merge_activity_dialog.h"

@@ -3,8 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/core/class_registry.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "game/board/items/item.h"
 #include "game/orders/views/view_helpers.h"
 
