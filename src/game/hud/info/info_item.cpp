@@ -9,8 +9,8 @@
 #include "game/hud/info/sale_marker.h"
 #include "game/orders/views/view_helpers.h"
 #include "game/profile/user.h"
-#include "game/shell/audio/sound_manager.h"
 #include "game/store/sale_data.h"
+#include "game/store/views/take_animation.h"
 #include "game/ui/buttons/animated_button.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -22,10 +22,6 @@ constexpr int kSaleMarkerOrder = 20;
 constexpr float kMarkerTime = 0.2f;
 constexpr float kNextDialogDelay = 0.2f;
 
-constexpr float kTakeFadeTime = 1.4f;
-constexpr float kTakeRise = 100;
-constexpr float kTakeRiseTime = 0.6f;
-constexpr float kTakeShrinkTime = 0.2f;
 
 }  // namespace
 
@@ -140,17 +136,7 @@ void InfoItem::HideSaleMarker(bool smoothly, Action onComplete) {
 }
 
 void InfoItem::PlayTakeAnimation(float delay, Action onComplete) {
-  const auto play = [=, this] {
-    shell::PlayCue("buy_crystal");
-    const Ref<SceneObject> copy = Instantiate(_itemDummy, _itemDummy->Parent());
-    const auto shrink = [=] { Tween::Scale(copy, 0, kTakeShrinkTime).Ease(Ease::InBack).OnComplete(onComplete); };
-    Tween::Alpha(copy, 0, kTakeFadeTime).Delay(delay).Ease(Ease::OutBack);
-    Tween::MoveLocalY(copy, copy->LocalPosition().y + kTakeRise, kTakeRiseTime)
-        .Delay(delay)
-        .Ease(Ease::OutBack)
-        .OnComplete(Unowned(shrink));
-  };
-  Tween::DelayedCall(this, delay, {this, play});
+  store::PlayTakenCopy(_itemDummy, _itemDummy->Parent(), store::kSlowTake, delay, std::move(onComplete));
 }
 
 }  // namespace game::hud

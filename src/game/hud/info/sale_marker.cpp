@@ -1,7 +1,5 @@
 #include "game/hud/info/sale_marker.h"
 
-#include <algorithm>
-
 #include "engine/core/class_registry.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +17,6 @@ namespace {
 
 using ui::TypeDialog;
 
-constexpr int kStarsPerCrystal = 4;
 constexpr float kStoreDelay = 0.4f;
 
 // The item info dialog makes way. If it was opened from the store, that is still there.
@@ -51,7 +48,7 @@ void SaleMarker::Init(Ref<InfoItem> infoItem) {
 }
 
 void SaleMarker::InitCost() {
-  _costBuy = std::max(1, _infoItem->ItemSettings()->GetCountStar() / kStarsPerCrystal);
+  _costBuy = store::SaleData::GetCost(_infoItem->ItemSettings());
   _buyButtonText->SetText(std::to_string(_costBuy));
 }
 

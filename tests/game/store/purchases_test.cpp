@@ -1,0 +1,137 @@
+#include "game/store/purchases_manager.h"
+
+#include "game/board/settings/item_settings.h"
+#include "game/events/offers/offers_controller.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/store/containers/crystal_offer_item.h"
+#include "game/store/pages/sub_offer.h"
+#include "game/store/purchasers/advertising_purchaser.h"
+#include "game/support/game_test.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game::store {
+namespace {
+
+using events::TypeProduct;
+
+const std::string kSmallPack = "com.quillmoorgames.fennimark_small_pack";
+
+class Purchases : public support::GameTest {
+ protected:
+  static int CountInBox() { return static_cast<int>(Strip().BoxController()->GetAllItemsSettings().size()); }
+
+  void Buy(const std::string& sku) {
+    App().PurchasesManager().BuyProduct(sku, {&game, [this] { ++completed; }}, {&game, [this] { ++failed; }});
+  }
+
+  int completed = 0;
+  int failed = 0;
+};
+
+int Total(Ref<events::OfferSettings> offer, TypeProduct type) {
+  if (const auto single = offer.As<events::ProductOfferSettings>()) {
+    return single->Product().TypeProduct == type ? single->Product().Count : 0;
+  }
+  int total = 0;
+  for (const auto& line : offer.As<events::BundleOfferSettings>()->GetProductsByType(type)) total += line.Count;
+  return total;
+}
+
+TEST_F(Purchases, EveryOfferGrantsItsLinesOnceForADoubleTap) {
+  Start();
+  int bought = 0;
+  for (const auto& offer : App().OffersController().GetOffers()) {
+    SCOPED_TRACE(offer->Sku());
+    const int crystals = Player().countCrystals + Total(offer, TypeProduct::Crystal);
+    const int energy = Player().countEnergy + Total(offer, TypeProduct::Energy);
+    const int items = CountInBox() + Total(offer, TypeProduct::Custom);
+    Buy(offer->Sku());
+    game.Wait(0.3);
+    Buy(offer->Sku());
+    game.Wait(0.3);
+    EXPECT_EQ(completed, ++bought);
+    EXPECT_EQ(Player().countCrystals, crystals);
+    EXPECT_EQ(Player().countEnergy, energy);
+    EXPECT_EQ(CountInBox(), items);
+    EXPECT_EQ(Player().GetLastPurchaseSku(), offer->Sku());
+  }
+  EXPECT_EQ(bought, 25);
+  EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Purchases, AStoreThatCouldNotStartSaysSo) {
+  game.Platform().config.fail.billing = true;
+  Start();
+  Buy(kSmallPack);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(Dialogs().IsHaveDialog(ui::TypeDialog::Info));
+  EXPECT_TRUE(game.Platform().analytics.Events("start_real_purchase").empty());
+}
+
+TEST_F(Purchases, ItemsBoughtBeforeThereIsABoxSurviveAQuit) {
+  Start();
+  const int before = CountInBox();
+  game.Relaunch(0);
+  game.WaitUntil([] { return static_cast<bool>(shell::MainController::Instance()); });
+  App().PurchasesManager().OnPurchaseComplete(kSmallPack);
+  ASSERT_TRUE(Player().IsHaveFlag("store_held_items"));
+  for (int launch = 0; launch < 2; ++launch) {
+    game.Relaunch();
+    EXPECT_EQ(CountInBox(), before + 2);
+  }
+}
+
+TEST_F(Purchases, TheStoresAndTheirPricesOutliveARestart) {
+  Start();
+  App().RestartGame(false);
+  game.Wait(2);
+  EXPECT_EQ(App().OffersController().GetOfferBySky(kSmallPack)->PriceLabel(), "$2.99");
+  Buy(kSmallPack);
+  game.Wait(0.2);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Purchases, AdvertisementsPayHalfTheDefaultPrice) {
+  Start();
+  game.Wait(3);
+  AdvertisingPurchaser purchaser;
+  App().PurchasesManager().SetPurchaser(purchaser);
+  Player().SetFlag("advertising_store_" + kSmallPack, 13);
+  for (int view = 0; view < 2; ++view) {
+    Buy(kSmallPack);
+    game.Wait(5);
+    EXPECT_EQ(completed, view);
+  }
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Player().GetFlagInt("advertising_store_" + kSmallPack), 0);
+}
+
+TEST_F(Purchases, NeighboursInPriceLeaveOutTheLastOfTheKind) {
+  Start();
+  const auto names = [](const events::OffersController::OfferList& offers) {
+    std::string text;
+    for (const auto& offer : offers) text += offer->GetName() + " ";
+    return text;
+  };
+  const events::OffersController& catalogue = App().OffersController();
+  EXPECT_EQ(names(catalogue.GetCheapOffers(events::TypeOffer::Pack, 100)), "big_pack medium_pack small_pack ");
+  EXPECT_EQ(names(catalogue.GetExpensiveOffers(events::TypeOffer::Pack, 2.99f)), "medium_pack big_pack ");
+}
+
+TEST(StoreCards, TheHeapGrowsWithTheCount) {
+  const std::pair<int, const char*> cases[] = {{250, "02"},  {251, "03"},  {600, "03"},  {601, "04"},
+                                               {1401, "05"}, {3801, "06"}, {8000, "06"}, {8001, "01"}};
+  for (const auto& [count, suffix] : cases) EXPECT_TRUE(CrystalOfferItem::PicturePath(count).ends_with(suffix)) << count;
+}
+
+TEST(StoreCards, TheRegularPriceFollowsTheLabel) {
+  EXPECT_EQ(SubOffer::RegularPrice("4.99 USD", 200), "9.98USD");
+  EXPECT_EQ(SubOffer::RegularPrice("$9.99", 250), "24.97");
+  EXPECT_EQ(SubOffer::RegularPrice("free", 200), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game::store

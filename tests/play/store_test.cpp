@@ -1,0 +1,310 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "game/board/settings/item_settings.h"
+#include "game/hud/info/item_info_dialog.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/user.h"
+#include "game/shell/helpers/scroll_rect_extensions.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/store/offer_of_the_day.h"
+#include "game/store/offers/offers.h"
+#include "game/store/sale_data.h"
+#include "game/store/store_dialog.h"
+#include "game/support/game_test.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game::store {
+namespace {
+
+using ui::TypeDialog;
+
+const std::vector<support::PlacedItem> kGenerators{{"basket/04_basket", 2, 4}, {"toolbox/04_toolbox", 4, 4}};
+
+class StorePlay : public support::GameTest {
+ protected:
+  static bool IsOpen(TypeDialog type) { return Dialogs().IsHaveDialog(type); }
+  static int CountInBox() { return static_cast<int>(Strip().BoxController()->GetAllItemsSettings().size()); }
+
+  void WaitForStore() { game.WaitFor("Store/CloseButton"); }
+  void OpenStore() {
+    App().MainScene()->OpenStoreDialog(0);
+    WaitForStore();
+  }
+  void CloseStore() {
+    game.Tap("Store/CloseButton");
+    game.WaitUntil([] { return !IsOpen(TypeDialog::Store); });
+    game.Wait(0.5);
+  }
+  // Scrolls to a card, and taps its button.
+  void Buy(std::string_view container, int card) {
+    const Ref<ScrollView> list = game.Find<StoreDialog>()->ScrollRect();
+    const auto section = list->Content()->FindChild(std::string(container) + "(Clone)")->FindChild("Content");
+    const auto cards = section->FindChild("Cards") ? section->FindChild("Cards") : section;
+    ScrollToAndTap(cards->Child(card).FindDescendant("BuyButton"));
+  }
+  void ScrollToAndTap(Ref<SceneObject> button) {
+    shell::ScrollRectExtensions::FocusOnItem(game.Find<StoreDialog>()->ScrollRect(), button);
+    game.Step();
+    game.Tap(button);
+    game.Wait(1);
+  }
+  // Gives the counts that the reward dialog showed.
+  std::string TakeRewards() {
+    game.Wait(4.5);
+    EXPECT_FALSE(IsOpen(TypeDialog::Store));
+    const std::string counts = game.TextOf("StoreReward/Rewards");
+    game.Tap(kZero);
+    game.WaitUntil([] { return !IsOpen(TypeDialog::StoreReward); });
+    game.Wait(0.5);
+    return counts;
+  }
+  void OpenBuyEnergy() {
+    App().MainScene()->OpenBuyEnergyDialog();
+    game.Wait(1);
+  }
+  void TapAndWait(const char* name) {
+    game.Tap(name);
+    game.Wait(1.5);
+  }
+};
+
+TEST_F(StorePlay, EnergyIsFreeOnceThenDearerEachTime) {
+  Start({.crystals = 35, .energy = 0});
+  OpenBuyEnergy();
+  EXPECT_FALSE(game.IsVisible("BuyEnergy/WatchButton"));
+  for (const char* price : {"Free", "10", "20"}) {
+    if (!IsOpen(TypeDialog::BuyEnergy)) OpenBuyEnergy();
+    EXPECT_EQ(game.TextOf("BuyEnergy/BuyButton"), price);
+    game.DoubleTap("BuyEnergy/BuyButton");
+    game.Wait(1.5);
+  }
+  EXPECT_EQ(Player().countEnergy, 300);
+  EXPECT_EQ(Player().countCrystals, 5);
+
+  OpenBuyEnergy();
+  TapAndWait("BuyEnergy/BuyButton");
+  EXPECT_EQ(Player().countEnergy, 300);
+  EXPECT_TRUE(IsOpen(TypeDialog::Store));
+}
+
+TEST_F(StorePlay, AnAdvertisementGivesEnergyAndLocks) {
+  Start({.flags = {"buy_energy"}});
+  game.Wait(3);
+  OpenBuyEnergy();
+  TapAndWait("BuyEnergy/WatchButton");
+  EXPECT_EQ(Player().countEnergy, 125);
+
+  OpenBuyEnergy();
+  EXPECT_FALSE(game.IsVisible("BuyEnergy/WatchButton"));
+  EXPECT_TRUE(game.IsVisible("BuyEnergy/Lock"));
+  game.PassTime(600);
+  game.WaitFor("BuyEnergy/WatchButton");
+  EXPECT_FALSE(game.IsVisible("BuyEnergy/Lock"));
+}
+
+TEST_F(StorePlay, LeavingWithoutEnergyBringsTheEnergyPackOnceADay) {
+  Start({.energy = 0, .flags = {"buy_energy"}});
+  Player().WasOpenedMoreGames();
+  OpenBuyEnergy();
+  game.Tap("BuyEnergy/CloseButton");
+  WaitForStore();
+  game.Tap("EnergyPack/Medium/BuyButton");
+  TakeRewards();
+  EXPECT_EQ(Player().countEnergy, 900);
+
+  Player().SetCountEnergy(0, true);
+  Player().Offers().OnCloseBuyEnergyDialog();
+  EXPECT_TRUE(Player().Offers().offers.empty());
+  game.SetDate({2026, 6, 16});
+  Player().Offers().OnCloseBuyEnergyDialog();
+  EXPECT_EQ(Player().Offers().offers.size(), 1u);
+}
+
+TEST_F(StorePlay, DailyAndSaleItemsGoToTheBoxAndAreKept) {
+  Start({.level = 105, .crystals = 500, .board = kGenerators});
+  const int before = CountInBox();
+  OpenStore();
+  for (const int card : {0, 0, 1, 1}) Buy("OfferOfTheDayContainer", card);
+  EXPECT_EQ(CountInBox(), before + 3);
+  EXPECT_EQ(Player().countCrystals, 440);
+
+  const auto item = Player().SaleData().GetItemsSettings().at(1);
+  Buy("SalesContainer", 1);
+  Buy("SalesContainer", 1);
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(item));
+  EXPECT_TRUE(game.ShowsText("Sold"));
+  ScrollToAndTap(game.Find<StoreDialog>()->Node().FindDescendant("RefreshButton"));
+  game.Wait(1);
+  EXPECT_FALSE(game.ShowsText("Sold"));
+  EXPECT_EQ(Player().countCrystals, 430 - SaleData::GetCost(item));
+  Buy("SalesContainer", 0);
+
+  const std::vector<std::string> sale = Player().SaleData().items;
+  game.Relaunch();
+  EXPECT_EQ(CountInBox(), before + 5);
+  EXPECT_EQ(Player().SaleData().items, sale);
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{0});
+  EXPECT_EQ(Player().OfferOfTheDay().GetCostPaidOffer(), 80);
+
+  game.PassTime(2 * 86400);
+  game.Step(2);
+  EXPECT_FALSE(Player().OfferOfTheDay().freeRewardHasBeenTakenAway);
+  EXPECT_EQ(Player().OfferOfTheDay().GetCostPaidOffer(), 20);
+  EXPECT_TRUE(Player().SaleData().boughtItems.empty());
+  EXPECT_NEAR(Player().SaleData().remainingTimeToRegenerate, 21600, 2);
+}
+
+TEST_F(StorePlay, ASaleItemCanBeBoughtWhereItIsExplained) {
+  Start({.level = 105, .crystals = 500, .board = kGenerators});
+  const auto item = Player().SaleData().GetItemsSettings().at(0);
+  Dialogs().Open<hud::ItemInfoDialog>(TypeDialog::ItemInfo, 0, item, nullptr);
+  game.Wait(1);
+  game.DoubleTap("ItemInfo/SaleMarker/BuyButton");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("ItemInfo/SaleMarker"));
+  EXPECT_EQ(Player().countCrystals, 500 - SaleData::GetCost(item));
+  game.Relaunch();
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(0)));
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{0});
+}
+
+TEST_F(StorePlay, TooFewCrystalsLeadToTheCrystals) {
+  Start({.level = 105, .crystals = 19});
+  OpenStore();
+  Buy("OfferOfTheDayContainer", 1);
+  EXPECT_EQ(Player().countCrystals, 19);
+  EXPECT_TRUE(game.IsVisible("CrystalOfferItem"));
+  EXPECT_FALSE(game.IsVisible("PaidItem"));
+}
+
+TEST_F(StorePlay, AnUnknownSaleItemIsHiddenAndKeepsItsPosition) {
+  Start({.level = 104, .crystals = 500, .board = kGenerators});
+  EXPECT_TRUE(Player().SaleData().items.empty());
+  Player().SetUserLevel(105);
+  ASSERT_EQ(Player().SaleData().items.size(), 6u);
+  Player().SaleData().items[0] = R"({"typeItem":"Chip","itemName":"gone","settingName":"gone","groupName":"gone"})";
+  game.Relaunch();
+  OpenStore();
+  Buy("SalesContainer", 0);
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{1});
+
+  Player().SaleData().ForceGenerate();
+  Buy("SalesContainer", 5);
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{5});
+}
+
+TEST_F(StorePlay, TheStarterPackIsSoldOnce) {
+  Start({.level = 115, .isStarterPackOwed = true});
+  WaitForStore();
+  CloseStore();
+  game.Tap("StarterPackButton");
+  WaitForStore();
+  const int before = CountInBox();
+  EXPECT_EQ(game.TextOf("StarterPack/BuyButton"), "$1.99");
+  game.Tap("StarterPack/BuyButton");
+  EXPECT_EQ(TakeRewards(), "200 300");
+  EXPECT_EQ(Player().countCrystals, 200);
+  EXPECT_EQ(CountInBox(), before + 1);
+  EXPECT_FALSE(game.IsVisible("StarterPackButton"));
+
+  game.Relaunch(3);
+  EXPECT_TRUE(Player().Offers().offers.empty());
+  EXPECT_FALSE(IsOpen(TypeDialog::Store));
+}
+
+TEST_F(StorePlay, CardsGrantWhatTheyShow) {
+  Start();
+  OpenStore();
+  EXPECT_EQ(game.TextOf("CrystalOfferItem"), "X100 $1.99");
+  Buy("CrystalsContainer", 0);
+  TakeRewards();
+  EXPECT_EQ(Player().countCrystals, 100);
+
+  OpenStore();
+  Buy("PacksContainer", 3);
+  EXPECT_EQ(TakeRewards(), "2600 2200 3 3 2 2");
+  EXPECT_EQ(Player().countCrystals, 2700);
+}
+
+TEST_F(StorePlay, ACancelledOrFailedPurchaseLeavesTheStoreAsItWas) {
+  Start();
+  OpenStore();
+  game.Platform().prompter.answer = support::FakePrompter::Answer::OnScreen;
+  Buy("CrystalsContainer", 0);
+  EXPECT_TRUE(IsOpen(TypeDialog::Wait));
+  TapAndWait("Decline");
+  game.Platform().config.fail.purchase = true;
+  Buy("CrystalsContainer", 0);
+
+  EXPECT_EQ(game.Platform().analytics.Events("start_real_purchase").size(), 2u);
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 1);
+  EXPECT_EQ(Player().countCrystals, 0);
+  EXPECT_FALSE(Player().IsPayer());
+}
+
+TEST_F(StorePlay, AnExpiredOfferGetsOneLastChance) {
+  Start({.level = 115, .isStarterPackOwed = true});
+  game.Quit();
+  game.PassTime(7300);
+  game.Launch();
+  WaitForStore();
+  EXPECT_TRUE(game.ShowsText("Last chance!"));
+  CloseStore();
+  game.Wait(3);
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
+  EXPECT_TRUE(Player().Offers().offers.empty());
+
+  game.Relaunch(3);
+  EXPECT_FALSE(IsOpen(TypeDialog::Store));
+}
+
+TEST_F(StorePlay, PagesTurnAndOnlyASeenOneHasHadItsChance) {
+  support::Prepare(game, {});
+  game.PatchSaved("profile", R"({"offers": {"offers": [
+      {"nameOffer": "no_ads", "remainingTime": -1, "unlimited": true},
+      {"nameOffer": "dig", "sku": "com.quillmoorgames.fennimark_dig_offer", "remainingTime": -1, "unlimited": true},
+      {"nameOffer": "energy_pack", "remainingTime": 2}]}})");
+  game.Launch();
+  WaitForStore();
+  const Offers::Offer energy = Player().Offers().offers.back();
+  EXPECT_TRUE(game.IsVisible("Dig/BuyButton"));
+  EXPECT_FALSE(energy->wasShownAfterLastChance);
+
+  game.Drag(Vec2{0, 500}, Vec2{20, 800});
+  EXPECT_LT(game.Find<StoreDialog>()->ScrollRect()->VerticalNormalizedPosition(), 0.95f);
+  game.Find<StoreDialog>()->ScrollRect()->SetVerticalNormalizedPosition(1);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsVisible("Dig/BuyButton"));
+
+  game.Drag(Vec2{200, 500}, Vec2{-200, 500});
+  game.Wait(1);
+  EXPECT_TRUE(energy->wasShownAfterLastChance);
+  EXPECT_FALSE(game.IsVisible("Dig/BuyButton"));
+  EXPECT_EQ(Player().Offers().lastOpenOfferName, "dig");
+}
+
+TEST_F(StorePlay, AnyPurchaseWithdrawsTheOfferToEndAdvertisements) {
+  Start();
+  Player().SetFlag("count_show_interstitial", 1);
+  Player().Offers().OnShowInterstitialAd();
+  WaitForStore();
+  EXPECT_TRUE(game.ShowsText("Usually\u00a019.98"));
+  Buy("CrystalsContainer", 0);
+  TakeRewards();
+  Player().Offers().OnShowInterstitialAd();
+  EXPECT_TRUE(Player().Offers().offers.empty());
+}
+
+TEST_F(StorePlay, TheStoreCanLeaveAtAnyPointOfItsEntrance) {
+  Start({.level = 105});
+  for (const double seconds : {0.0, 0.1, 0.5, 1.0, 1.4, 1.9}) {
+    App().MainScene()->OpenStoreDialog(0);
+    game.Wait(seconds);
+    game.Find<StoreDialog>()->Hide(true);
+    game.WaitUntil([&] { return !game.Find<StoreDialog>(); }, 3);
+  }
+}
+
+}  // namespace
+}  // namespace game::store
