@@ -55,7 +55,8 @@ void StoreDialog::Init() {
   OnChangeCanvasSize();
   _closeButton->HideScale(false);
   _headerGameObjectInfo = shell::GameObjectInfo(_headerObject);
-  _headerGameObjectInfo.SetLocalHidePosition({_headerObject->LocalPosition().x, _root->Size().y + _headerObject->Size().y / 2});
+  _headerGameObjectInfo.SetLocalHidePosition(
+      {_headerObject->LocalPosition().x, _root->Size().y + _headerObject->Size().y / 2});
   _headerGameObjectInfo.ReturnToHideLocalPosition(false);
   PlaceAbove(*this, *_ribbonCanvas, kRibbonOrder);
 
@@ -68,7 +69,8 @@ void StoreDialog::Init() {
 void StoreDialog::OnChangeCanvasSize() {
   CoverScene(*_root);
   const profile::AdvertisingManager& advertising = App().AdvertisingManager();
-  _verticalLayoutGroup->SetBottomPadding(advertising.IsBannerShownNow() ? static_cast<float>(ToInt(advertising.GetSizeBanner().y)) : kBottomPadding);
+  _verticalLayoutGroup->SetBottomPadding(
+      advertising.IsBannerShownNow() ? static_cast<float>(ToInt(advertising.GetSizeBanner().y)) : kBottomPadding);
 }
 
 void StoreDialog::BuildContainers() {
@@ -84,7 +86,8 @@ void StoreDialog::BuildContainers() {
 }
 
 Ref<OffersContainer> StoreDialog::AddSection(std::string_view path, float showDelay, float hideDelay) {
-  const auto container = Assets::Instantiate<OffersContainer>(fmt::format("Dialogs/Store/Containers/{}", path), _scrollRect->Content());
+  const auto container =
+      Assets::Instantiate<OffersContainer>(fmt::format("Dialogs/Store/Containers/{}", path), _scrollRect->Content());
   container->Init(this);
   container->HideHeader(false, 0, 0);
   container->ForceRebuild();
@@ -108,8 +111,10 @@ void StoreDialog::FocusOnFirstLimitedOffer() {
 }
 
 void StoreDialog::FocusToCrystalsContainer() {
-  const bool isOnOffer = _eventsContainer && Player().Offers().CheckHaveActiveOffersByTypeProduct(events::TypeProduct::Crystal);
-  shell::ScrollRectExtensions::ScrollToItem(_scrollRect, isOnOffer ? _eventsContainer->Node() : _crystalsContainer->Node(), kFocusTime);
+  const bool isOnOffer =
+      _eventsContainer && Player().Offers().CheckHaveActiveOffersByTypeProduct(events::TypeProduct::Crystal);
+  shell::ScrollRectExtensions::ScrollToItem(
+      _scrollRect, isOnOffer ? _eventsContainer->Node() : _crystalsContainer->Node(), kFocusTime);
 }
 
 bool StoreDialog::TrySpendCrystals(int count, std::string_view reason) {
@@ -155,7 +160,8 @@ bool StoreDialog::Hide(bool needRemove) {
   _closeButton->HideScale(true);
 
   const auto hideHeader = [this, needRemove] {
-    _headerGameObjectInfo.MoveToHideLocalPosition(kHeaderTime, 0, Ease::InBack, {this, [this, needRemove] { EndHide(needRemove); }});
+    _headerGameObjectInfo.MoveToHideLocalPosition(kHeaderTime, 0, Ease::InBack,
+                                                  {this, [this, needRemove] { EndHide(needRemove); }});
   };
   const Action onSectionGone = shell::AfterAll(_sections.size(), {this, hideHeader});
   for (const Section& section : _sections) {

@@ -52,7 +52,8 @@ std::vector<events::ProductData> Summed(const std::vector<events::ProductData>& 
   std::vector<events::ProductData> sums;
   for (const events::ProductData& line : lines) {
     const auto same = std::ranges::find_if(sums, [&](const events::ProductData& sum) {
-      return sum.TypeProduct == line.TypeProduct && (line.TypeProduct != events::TypeProduct::Custom || sum.ItemSettings == line.ItemSettings);
+      return sum.TypeProduct == line.TypeProduct &&
+             (line.TypeProduct != events::TypeProduct::Custom || sum.ItemSettings == line.ItemSettings);
     });
     if (same == sums.end()) {
       sums.push_back(line);
@@ -101,12 +102,18 @@ void StoreRewardDialog::TakeOver(Ref<OfferItem> picture, NodeRef from, std::vect
 
 profile::TypeReward StoreRewardDialog::ConvertTypeProduct(events::TypeProduct typeProduct) {
   switch (typeProduct) {
-    case events::TypeProduct::Crystal: return profile::TypeReward::Crystals;
-    case events::TypeProduct::Energy: return profile::TypeReward::Energy;
-    case events::TypeProduct::Custom: return profile::TypeReward::Custom;
-    case events::TypeProduct::NoAds: return profile::TypeReward::NoAds;
-    case events::TypeProduct::Dig: return profile::TypeReward::Dig;
-    case events::TypeProduct::CastleJourney: return profile::TypeReward::CastleJourney;
+    case events::TypeProduct::Crystal:
+      return profile::TypeReward::Crystals;
+    case events::TypeProduct::Energy:
+      return profile::TypeReward::Energy;
+    case events::TypeProduct::Custom:
+      return profile::TypeReward::Custom;
+    case events::TypeProduct::NoAds:
+      return profile::TypeReward::NoAds;
+    case events::TypeProduct::Dig:
+      return profile::TypeReward::Dig;
+    case events::TypeProduct::CastleJourney:
+      return profile::TypeReward::CastleJourney;
   }
   shell::Log::Assert("there is no reward for the product {}", EnumName(typeProduct));
   return profile::TypeReward::None;
@@ -124,7 +131,8 @@ void StoreRewardDialog::Init(Ref<OfferItem> offerItem, std::vector<events::Produ
   _tapToContinue->Hide(false);
   ListenTo(_tapToContinue->Button());
 
-  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(), GetSortingOrder() + kDecorationOrder);
+  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(),
+                                                                             GetSortingOrder() + kDecorationOrder);
   _konfetti->Node().SetActive(false);
   for (const Ref<Canvas>& canvas : _garlandCanvases) PlaceAbove(*this, *canvas, kDecorationOrder);
   for (const Ref<Canvas>& canvas : _textCanvases) PlaceAbove(*this, *canvas, kDecorationOrder);
@@ -162,9 +170,11 @@ void StoreRewardDialog::CreateRewardItems() {
 
 void StoreRewardDialog::FlyOfferItem() {
   _offerItem->SetParent(_giftDummys.at(_productData.empty() ? 1 : 0));
-  _offerItem->SetScale(kOne * _offerItem->ScaleAfterBuy(), kPictureScaleTime, 0, {this, [this] { _offerItem->PlayBlinkEffect(0); }}, Ease::OutBack);
+  _offerItem->SetScale(kOne * _offerItem->ScaleAfterBuy(), kPictureScaleTime, 0,
+                       {this, [this] { _offerItem->PlayBlinkEffect(0); }}, Ease::OutBack);
   _offerItem->SetAlpha(1, kPictureAlphaTime);
-  _offerItem->MoveCurveToLocalPosition(kZero, kPictureFlightTime, 0, {this, &StoreRewardDialog::Celebrate}, Ease::OutBack);
+  _offerItem->MoveCurveToLocalPosition(kZero, kPictureFlightTime, 0, {this, &StoreRewardDialog::Celebrate},
+                                       Ease::OutBack);
 }
 
 void StoreRewardDialog::Celebrate() {
@@ -183,7 +193,8 @@ void StoreRewardDialog::Celebrate() {
     tile->PlayParticleSystem();
     tile->SetAlpha(1, kTileTime, delay);
     tile->SetScale(kOne * Tile::kShownScale, kTileTime, delay, {}, Ease::OutBack);
-    tile->MoveCurveToLocalPosition(_objectsOnCurve->GetLocalPosition(count, index++), kTileTime, delay, onArrived, kTileCurveAngle, kTileCurveLength, Ease::OutBack);
+    tile->MoveCurveToLocalPosition(_objectsOnCurve->GetLocalPosition(count, index++), kTileTime, delay, onArrived,
+                                   kTileCurveAngle, kTileCurveLength, Ease::OutBack);
   }
 }
 

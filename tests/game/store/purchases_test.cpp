@@ -124,7 +124,8 @@ TEST_F(Purchases, NeighboursInPriceLeaveOutTheLastOfTheKind) {
 TEST(StoreCards, TheHeapGrowsWithTheCount) {
   const std::pair<int, const char*> cases[] = {{250, "02"},  {251, "03"},  {600, "03"},  {601, "04"},
                                                {1401, "05"}, {3801, "06"}, {8000, "06"}, {8001, "01"}};
-  for (const auto& [count, suffix] : cases) EXPECT_TRUE(CrystalOfferItem::PicturePath(count).ends_with(suffix)) << count;
+  for (const auto& [count, suffix] : cases)
+    EXPECT_TRUE(CrystalOfferItem::PicturePath(count).ends_with(suffix)) << count;
 }
 
 TEST(StoreCards, TheRegularPriceFollowsTheLabel) {

@@ -22,7 +22,6 @@ constexpr int kSaleMarkerOrder = 20;
 constexpr float kMarkerTime = 0.2f;
 constexpr float kNextDialogDelay = 0.2f;
 
-
 }  // namespace
 
 REGISTER_CLASS(InfoItem);

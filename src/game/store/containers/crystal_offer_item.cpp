@@ -35,7 +35,8 @@ void CrystalOfferItem::Describe(Fields<CrystalOfferItem>& fields) {
 
 std::string CrystalOfferItem::PicturePath(int count) {
   const auto found = std::ranges::lower_bound(kPictures, count, {}, &Picture::maxCount);
-  return fmt::format("Dialogs/Store/Containers/Crystals/Crystal_{}", found == std::end(kPictures) ? kLargestPicture : found->suffix);
+  return fmt::format("Dialogs/Store/Containers/Crystals/Crystal_{}",
+                     found == std::end(kPictures) ? kLargestPicture : found->suffix);
 }
 
 void CrystalOfferItem::Init(Ref<StoreDialog> storeDialog, Ref<events::ProductOfferSettings> offer) {

@@ -16,13 +16,15 @@ REGISTER_CLASS(CrystalsContainer);
 void CrystalsContainer::Init(Ref<store::StoreDialog> storeDialog) {
   OffersContainer::Init(storeDialog);
   const events::OffersController& catalogue = App().OffersController();
-  for (const auto& offer : catalogue.SortingByDefaultPrice(catalogue.GetOffersByMarker("Crystals"))) CreateCrystalOfferItem(offer);
+  for (const auto& offer : catalogue.SortingByDefaultPrice(catalogue.GetOffersByMarker("Crystals")))
+    CreateCrystalOfferItem(offer);
 }
 
 void CrystalsContainer::CreateCrystalOfferItem(Ref<events::OfferSettings> offer) {
   const auto product = offer.As<events::ProductOfferSettings>();
   if (!product) return shell::Log::Assert("{} is not a single product", offer->Sku());
-  Assets::Instantiate<CrystalOfferItem>("Dialogs/Store/Containers/Crystals/CrystalOfferItem", Dummy())->Init(StoreDialog(), product);
+  Assets::Instantiate<CrystalOfferItem>("Dialogs/Store/Containers/Crystals/CrystalOfferItem", Dummy())
+      ->Init(StoreDialog(), product);
 }
 
 }  // namespace game::store

@@ -63,7 +63,8 @@ void EventsContainer::CreateEventsItem(std::shared_ptr<OfferData> offer) {
 
 void EventsContainer::FocusOnOffer(std::string_view offerName) {
   if (_eventItems.empty()) return;
-  const auto found = std::ranges::find_if(_eventItems, [&](const auto& page) { return page->OfferData().nameOffer == offerName; });
+  const auto found =
+      std::ranges::find_if(_eventItems, [&](const auto& page) { return page->OfferData().nameOffer == offerName; });
   const Ref<EventItem> page = found == _eventItems.end() ? _eventItems.front() : *found;
   shell::ScrollRectExtensions::FocusOnItem(_nestedScrollRect, page->Node());
   for (const Ref<EventItem>& each : _eventItems) each->CheckVisible();
@@ -77,7 +78,8 @@ void EventsContainer::FocusOnFirstLimitedOffer() {
 }
 
 void EventsContainer::OnEndDrag() {
-  if (const auto page = shell::ScrollRectExtensions::GetNearestItem(_nestedScrollRect, 1)) page->Get<EventItem>()->OnOpen();
+  if (const auto page = shell::ScrollRectExtensions::GetNearestItem(_nestedScrollRect, 1))
+    page->Get<EventItem>()->OnOpen();
 }
 
 }  // namespace game::store

@@ -46,7 +46,8 @@ void OffersContainer::HideHeader(bool smoothly, float time, float delay, Action 
 
 void OffersContainer::ShowContent(bool smoothly, float time, float delay, Action onComplete) {
   if (!_content) return onComplete();
-  ui::Pop(true, smoothly, time, delay).MoveLocal(_contentLtd, _content, _initLocalPositionContent, std::move(onComplete));
+  ui::Pop(true, smoothly, time, delay)
+      .MoveLocal(_contentLtd, _content, _initLocalPositionContent, std::move(onComplete));
 }
 
 void OffersContainer::HideContent(Vec2 direction, bool smoothly, float time, float delay, Action onComplete) {

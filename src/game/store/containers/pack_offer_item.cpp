@@ -47,7 +47,8 @@ void PackOfferItem::Init(Ref<StoreDialog> storeDialog, Ref<events::PackOfferSett
   _initRootLocalPosition = _root->LocalPosition();
   shell::SetLocalizedText(_headerText, offer->NameTextId());
   InitButton(storeDialog);
-  _chest = Assets::Instantiate<OfferItem>(fmt::format("Dialogs/Store/Containers/Packs/Chest_{}", ChestSuffix(offer->Sku())), _dummyToChest);
+  _chest = Assets::Instantiate<OfferItem>(
+      fmt::format("Dialogs/Store/Containers/Packs/Chest_{}", ChestSuffix(offer->Sku())), _dummyToChest);
   CreateProducts();
   CreateMarker();
   ShowPrice(offer);

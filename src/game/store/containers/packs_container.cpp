@@ -22,13 +22,15 @@ REGISTER_CLASS(PacksContainer);
 void PacksContainer::Init(Ref<store::StoreDialog> storeDialog) {
   OffersContainer::Init(storeDialog);
   const events::OffersController& catalogue = App().OffersController();
-  for (const auto& offer : catalogue.SortingByDefaultPrice(catalogue.GetOffersByType(events::TypeOffer::Pack))) CreatePackOfferItem(offer);
+  for (const auto& offer : catalogue.SortingByDefaultPrice(catalogue.GetOffersByType(events::TypeOffer::Pack)))
+    CreatePackOfferItem(offer);
 }
 
 void PacksContainer::CreatePackOfferItem(Ref<events::OfferSettings> offer) {
   const auto pack = offer.As<events::PackOfferSettings>();
   if (!pack) return shell::Log::Assert("{} is not a pack", offer->Sku());
-  _packOfferItems.push_back(Assets::Instantiate<PackOfferItem>("Dialogs/Store/Containers/Packs/PackOfferItem", Dummy()));
+  _packOfferItems.push_back(
+      Assets::Instantiate<PackOfferItem>("Dialogs/Store/Containers/Packs/PackOfferItem", Dummy()));
   _packOfferItems.back()->Init(StoreDialog(), pack);
 }
 

@@ -74,7 +74,9 @@ void CastleJourneyOffer::BuyOffer() {
   if (moves <= 0 || moves + std::max(Journey().moveCount, 0) > std::numeric_limits<int>::max()) return;
 
   const Action handOver{this, [this] { OpenRewardDialog(); }};
-  const auto onBought = [offer = _offerData, moves, handOver] { ApplyPurchase(offer, static_cast<int>(moves), handOver); };
+  const auto onBought = [offer = _offerData, moves, handOver] {
+    ApplyPurchase(offer, static_cast<int>(moves), handOver);
+  };
   App().PurchasesManager().BuyProduct(_eventOfferSettings->Sku(), {&Player().Offers(), onBought});
 }
 

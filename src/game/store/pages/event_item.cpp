@@ -58,7 +58,8 @@ void EventItem::OnOpen() {
 }
 
 void EventItem::CheckVisible() {
-  const bool isInSight = shell::ScrollRectExtensions::CheckItemVisibleByHorizontal(_eventsContainer->NestedScrollRect(), _root);
+  const bool isInSight =
+      shell::ScrollRectExtensions::CheckItemVisibleByHorizontal(_eventsContainer->NestedScrollRect(), _root);
   if (isInSight && !_isEnable) EnableItem();
   if (!isInSight && _isEnable) DisableItem();
 }
@@ -106,7 +107,8 @@ void EventItem::Sell(const events::EventOfferSettings& settings, Action handOver
 }
 
 void EventItem::OpenStoreRewardDialog(Ref<SceneObject> from, const events::EventOfferSettings& settings) {
-  StoreRewardDialog::TakeOver(Assets::Load<OfferItem>("Dialogs/Store/Containers/Packs/Chest_04"), from, settings.Products());
+  StoreRewardDialog::TakeOver(Assets::Load<OfferItem>("Dialogs/Store/Containers/Packs/Chest_04"), from,
+                              settings.Products());
 }
 
 }  // namespace game::store

@@ -31,7 +31,8 @@ void NoAdsSubOffer::Describe(Fields<NoAdsSubOffer>& fields) {
 void NoAdsSubOffer::InitCounts() {
   for (const events::ProductData& line : EventOfferSettings().Products()) {
     if (line.TypeProduct == events::TypeProduct::Energy) _countEnergyText->SetText(CountText(line.Count));
-    if (line.TypeProduct == events::TypeProduct::Crystal && _countCrystalsText) _countCrystalsText->SetText(CountText(line.Count));
+    if (line.TypeProduct == events::TypeProduct::Crystal && _countCrystalsText)
+      _countCrystalsText->SetText(CountText(line.Count));
   }
 }
 
