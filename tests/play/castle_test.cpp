@@ -160,7 +160,7 @@ TEST_F(CastlePlay, TheLastLocationEndsWithComingSoonOnce) {
   constexpr int kLast = shell::GameSettings::GetMaxLocationId();
   game.LaunchBlank();
   const auto last = Assets::Load<LocationSettings>(LocationSettings::PathOf(kLast));
-  if (!last) GTEST_SKIP() << "the last location has not been made yet";
+  ASSERT_TRUE(last);
   const int level = 100 * kLast + static_cast<int>(last->GetLocationObjectsSettings().size()) - 1;
   game.Quit();
 

@@ -70,7 +70,7 @@ void AnimatedButton::ScaleTo(bool isShown, bool smoothly, float delay, Action on
   const float scale = isShown ? 1 : 0;
   if (smoothly) {
     _scaleLtd = Tween::Scale(Node(), scale, kScaleTime).Delay(delay).Ease(ease);
-    _scaleLtd.OnUpdate(onUpdate).OnComplete(onUpdate).OnComplete(onComplete);
+    _scaleLtd.OnUpdate(onUpdate).OnComplete(onComplete);
   } else {
     Node().SetLocalScale(scale);
     onUpdate();
