@@ -38,6 +38,9 @@ class EngineTest : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
+  // While the fixture's own fields, which handlers may use, are still there.
+  void TearDown() override { runtime.Shutdown(); }
+
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) runtime.Step(kFrame);
   }
