@@ -38,6 +38,7 @@ void FakeStorage::Write(const Changes& changes) {
 
 void FakeWeb::Send(platform::WebRequest request, engine::Callback<const platform::WebResponse&> onDone) {
   requests.push_back(request);
+  if (transport) return transport(std::move(request), std::move(onDone));
   AnswerLater(onDone, server ? server(request) : platform::WebResponse{.error = "No server address is set"});
 }
 

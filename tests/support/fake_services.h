@@ -68,10 +68,12 @@ class FakeHost final : public platform::Host {
 // Off until the test gives it a server.
 class FakeWeb final : public platform::Web {
  public:
-  bool IsEnabled() const override { return server != nullptr; }
+  bool IsEnabled() const override { return server || transport; }
   void Send(platform::WebRequest request, engine::Callback<const platform::WebResponse&> onDone) override;
 
   std::function<platform::WebResponse(const platform::WebRequest&)> server;
+  // In place of `server`, for a test that hands the requests on to a real client.
+  std::function<void(platform::WebRequest, engine::Callback<const platform::WebResponse&>)> transport;
   std::vector<platform::WebRequest> requests;
 };
 

@@ -22,7 +22,7 @@ void LoaderScene::WhenCreated() {
 }
 
 void LoaderScene::WaitForStartupChecks() {
-  AndroidInAppUpdateController::CheckForUpdate(App());
+  AndroidInAppUpdateController::CheckForUpdate();
   _isReadyToLoadMainScene = true;
 }
 

@@ -18,6 +18,7 @@ class CurlWeb final : public Web {
 
   // Moves the transfers along and answers those that have ended. Never waits.
   void Poll();
+  bool IsBusy() const { return !_transfers.empty(); }
   // Gives the transfers a moment to end, at quit. Nobody is answered.
   void Drain(double seconds);
 

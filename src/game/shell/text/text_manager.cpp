@@ -5,8 +5,8 @@
 #include "engine/core/strings.h"
 #include "engine/text/unicode.h"
 #include "game/shell/helpers/common_functions.h"
-#include "game/shell/helpers/value_text.h"
 #include "game/shell/log.h"
+#include "game/shell/text/text_line.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -82,18 +82,7 @@ void TextManager::LoadGameText(std::string_view fileName) {
   std::optional<std::string> file = LoadFile(fileName, _loadedLanguage);
   if (!file) file = LoadFile(fileName, SystemLanguage::English);
   if (!file || Trim(*file).empty()) return Log::Assert("no texts in {}", fileName);
-  for (const std::string& line : Split(ReplaceAll(*file, "\r", "\n"), '\n')) ReadLine(line);
-}
-
-void TextManager::ReadLine(std::string_view line) {
-  const size_t blank = line.find(' ');
-  if (blank == 0 || blank == line.npos || HasSubstring(line, "//") || HasSubstring(line, "--/")) return;
-
-  const std::optional<int> id = ValueText::ReadInt(line.substr(0, blank));
-  if (!id) Log::Assert("no text id in the line \"{}\"", line);
-  std::string_view text = line.substr(blank + 1);
-  if (text.ends_with(' ')) text.remove_suffix(1);
-  _lines[id.value_or(0)] = ReplaceAll(text, "\\n", "\n");
+  for (const std::string& line : Split(ReplaceAll(*file, "\r", "\n"), '\n')) ReadTextLine(line, _lines);
 }
 
 }  // namespace game::shell

@@ -33,7 +33,6 @@ class TextManager {
 
  private:
   void LoadGameText(std::string_view fileName);
-  void ReadLine(std::string_view line);
 
   std::map<int, std::string> _lines;
   platform::SystemLanguage _loadedLanguage{};

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/prelude.h"
+#include "game/profile/documents/saved_document.h"
 #include "game/side_events/journey/board_activity.h"
 
 namespace game::side_events {
@@ -17,6 +18,8 @@ class BoardActivitiesController : public Object {
   void OnUpdate() {}
   void OnApplicationFocus(bool /*hasFocus*/) {}
   void OnGameQuit() {}
+  profile::CloudCopy GetSaveForCloud() const { return {}; }
+  void ChangeSave(const std::string& /*saveStr*/) {}
 
   std::shared_ptr<BoardActivity> castleJourney = std::make_shared<BoardActivity>();
 };

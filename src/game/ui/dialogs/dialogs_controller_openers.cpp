@@ -1,4 +1,5 @@
 #include "game/castle/dialogs/view_locations_dialog.h"
+#include "game/profile/dialogs/edit_user_dialog.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
@@ -20,6 +21,12 @@ void DialogsController::OpenInfoDialog(const std::string& header, const std::str
 
 void DialogsController::OpenInfoDialog(int headerId, int messageId) {
   OpenInfoDialog(shell::GetText(headerId), shell::GetText(messageId));
+}
+
+void DialogsController::OpenEditUserDialog(bool force, float delay, TypeDialog parent, Action onHideComplete) {
+  if (const auto dialog = Open<profile::EditUserDialog>(TypeDialog::EditUser, delay, force, parent)) {
+    dialog->OnHideComplete.Add(std::move(onHideComplete));
+  }
 }
 
 void DialogsController::OpenViewLocationsDialog(float delay, int forceFocusLocationId, const std::string& place) {

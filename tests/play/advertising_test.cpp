@@ -1,0 +1,95 @@
+#include "game/profile/advertising/advertising_manager.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/support/game_test.h"
+#include "game/support/launch_services.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game {
+namespace {
+
+using platform::simulation::Prompt;
+using support::FakePrompter;
+using testing::ElementsAre;
+using ui::TypeDialog;
+
+class AdvertisingPlay : public support::GameTest {
+ protected:
+  static profile::AdvertisingManager& Ads() { return App().AdvertisingManager(); }
+
+  void ShowRewarded() {
+    Ads().ShowRewardedAd(Unowned([this] { calls.emplace_back("paid"); }), "buy_energy",
+                         Unowned([this](bool earned) { calls.emplace_back(earned ? "finished" : "skipped"); }));
+    game.Step(5);
+  }
+
+  void Play(int seconds) { game.Step(seconds * 16, 1.0 / 16); }
+
+  bool IsInterruptedAfter(TypeDialog closed) {
+    const int before = game.Platform().prompter.Count(Prompt::InterstitialAd);
+    Dialogs().WasClickOnCloseButton(closed);
+    game.Step(5);
+    return game.Platform().prompter.Count(Prompt::InterstitialAd) > before;
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(AdvertisingPlay, RewardedOnePaysOnlyWhenFinishedAndOnce) {
+  game.Platform().prompter.answer = FakePrompter::Answer::OnScreen;
+  Start();
+  ShowRewarded();
+  EXPECT_TRUE(game.Platform().host.screenAwake);
+  EXPECT_FALSE(Ads().IsInterstitialAdReady());
+  ShowRewarded();
+  game.Tap(game.WaitFor("RewardedAd/Accept"));
+  game.Wait(1);
+  EXPECT_THAT(calls, ElementsAre("finished", "paid"));
+  EXPECT_FALSE(game.Platform().host.screenAwake);
+
+  ShowRewarded();
+  game.Tap(game.WaitFor("RewardedAd/Decline"));
+  game.Wait(1);
+  EXPECT_THAT(calls, ElementsAre("finished", "paid", "skipped"));
+}
+
+TEST_F(AdvertisingPlay, OneThatFailsCallsNothingAndBlocksNothing) {
+  game.Platform().config.fail.adShow = true;
+  Start();
+  ShowRewarded();
+  EXPECT_THAT(calls, testing::IsEmpty());
+  game.Platform().config.fail.adShow = false;
+  ShowRewarded();
+  EXPECT_THAT(calls, ElementsAre("finished", "paid"));
+}
+
+TEST_F(AdvertisingPlay, InterstitialsStartAtLevel205AndKeepTheirDistance) {
+  support::LaunchServices(game);
+  Player().userLevel = 204;
+  Play(181);
+  EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
+  Player().userLevel = 205;
+  EXPECT_FALSE(IsInterruptedAfter(TypeDialog::ItemInfo));
+  EXPECT_TRUE(IsInterruptedAfter(TypeDialog::Options));
+  EXPECT_EQ(game.Platform().analytics.Events("timer_interstitial").size(), 1u);
+
+  Play(179);
+  EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
+  Play(1);
+  game.PassTime(299);
+  EXPECT_TRUE(Ads().IsInterstitialAvailable());
+  game.PassTime(301);
+  EXPECT_FALSE(Ads().IsInterstitialAvailable());
+
+  Play(181);
+  ShowRewarded();
+  EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
+
+  Play(181);
+  Player().SavePurchase("anything");
+  EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
+  EXPECT_EQ(Player().GetFlagInt("count_show_interstitial"), 1);
+}
+
+}  // namespace
+}  // namespace game
