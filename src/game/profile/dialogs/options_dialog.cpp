@@ -63,13 +63,10 @@ void OptionsDialog::Init() {
 bool OptionsDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
   if (!IdentityDialog::GameObjectClickHandler(selectedObj)) return false;
 
-  User& user = Player();
-  if (IsPressed(selectedObj, _musicButton->Button())) user.SetEnableMusic(!user.musicEnabled);
-  if (IsPressed(selectedObj, _soundButton->Button())) user.SetEnableSound(!user.soundEnabled);
-  if (IsPressed(selectedObj, _vibrationButton->Button())) user.SetEnableVibration(!user.vibrationEnabled);
-  if (IsPressed(selectedObj, _helpButton->Button())) user.SetEnableHelp(!user.helpEnabled);
-  UpdateToggles();
-
+  if (IsPressed(selectedObj, _musicButton->Button())) OnClickMusicButton();
+  if (IsPressed(selectedObj, _soundButton->Button())) OnClickSoundButton();
+  if (IsPressed(selectedObj, _vibrationButton->Button())) OnClickVibrationButton();
+  if (IsPressed(selectedObj, _helpButton->Button())) OnClickHelpButton();
   if (IsPressed(selectedObj, _cheatButton)) OpenCheatDialog();
   if (IsPressed(selectedObj, _editUserButton)) OpenEditUserDialog();
   if (IsPressed(selectedObj, _contactUsButton)) ContactUs();
@@ -88,6 +85,26 @@ void OptionsDialog::UpdateToggles() {
   _soundButton->SetEnable(user.soundEnabled);
   _vibrationButton->SetEnable(user.vibrationEnabled);
   _helpButton->SetEnable(user.helpEnabled);
+}
+
+void OptionsDialog::OnClickMusicButton() {
+  Player().SetEnableMusic(!Player().musicEnabled);
+  UpdateToggles();
+}
+
+void OptionsDialog::OnClickSoundButton() {
+  Player().SetEnableSound(!Player().soundEnabled);
+  UpdateToggles();
+}
+
+void OptionsDialog::OnClickVibrationButton() {
+  Player().SetEnableVibration(!Player().vibrationEnabled);
+  UpdateToggles();
+}
+
+void OptionsDialog::OnClickHelpButton() {
+  Player().SetEnableHelp(!Player().helpEnabled);
+  UpdateToggles();
 }
 
 void OptionsDialog::OpenEditUserDialog() {

@@ -21,6 +21,10 @@ class OptionsDialog : public IdentityDialog {
 
  private:
   void UpdateToggles();
+  void OnClickMusicButton();
+  void OnClickSoundButton();
+  void OnClickVibrationButton();
+  void OnClickHelpButton();
 
   void OpenEditUserDialog();
   void OpenViewLocationsDialog();
