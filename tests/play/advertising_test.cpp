@@ -2,7 +2,6 @@
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/support/game_test.h"
-#include "game/support/launch_services.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game {
@@ -23,7 +22,7 @@ class AdvertisingPlay : public support::GameTest {
     game.Step(5);
   }
 
-  void Play(int seconds) { game.Step(seconds * 16, 1.0 / 16); }
+  void Play(int seconds) { game.Step(seconds * 4, 0.25); }
 
   bool IsInterruptedAfter(TypeDialog closed) {
     const int before = game.Platform().prompter.Count(Prompt::InterstitialAd);
@@ -64,8 +63,7 @@ TEST_F(AdvertisingPlay, OneThatFailsCallsNothingAndBlocksNothing) {
 }
 
 TEST_F(AdvertisingPlay, InterstitialsStartAtLevel205AndKeepTheirDistance) {
-  support::LaunchServices(game);
-  Player().userLevel = 204;
+  Start({.level = 204});
   Play(181);
   EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
   Player().userLevel = 205;

@@ -65,8 +65,8 @@ TEST_F(CloudSavePlay, SecondDeviceTakesTheNewerGameWithTheLargerBalancesOnce) {
 TEST_F(CloudSavePlay, NewerCopyIsNotOverwrittenWhileItsOneNoticeWaitsInTheQueue) {
   Start();
   Dialogs().OpenOptionsDialog(0);
-  const std::string copy = fmt::format(R"({{"save_id": {}, "save_field": "{{}}", "save_profile": "{{}}"}})",
-                                       Player().saveId + 50);
+  const std::string copy =
+      fmt::format(R"({{"save_id": {}, "save_field": "{{}}", "save_profile": "{{}}"}})", Player().saveId + 50);
   server.SetCopy(copy);
   for (int signIn = 0; signIn < 2; ++signIn) {
     App().CloudSaveController().ForceLoadSave();

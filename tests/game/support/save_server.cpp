@@ -64,14 +64,14 @@ struct SaveServer::State {
 SaveServer::SaveServer() : _state(std::make_unique<State>()) {
   setenv("no_proxy", "127.0.0.1", 1);
   State& state = *_state;
-  state.server.Post(R"(/game/v5/\w+\.php)",
-                    [&state](httplib::Request request, httplib::Response& response, const httplib::ContentReader& read) {
-                      read([&request](const char* bytes, size_t count) {
-                        request.body.append(bytes, count);
-                        return true;
-                      });
-                      state.Answer(request, response);
-                    });
+  state.server.Post(R"(/game/v5/\w+\.php)", [&state](httplib::Request request, httplib::Response& response,
+                                                     const httplib::ContentReader& read) {
+    read([&request](const char* bytes, size_t count) {
+      request.body.append(bytes, count);
+      return true;
+    });
+    state.Answer(request, response);
+  });
   state.server.set_keep_alive_max_count(1);
   state.port = state.server.bind_to_any_port("127.0.0.1");
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });

@@ -37,7 +37,10 @@ void GDPRDialog::Init() {
   _nextButton->OnClick.Add({this, &GDPRDialog::OnNext});
   _privacyPolicyButton->OnClick.Add({this, &GDPRDialog::OnPrivacyPolicy});
 
-  const std::pair<Ref<Text>, int> labels[] = {{_header, 1}, {_subHeader, 2}, {_label_1, 3}, {_label_2, 4}, {_label_3, 9}, {_agreeButtonLabel, 5}, {_rejectButtonLabel, 6}, {_privacyPolicyButtonLabel, 7}, {_nextButtonLabel, 8}};
+  const std::pair<Ref<Text>, int> labels[] = {
+      {_header, 1},         {_subHeader, 2},        {_label_1, 3},           {_label_2, 4},
+      {_label_3, 9},        {_agreeButtonLabel, 5}, {_rejectButtonLabel, 6}, {_privacyPolicyButtonLabel, 7},
+      {_nextButtonLabel, 8}};
   const UserConsentTexts& texts = UserConsentController::Instance()->UserConsentTexts();
   for (const auto& [label, id] : labels) shell::SetLocalizedText(label, texts.GetText(id));
 

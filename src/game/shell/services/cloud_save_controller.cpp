@@ -173,9 +173,9 @@ void CloudSaveController::Load() {
   if (_waitingForResponse || !CanSend()) return;
   _needLoadSave = false;
   _waitingForResponse = true;
-  HttpClient::Instance().StartPostRequest("load_mobile.php", {{"user_id", UserId()}},
-                                          {this, &CloudSaveController::OnLoaded},
-                                          {this, [this](const std::string&) { _waitingForResponse = false; }}, kRepeats);
+  HttpClient::Instance().StartPostRequest(
+      "load_mobile.php", {{"user_id", UserId()}}, {this, &CloudSaveController::OnLoaded},
+      {this, [this](const std::string&) { _waitingForResponse = false; }}, kRepeats);
 }
 
 void CloudSaveController::OnLoaded(const std::string& reply) {

@@ -59,7 +59,8 @@ class CloudSaveController : public Object {
   bool _isStopped = false;
   float _delayTryLoad = 0;
   std::optional<CloudSaveData> _cloudSaveData;
-  // The copy that the notice, open or queued, is about. It stays the newer one however often the device saves meanwhile.
+  // The copy that the notice, open or queued, is about. It stays the newer one however often the device saves
+  // meanwhile.
   std::optional<CloudSaveData> _offeredSave;
 };
 
