@@ -36,10 +36,7 @@ void User::UpdateTime(double deltaTime, bool afterLoadGame, bool afterFocus) {
   UpdateEnergyPricePeriod(deltaTime);
   UpdateBlockingTimeForEnergyPurchasesForAdvertising(deltaTime);
   UpdateAdvertisingCoolDownForInfoPanel(deltaTime);
-  if (CountDown(dailyTasks->time, deltaTime)) {
-    dailyTasks->time = 0;
-    dailyTasks->OnTimeIsUp.Raise();
-  }
+  dailyTasks->UpdateTime(deltaTime, afterLoadGame, afterFocus);
   balloonAdventure->UpdateTime(deltaTime, afterLoadGame, afterFocus);
   academy->UpdateTime(deltaTime, false, false);
   offers->UpdateTime(deltaTime, afterLoadGame, afterFocus);

@@ -64,6 +64,12 @@ constexpr const char* kTutorialSteps[] = {"first_open_game_board",
                                           "special_task_9",
                                           "special_task_11"};
 
+// A day of tasks that never ends, and a calendar with nothing left to take.
+constexpr std::string_view kQuietDailies = R"({
+  "dailyTasks": {"isAvailable": true, "time": 1e9, "finalRewardName": "final_reward", "finalRewardReceived": true},
+  "dailyRewards": {"takenRewardIds": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]}
+})";
+
 void AddCastleFlags(int level, Texts& flags) {
   const int locationId = level / kLevelsPerLocation;
   for (int id = 1; id < locationId; ++id) flags.push_back(fmt::format("location_{}_completed", id));
@@ -143,6 +149,7 @@ void Prepare(Harness& game, const SavedGame& saved) {
   if (!saved.isStarterPackOwed) {
     game.PatchSaved("profile", R"({"offers": {"historyOffers": ["com.quillmoorgames.fennimark_starter_pack"]}})");
   }
+  if (!saved.hasDailies) game.PatchSaved("profile", kQuietDailies);
   game.PatchSaved("main_game_field", board.ToJson());
 }
 

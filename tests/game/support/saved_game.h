@@ -39,6 +39,8 @@ struct SavedGame {
   std::optional<std::vector<PlacedItem>> board;
   // Items as in `PlacedItem`.
   std::vector<std::string> box;
+  // Otherwise neither the daily tasks nor the gift calendar ever open by themselves.
+  bool hasDailies = false;
 };
 
 // Writes it to the device, over what is there, while the game is closed. `PatchSaved` can then refine it.

@@ -63,7 +63,7 @@ void DailyTasksItem::UpdateRewardItem(std::shared_ptr<const hud::TaskData> taskD
   const auto picture = hud::DailyTasksRewardItem::Create(settings->GetRewardSettings(), _rewardItemContainer);
   _dailyTasksRewardItem = picture;
   if (!picture) return;
-  picture->HideCount();
+  picture->DisableCountText();
   picture->SetScaleChecker(0);
   picture->DisableCanvas();
   if (!smoothly) return;
