@@ -3,58 +3,22 @@
 #include "engine/core/class_registry.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "game/events/merge_activities/merge_activities_controller.h"
-#include "game/events/merge_activities/merge_activity.h"
-#include "game/merge/merge_controller.h"
-#include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
+#include "game/side_events/stickers/sticker_records.h"
 #include "game/ui/animation/transition.h"
 
 namespace game::castle {
 namespace {
 
-using TypeMode = StickersButton::TypeMode;
+namespace Stickers = side_events::Stickers;
 
 constexpr std::string_view kBoardSeenFlag = "firstOpenGameScreen";
 constexpr float kShowTime = 0.3f;
 constexpr float kCounterTime = 0.2f;
 constexpr float kCounterScale = 0.7f;
-
-// Calls `use` with the record that keeps the mode's created items and stickers.
-template <class Use>
-auto WithRecord(TypeMode mode, Use use) {
-  const Ref<events::MergeActivitiesController> activities = events::MergeActivitiesController::Instance();
-  switch (mode) {
-    case TypeMode::SummerHarvest:
-      return use(*activities->summerHarvest);
-    case TypeMode::CraftsFair:
-      return use(*activities->craftsFair);
-    case TypeMode::MinstrelFestival:
-      return use(*activities->minstrelFestival);
-    default:
-      return use(Player().GetMainGameField());
-  }
-}
-
-std::vector<Ref<merge::MergeSettings>> GroupsOf(TypeMode mode) {
-  merge::MergeController& catalogue = merge::MergeController::Instance();
-  const auto pair = [&](std::string_view bonus, std::string_view main) {
-    return std::vector{catalogue.GetMergeGroup(bonus), catalogue.GetMergeGroup(main)};
-  };
-  switch (mode) {
-    case TypeMode::SummerHarvest:
-      return pair("01_summer_harvest_bonus", "01_summer_harvest_main");
-    case TypeMode::CraftsFair:
-      return pair("01_crafts_fair_bonus", "01_crafts_fair_main");
-    case TypeMode::MinstrelFestival:
-      return pair("01_minstrel_festival_bonus", "01_minstrel_festival_main");
-    default:
-      return catalogue.GetAvailableMergeSettingsForStickers();
-  }
-}
 
 }  // namespace
 
@@ -68,11 +32,7 @@ void StickersButton::Describe(Fields<StickersButton>& fields) {
 
 void StickersButton::Init(TypeMode mode) {
   _typeMode = mode;
-  const Action recount{this, [this] { UpdateCount(true, false); }};
-  WithRecord(mode, [&](auto& record) {
-    record.OnAddCreatedItem.Add(recount);
-    record.OnTakeSticker.Add(recount);
-  });
+  Stickers::Watch(mode, {this, [this] { UpdateCount(true, false); }});
   UpdateCount(true, true);
   if (mode == TypeMode::Default && !Player().IsHaveFlag(kBoardSeenFlag)) Hide(false);
 }
@@ -85,7 +45,7 @@ void StickersButton::OnEnableScreen() {
 void StickersButton::UpdateCount(bool smoothly, bool force) {
   if (_typeMode == TypeMode::Default && !force && !App().MainScene()->MainScreen->IsEnable()) return;
   size_t count = 0;
-  for (const Ref<merge::MergeSettings>& group : GroupsOf(_typeMode)) {
+  for (const Ref<merge::MergeSettings>& group : Stickers::GroupsOf(_typeMode)) {
     if (group) count += GetAvailableItemSettingsForStickers(*group).size();
   }
   if (count > 0) {
@@ -97,14 +57,7 @@ void StickersButton::UpdateCount(bool smoothly, bool force) {
 }
 
 board::ItemSettingsList StickersButton::GetAvailableItemSettingsForStickers(const merge::MergeSettings& group) const {
-  board::ItemSettingsList items = group.GetAllItemSettings();
-  WithRecord(_typeMode, [&](const auto& record) {
-    std::erase_if(items, [&](const Ref<board::ItemSettings>& item) {
-      const std::string hash = item->GetHash();
-      return !record.CheckContainsCreatedItem(hash) || record.CheckContainsSticker(hash);
-    });
-  });
-  return items;
+  return Stickers::GetTakeable(_typeMode, group);
 }
 
 void StickersButton::Show(bool smoothly) {

@@ -1,16 +1,35 @@
 #pragma once
 
-#include "game/ui/dialogs/dialog.h"
+#include "game/side_events/stickers/sticker_album.h"
+#include "game/side_events/stickers/sticker_item.h"
 
 namespace game::side_events {
 
-class StickerItem;
+class LabelButton;
 
-// Placeholder: answers as when nothing is running.
-class StickersDialog : public ui::Dialog {
+// The album of the main board's items. Its pages are chosen by bookmarks, each of which counts the stickers that wait
+// on its page. While the tutorial points at a sticker, nothing else in it reacts.
+class StickersDialog : public StickerAlbum {
  public:
-  void UpdateFocusToGroup(bool /*smoothly*/, bool /*checkInViewport*/, Action onComplete) { onComplete(); }
-  Ref<StickerItem> GetFirstAvailableToTakeStickers() const { return nullptr; }
+  static void Describe(Fields<StickersDialog>& fields);
+
+  Stickers::TypeMode Mode() const override { return Stickers::TypeMode::Default; }
+
+  void Init() override;
+  bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;
+  void OpenPage(int indexPage);
+  void UpdateCountAvailableStickers(bool smoothly);
+  void OnStartTakeItem() override;
+
+ private:
+  void Tick() override;
+  void WhenPageChosen(int indexPage) override { SetActiveLabelButton(indexPage, true); }
+
+  void InitButtons();
+  void SetActiveLabelButton(int indexPage, bool smoothly);
+
+  // One for each page.
+  std::vector<Ref<LabelButton>> _labelButtons;
 };
 
 }  // namespace game::side_events
