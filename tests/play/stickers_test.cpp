@@ -33,13 +33,22 @@ class StickerAlbums : public support::GameTest {
   }
   Ref<StickerAlbum> Album() { return game.Find<StickerAlbum>(); }
   Ref<StickerItem> Next() { return Album()->GetFirstAvailableToTakeStickers(); }
+  void TakeAll() {
+    while (const Ref<StickerItem> sticker = Next()) {
+      shell::ScrollRectExtensions::FocusOnItem(Album()->ScrollRect(), sticker->Node());
+      game.Step();
+      game.Tap(sticker);
+      ASSERT_FALSE(sticker->AvailableForTake());
+    }
+  }
 };
 
 TEST_F(StickerAlbums, AStickerPaysOnceAndOnlyWhenItsItemWasCreated) {
   StartWithEmptyBoard();
   Create("02_toolbox");
+  Create("01_tools_01");
   Open();
-  EXPECT_EQ(game.TextOf("Tab1"), "1");
+  EXPECT_EQ(game.TextOf("Tab1"), "2");
   EXPECT_EQ(game.TextOf("Tab2"), "");
 
   const auto cells = game.Find<StickersGroupContainer>()->StickerItems();
@@ -49,8 +58,10 @@ TEST_F(StickerAlbums, AStickerPaysOnceAndOnlyWhenItsItemWasCreated) {
   game.Wait(1.5);
   game.Tap(cells.at(1));
   EXPECT_EQ(Player().countCrystals, 1);
-  EXPECT_EQ(game.TextOf("Tab1"), "");
   EXPECT_TRUE(game.ShowsText("1/7"));
+  TakeAll();
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("Tab1"), "");
   Close();
   EXPECT_FALSE(game.IsVisible("StickersButton/Badge"));
 }
@@ -63,7 +74,7 @@ TEST_F(StickerAlbums, AFinishedGroupIsPaidOnceWhetherOrNotTheAlbumClosesAtOnce) 
       Player().GetMainGameField().TryAddCreatedItem(item->GetHash());
     }
     Open();
-    while (Next()) game.Tap(Next());
+    TakeAll();
     if (finished > 0) game.Wait(3);
     Close();
     EXPECT_EQ(CountEnergyChests(), ++finished);

@@ -67,7 +67,8 @@ void DailyRewardsDialog::TakeRewards() {
   if (cards.empty()) shell::Log::Assert("[DailyRewardsDialog] No reward is available");
 
   const Action onTaken = shell::AfterAll(cards.size(), {this, [this] { Hide(true); }});
-  for (size_t i = 0; i < cards.size(); ++i) cards[i]->TakeRewards(onTaken, TakeFlight::kInterval * static_cast<float>(i));
+  for (size_t i = 0; i < cards.size(); ++i)
+    cards[i]->TakeRewards(onTaken, TakeFlight::kInterval * static_cast<float>(i));
   Player().DailyRewards().RefreshIfNeeded();
   shell::PlayCue("take_item_in_casket");
 }

@@ -38,7 +38,8 @@ void DailyRewardsItem::Init(int id, bool isMainReward) {
   _id = id;
   _isMainReward = isMainReward;
   const int day = id + 1;
-  BuildRewardItems(Assets::LoadAll<profile::RewardSettings>(fmt::format("Scene/Screens/Main/DailyRewards/Day_{}", day)));
+  BuildRewardItems(
+      Assets::LoadAll<profile::RewardSettings>(fmt::format("Scene/Screens/Main/DailyRewards/Day_{}", day)));
   SetHeaderText(fmt::format("{} {}", shell::GetText(kDayText), day));
 
   const DailyRewards& calendar = Player().DailyRewards();

@@ -94,7 +94,9 @@ void DailyTasksItem::Show(Action onComplete, Action onUpdate) {
 }
 
 void DailyTasksItem::PlayTakeRewardAnimation(float delay, Action onComplete, Action onUpdate) {
-  const auto fold = [this, onComplete, onUpdate] { SetScale({1, 0}, kFoldTime, 0, onComplete, onUpdate, Ease::InExpo); };
+  const auto fold = [this, onComplete, onUpdate] {
+    SetScale({1, 0}, kFoldTime, 0, onComplete, onUpdate, Ease::InExpo);
+  };
   if (_dailyTaskRewardItem) {
     _dailyTaskRewardItem->PlayTakeRewardAnimation(delay, {this, fold});
   } else {

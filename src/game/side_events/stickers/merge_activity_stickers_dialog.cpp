@@ -30,7 +30,8 @@ void MergeActivityStickersDialog::Init() {
 }
 
 bool MergeActivityStickersDialog::Hide(bool needRemove) {
-  OnHideComplete.Add(Unowned([activity = GetMergeActivity()] { Strip().MergeActivitiesController()->OpenDialog(activity, 0, false); }));
+  OnHideComplete.Add(Unowned(
+      [activity = GetMergeActivity()] { Strip().MergeActivitiesController()->OpenDialog(activity, 0, false); }));
   return StickerAlbum::Hide(needRemove);
 }
 

@@ -20,7 +20,8 @@ auto WithRecord(TypeMode mode, Use use) {
 }  // namespace
 
 Ref<events::MergeActivity> ActivityOf(TypeMode mode) {
-  for (const Ref<events::MergeActivity>& activity : events::MergeActivitiesController::Instance()->GetMergeActivities()) {
+  for (const Ref<events::MergeActivity>& activity :
+       events::MergeActivitiesController::Instance()->GetMergeActivities()) {
     if (activity->GetVariant().stickersMode == mode) return activity;
   }
   return nullptr;

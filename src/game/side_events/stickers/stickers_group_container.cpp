@@ -71,8 +71,8 @@ void StickersGroupContainer::UpdateProgress(bool smoothly) {
 
   if (_progressLabel) _progressLabel->SetProgress(taken, total, smoothly, kProgressTime, 0, {}, {}, Ease::OutExpo);
   if (_progressFilledRounded) {
-    _progressFilledRounded->SetProgress(shell::CommonFunctions::CalculateProgress(taken, total), smoothly, kProgressTime,
-                                        0, {}, Ease::OutExpo);
+    _progressFilledRounded->SetProgress(shell::CommonFunctions::CalculateProgress(taken, total), smoothly,
+                                        kProgressTime, 0, {}, Ease::OutExpo);
   }
 }
 
@@ -170,7 +170,8 @@ void StickersGroupContainer::TryBuildFinishReward() {
 
   const auto settings = Stickers::ActivityOf(_typeMode)->GetMergeActivitiesSettings();
   const bool isMainGroup = _mergeSettings == Stickers::GroupsOf(_typeMode).front();
-  _rewardSettings = isMainGroup ? settings->GetStickersRewardForMainGroup() : settings->GetStickersRewardForBonusGroup();
+  _rewardSettings =
+      isMainGroup ? settings->GetStickersRewardForMainGroup() : settings->GetStickersRewardForBonusGroup();
   _rewardItem = hud::DailyTasksEnd::RewardItem::Create(_rewardSettings, _fihishRewardDummy, kActivityRewardsFolder);
   if (!_rewardItem) return shell::Log::Assert("The group {} has no reward", _mergeSettings->GetGroupName());
   IsCompleteMergeGroup() ? _rewardItem->ShowChecker(false) : _rewardItem->HideChecker(false);
