@@ -170,6 +170,22 @@ TEST_F(Lessons, TheEnergyMultiplierIsShownOnceItIsThere) {
   ExpectNoMoreHints();
 }
 
+TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
+  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
+  game.Wait(5);
+  while (Dialogs().IsAnyDialogOpen()) {
+    Dialogs().GetAllDialogs().back()->Hide(true);
+    game.Wait(3);
+  }
+  EXPECT_FALSE(Overlay());
+  Player().WasOnIncrementCountStart(100);
+  FollowHand(game);
+  EXPECT_TRUE(IsPassed("daily_task_1"));
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
+  FollowHand(game);
+  EXPECT_TRUE(IsPassed("daily_task_2"));
+}
+
 TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   StartWithout({"storage_tutorial_1", "storage_tutorial_2", "storage_tutorial_3"},
                {.level = 105, .board = {{{"03_fruit_01", 3, 3}}}}, {"07_tools_01"});

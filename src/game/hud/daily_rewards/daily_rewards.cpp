@@ -4,19 +4,13 @@
 
 #include "engine/core/class_registry.h"
 #include "game/profile/user.h"
-#include "platform/clock.h"
-#include "platform/services.h"
+#include "game/shell/helpers/today.h"
 
 namespace game::hud {
 namespace {
 
 // The search for an id that is not taken goes this far beyond the cycle.
 constexpr int kSpareIds = 7;
-
-std::string Today() {
-  const platform::DateTime now = platform::Get().clock.LocalNow();
-  return fmt::format("{}_{}_{}", now.Day(), now.Month(), now.Year());
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void DailyRewards::TryEnable() {
 }
 
 int DailyRewards::GetAvailableRewardId() const {
-  if (lastDate == Today()) return -1;
+  if (lastDate == shell::TodayText()) return -1;
   for (int id = 0; id <= _maxRewardId + kSpareIds; ++id) {
     if (!IsTaken(id)) return id;
   }
@@ -66,7 +60,7 @@ void DailyRewards::Refresh() {
 }
 
 void DailyRewards::MarkToday() {
-  lastDate = Today();
+  lastDate = shell::TodayText();
   Player().Save(true);
 }
 
