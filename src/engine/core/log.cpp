@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/log_listeners.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ void WriteLog(LogLevel level, std::string_view message) {
   } else if (level == LogLevel::Warning || level == LogLevel::Error) {
     fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
   }
+  detail::TellLogListeners(level, message);
 }
 
 void Guarded(const char* what, FunctionView<void()> work) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The keys the game knows: Escape is its back key, the others edit text. Typed characters arrive as text instead.
-NAMED_ENUM(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End);
+// The keys the game knows: Escape is its back key, the back quote is for developers, the others edit text.
+// Typed characters arrive as text instead.
+NAMED_ENUM(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End, BackQuote);
 
 }  // namespace engine

@@ -316,12 +316,13 @@ bool MainController::IsCheatMode() const {
 }
 
 void MainController::StatStopGamePlayTest() {
-  if (_gamePlayTestController) return ForceStopGamePlayTest();
+  if (_gamePlayTestController) return Destroy(std::exchange(_gamePlayTestController, nullptr)->Node());
   _gamePlayTestController = Assets::Instantiate<devtools::GamePlayTestController>("GamePlayTestController");
 }
 
 void MainController::ForceStopGamePlayTest() {
-  if (_gamePlayTestController) Destroy(std::exchange(_gamePlayTestController, nullptr)->Node());
+  if (!_gamePlayTestController) return;
+  std::exchange(_gamePlayTestController, nullptr)->StopTesting("Принудительная остановка проверки игрового поля.");
 }
 
 }  // namespace game::shell

@@ -21,6 +21,7 @@ class TournamentsController : public profile::ActivityDocument {
  public:
   static void Describe(Fields<TournamentsController>& fields) { fields.Base<TimedDocument>(); }
   static Ref<TournamentsController> Instance() { return InstanceOf<TournamentsController>(); }
+  static std::unique_ptr<TournamentsController> Load() { return LoadDocument<TournamentsController>(); }
 
   TournamentsController()
       : ActivityDocument(

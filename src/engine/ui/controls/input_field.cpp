@@ -58,6 +58,8 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 void InputField::OnKey(Key key) {
   const size_t length = CountCharacters(_text);
   switch (key) {
+    case Key::BackQuote:  // It also arrives as text.
+      return;
     case Key::Escape:
     case Key::Enter:
       return Deactivate();

@@ -38,6 +38,7 @@ class Factory : public ProducingItem {
   Ref<board::FactorySettings> FactorySettings() const { return _factorySettings; }
 
   bool CheckItemSettingsAvailableToInput(Ref<board::ItemSettings> settings) const;
+  const std::vector<Ref<board::ItemSettings>>& GetInputItems() const { return _inputItems; }
   // Starts a recipe as soon as all its inputs are in.
   void AddInputItem(Ref<board::ItemSettings> settings);
   // While an item that it would take is held over it.
@@ -47,6 +48,7 @@ class Factory : public ProducingItem {
   // The active recipe is the first: the one that the clock shows and that can be sped up.
   bool IsHaveActiveRecipe() const { return !_recipes.empty(); }
   std::optional<RecipeData> GetActiveRecipe() const;
+  const std::vector<RecipeData>& GetRecipes() const { return _recipes; }
   double GetRemainingTimeActiveRecipe() const { return _recipes.empty() ? 0 : _recipes.front().remainingTime; }
   float GetLeftProgressActiveRecipe() const;
   // Adds to those that run.

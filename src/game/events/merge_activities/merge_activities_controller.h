@@ -18,6 +18,7 @@ class MergeActivitiesController : public profile::ActivityDocument {
  public:
   static void Describe(Fields<MergeActivitiesController>& fields);
   static Ref<MergeActivitiesController> Instance();
+  static std::unique_ptr<MergeActivitiesController> Load() { return LoadDocument<MergeActivitiesController>(); }
 
   MergeActivitiesController();
 

@@ -73,6 +73,7 @@ class DialogsController : public Object {
   //
   //   if (Dialogs().QueueIfBusy({this, [this] { return TryOpenEnd(kQueuedDelay); }}, DialogQueue::dig)) return true;
   bool QueueIfBusy(Delegate<bool()> retry, std::string_view marker = {});
+  const std::vector<DialogQueue>& Queue() const { return _queue; }
   void InvokeNextFromQueue(std::string_view sortingMarker);
   void SortQueueByMarker(std::string_view marker);
   static std::string_view GetQueueMarkerByTypeDialog(TypeDialog type);
