@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
       ->type_name("CODE")
       ->check(CheckLanguageCode);
   flags.add_flag("--developer", options.developer, "Add this device to the developer list");
+  flags.add_option("--editor", options.scene, "Open a layout editor in place of the game")
+      ->type_name("board|locker")
+      ->transform(CLI::Transformer({{"board", "EditorScene"}, {"locker", "EditorLockerScene"}}).description(""));
 
   try {
     flags.parse(argc, argv);

@@ -14,7 +14,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* kFirstScene = "Loader";
 constexpr float kScreenHeight = 2048;
 constexpr float kNarrowestScreen = 1080;
 constexpr float kWidestScreen = 1536;
@@ -40,11 +39,11 @@ Application::~Application() {
   _services.preferences.Commit();
 }
 
-void Application::LoadFirstScene() {
-  if (!engine::Assets::Load<engine::SceneObject>(std::string("Scenes/") + kFirstScene)) {
-    throw std::runtime_error(std::string("the game's assets are missing: no scene ") + kFirstScene);
+void Application::LoadFirstScene(const std::string& name) {
+  if (!engine::Assets::Load<engine::SceneObject>("Scenes/" + name)) {
+    throw std::runtime_error("the game's assets are missing: no scene " + name);
   }
-  engine::Scene::Current().Load(kFirstScene);
+  engine::Scene::Current().Load(name);
 }
 
 void Application::SetFocus(bool hasFocus) {

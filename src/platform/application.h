@@ -18,7 +18,7 @@ class Application : public engine::Object {
   ~Application() override;
 
   // Starts the game in the next frame. Throws when its first scene is missing.
-  void LoadFirstScene();
+  void LoadFirstScene(const std::string& name = "Loader");
 
   engine::Runtime& Runtime() { return _runtime; }
   void SetFocus(bool hasFocus);

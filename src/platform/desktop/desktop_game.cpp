@@ -100,7 +100,7 @@ void Play(const LaunchOptions& options) {
     Application application({config, device, clock, preferences, window, web, advertising, billing, regionalBilling,
                              gameServices, analytics, notifications, updates, haptics},
                             mixer, run);
-    application.LoadFirstScene();
+    options.scene.empty() ? application.LoadFirstScene() : application.LoadFirstScene(options.scene);
     FrameLoop(application, window, renderer, mixer, web, clock).Run();
   }
 

@@ -15,6 +15,8 @@ struct LaunchOptions {
   // A locale name. Empty: the system's.
   std::string language;
   bool developer = false;
+  // A scene to open in place of the game.
+  std::string scene;
 };
 
 // Plays the game in a window until it is closed. Throws, with a message of one line, when it cannot start.

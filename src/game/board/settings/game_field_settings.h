@@ -42,6 +42,11 @@ class GameFieldSettings : public Settings {
   int GetHeightField() const { return _heightField; }
 
   // For the layout editor.
+  void Reset(int width, int height) {
+    _items.clear();
+    _widthField = width;
+    _heightField = height;
+  }
   void AddItemSettings(CellSettings cellSettings) { _items.push_back(cellSettings); }
 
  private:
