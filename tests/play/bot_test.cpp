@@ -71,7 +71,8 @@ TEST_F(BotPlay, SpawnsRechargesAndMergesForAnOrder) {
 
 TEST_F(BotPlay, LoadsSpeedsUpAndEmptiesAFactory) {
   Start({.level = 105}, {"04_tools_01"});
-  for (const support::PlacedItem& item : {support::PlacedItem{"press", 0, 0}, {"01_fruit_01", 0, 8}, {"02_fruit_01", 1, 8}}) {
+  for (const support::PlacedItem& item :
+       {support::PlacedItem{"press", 0, 0}, {"01_fruit_01", 0, 8}, {"02_fruit_01", 1, 8}}) {
     board->Put(item);
   }
   PlayOneOrder();

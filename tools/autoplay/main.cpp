@@ -19,7 +19,8 @@ void PrintTable(const std::vector<autoplay::Pacing>& table) {
 int main(int argc, char** argv) {
   autoplay::Playthrough::Options options;
   bool printTable = false;
-  CLI::App flags("Has the bot play Fennimark to its end, without a window and on a virtual clock.", "fennimark-autoplay");
+  CLI::App flags("Has the bot play Fennimark to its end, without a window and on a virtual clock.",
+                 "fennimark-autoplay");
   flags.option_defaults()->always_capture_default();
   flags.add_option("--seed", options.device.seed, "Of the random source");
   flags.add_option("--width", options.device.screenWidth, "Of the screen")->check(CLI::Range(1080, 1536));

@@ -24,11 +24,12 @@ std::string PathIn(const std::string& folder, const std::string& file) {
 
 }  // namespace
 
-Playthrough::Playthrough(Options options) : _options(std::move(options)), _game([this] {
-  support::Harness::Options device = _options.device;
-  device.onProblem = [this](const std::string& problem) { Fail("logged: " + problem); };
-  return device;
-}()) {}
+Playthrough::Playthrough(Options options)
+    : _options(std::move(options)), _game([this] {
+        support::Harness::Options device = _options.device;
+        device.onProblem = [this](const std::string& problem) { Fail("logged: " + problem); };
+        return device;
+      }()) {}
 
 std::optional<std::string> Playthrough::Run() {
   Start();
@@ -58,9 +59,10 @@ void Playthrough::Start() {
   engine::Time::SetScale(_options.timeScale);
   game::App().StatStopGamePlayTest();
   game::App().GamePlayTestController()->OnStop.Add({this, [this](const std::string& reason) {
-    _isFinished = true;
-    if (reason != GamePlayTestController::kCompletedReason) Fail("the bot stopped: " + reason);
-  }});
+                                                      _isFinished = true;
+                                                      if (reason != GamePlayTestController::kCompletedReason)
+                                                        Fail("the bot stopped: " + reason);
+                                                    }});
 
   _table.push_back({.location = Player().GetCurrentLocationId()});
   _orders = Player().countCompleteTasks;

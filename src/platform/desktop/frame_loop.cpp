@@ -27,7 +27,8 @@ constexpr int64_t kLongestStallMilliseconds = 5000;
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}, {SDLK_BACKQUOTE, Key::BackQuote},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_BACKQUOTE, Key::BackQuote},
 };
 
 void HandleKey(const SDL_KeyboardEvent& event) {

@@ -14,7 +14,8 @@ TEST(TaskDebugProvider, RunsItsStepsOnceAndStopsAtABrokenRule) {
   support::Harness game;
   support::Prepare(game, {.level = 105});
   const std::vector<std::string> persons = {"caretaker", "groom", "leila"};
-  support::PrepareOrders(game, {{persons[0], {"07_sea_01"}}, {persons[1], {"07_sea_01"}}, {persons[2], {"07_sea_01", "06_ore_01"}}});
+  support::PrepareOrders(
+      game, {{persons[0], {"07_sea_01"}}, {persons[1], {"07_sea_01"}}, {persons[2], {"07_sea_01", "06_ore_01"}}});
   game.Launch();
   support::Board::Open(game);
   TaskDebugProvider& hub = TaskDebugProvider::Instance();

@@ -60,9 +60,8 @@ Items GetItemsForStep(Ref<ItemSettings> target, const char* step) {
   const auto found = MainBoard().SearchItem(target, {step});
   if (!found || found->Items.empty()) return {};
   Items items = MainBoard().GetItems(found->Items.front()->ItemSettings());
-  std::erase_if(items, [](Ref<Item> item) {
-    return !item->IsAvailableMerge() || item->GetInBox() || IsReservedForTask(item);
-  });
+  std::erase_if(
+      items, [](Ref<Item> item) { return !item->IsAvailableMerge() || item->GetInBox() || IsReservedForTask(item); });
   return items;
 }
 

@@ -44,7 +44,8 @@ bool CreationStock::CanCreate(const List& required) const {
   }
   int budget = kSearchBudget;
   List path;
-  return std::ranges::all_of(missing, [&](Ref<ItemSettings> item) { return stock.TryCreateTaskItem(item, path, budget); });
+  return std::ranges::all_of(missing,
+                             [&](Ref<ItemSettings> item) { return stock.TryCreateTaskItem(item, path, budget); });
 }
 
 bool CreationStock::TryCreateTaskItem(Ref<ItemSettings> target, List& path, int& budget) {

@@ -73,8 +73,8 @@ std::string BuildersText(Ref<castle::Location> location) {
 std::string DialogsText() {
   std::vector<std::string> entries;
   for (const Ref<ui::Dialog>& dialog : Dialogs().GetAllDialogs()) {
-    entries.push_back(
-        fmt::format("{}:{}:closing={}", EnumName(dialog->Type()), EnumName(dialog->StateDialog()), dialog->WillBeHide()));
+    entries.push_back(fmt::format("{}:{}:closing={}", EnumName(dialog->Type()), EnumName(dialog->StateDialog()),
+                                  dialog->WillBeHide()));
   }
   return Join(entries, ", ");
 }

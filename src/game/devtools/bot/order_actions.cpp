@@ -36,7 +36,9 @@ bool IsNeedRemoveBuster() {
 }
 
 bool IsNeedSellItems() {
-  const auto isFreeChip = [](board::Item& item) { return item.GetTypeItem() == board::TypeItem::Chip && item.IsFree(); };
+  const auto isFreeChip = [](board::Item& item) {
+    return item.GetTypeItem() == board::TypeItem::Chip && item.IsFree();
+  };
   return !MainBoard().IsHaveEmptyCells() && !MainBoard().GetItemsWhere(isFreeChip).empty();
 }
 
@@ -83,8 +85,9 @@ void GamePlayTestController::TrackTaskAction(std::string name, FunctionView<void
 void GamePlayTestController::RecordTaskActionResult() {
   if (!_pendingTaskAction) return;
   const std::string field = GetTaskFieldSnapshot();
-  _recentTaskActions.push_back(fmt::format(
-      "{}: {}", *_pendingTaskAction, field != _fieldBeforeAction ? "состав поля изменился" : "состав поля не изменился"));
+  _recentTaskActions.push_back(
+      fmt::format("{}: {}", *_pendingTaskAction,
+                  field != _fieldBeforeAction ? "состав поля изменился" : "состав поля не изменился"));
   if (_recentTaskActions.size() > kMaxRecentActions) _recentTaskActions.pop_front();
   shell::Log::Message("[GamePlayTest] {}. Поле: {}", _recentTaskActions.back(), field);
   _pendingTaskAction.reset();
@@ -168,7 +171,8 @@ void GamePlayTestController::ClearMerge() {
   Items candidates = GetClearMergeCandidates(GetItemsSettingsNeedCompleteForGameplay());
   shell::ListExtensions::Shuffle(candidates);
   for (const Ref<board::Item>& candidate : candidates) {
-    if (const Items pair = MainBoard().GetMergePair(candidate->ItemSettings()); pair.size() == 2) return MergeItems(pair);
+    if (const Items pair = MainBoard().GetMergePair(candidate->ItemSettings()); pair.size() == 2)
+      return MergeItems(pair);
   }
 }
 

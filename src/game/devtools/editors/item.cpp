@@ -32,7 +32,8 @@ board::ItemSize Item::SizeOf(Ref<board::ItemSettings> settings) {
   return view ? view->ItemSize : board::ItemSize();
 }
 
-void Item::Init(Ref<devtools::EditorScene::Cell> cell, Ref<board::ItemSettings> settings, bool isLockedWeb, bool inBox) {
+void Item::Init(Ref<devtools::EditorScene::Cell> cell, Ref<board::ItemSettings> settings, bool isLockedWeb,
+                bool inBox) {
   _cell = cell;
   _itemSettings = settings;
   _isLockedWeb = isLockedWeb;

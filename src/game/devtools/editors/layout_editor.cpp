@@ -155,7 +155,8 @@ Value LayoutEditor::ToJson(const std::vector<board::CellSettings>& records) {
     const board::ItemSettings& item = *record.GetItemSettings();
     Value& entry = list.Append(Value::Record());
     entry.Set("_coordinates", ToValue(record.GetCoordinates()));
-    entry.Set("_itemSettings", fmt::format("{}/{}/{}", MergeController::kItemsFolder, item.GetGroupName(), item.AssetName()));
+    entry.Set("_itemSettings",
+              fmt::format("{}/{}/{}", MergeController::kItemsFolder, item.GetGroupName(), item.AssetName()));
     if (record.GetLockedWeb()) entry.Set("_isLockedWeb", true);
     if (record.GetInBox()) entry.Set("_inBox", true);
   }

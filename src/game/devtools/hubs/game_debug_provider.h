@@ -37,7 +37,9 @@ class GameDebugProvider {
   void CreateItemInBubble(Item item) { OnCreateItemInBubble.Raise(item); }
   void CreateItemInEventGameField(Item item) { OnCreateItemInEventGameField.Raise(item); }
   void RemoveItem(int x, int y) { OnRemoveItem.Raise(x, y); }
-  void CreateFlag(const std::string& nameFlag, const std::string& valueFlag) { OnCreateFlag.Raise(nameFlag, valueFlag); }
+  void CreateFlag(const std::string& nameFlag, const std::string& valueFlag) {
+    OnCreateFlag.Raise(nameFlag, valueFlag);
+  }
   void RemoveFlag(const std::string& nameFlag) { OnRemoveFlag.Raise(nameFlag); }
   void RemoveAllItemsInGameField() { OnRemoveAllItemsInGameField.Raise(); }
   void RemoveAvailableItems() { OnRemoveAvailableItems.Raise(); }

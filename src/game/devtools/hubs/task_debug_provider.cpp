@@ -85,7 +85,9 @@ void TaskDebugProvider::Fail(std::string line, int times) {
 }
 
 void TaskDebugProvider::CheckDuplicateTask() {
-  const auto areAlike = [](Ref<TaskItem> a, Ref<TaskItem> b) { return a->TaskData()->IsEqualsSubTasks(*b->TaskData()); };
+  const auto areAlike = [](Ref<TaskItem> a, Ref<TaskItem> b) {
+    return a->TaskData()->IsEqualsSubTasks(*b->TaskData());
+  };
   Fail("Task duplicate", CountPairs(_createdTask, areAlike));
 }
 

@@ -19,7 +19,9 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
  public:
   static void Describe(Fields<BattlePassActivitiesController>& fields) { fields.Base<TimedDocument>(); }
   static Ref<BattlePassActivitiesController> Instance() { return InstanceOf<BattlePassActivitiesController>(); }
-  static std::unique_ptr<BattlePassActivitiesController> Load() { return LoadDocument<BattlePassActivitiesController>(); }
+  static std::unique_ptr<BattlePassActivitiesController> Load() {
+    return LoadDocument<BattlePassActivitiesController>();
+  }
 
   BattlePassActivitiesController()
       : ActivityDocument({.key = "battle_pass_activities",
