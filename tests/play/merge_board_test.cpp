@@ -5,12 +5,20 @@
 #include "game/board/items/chip.h"
 #include "game/board/settings/chip_settings.h"
 #include "game/board/settings/cover_settings.h"
+#include "game/board/surroundings.h"
 #include "game/merge/merge_controller.h"
+#include "game/merge/search_data.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/ui/bubbles/bubble.h"
+#include "game/ui/items/item_fly_fx.h"
 
 namespace game::board {
 namespace {
@@ -43,7 +51,10 @@ TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
   const Board board = Start({{kTool1, 0, 0}, {kTool1, 1, 0}, {kFruit, 6, 4}, {kTool2, 3, 3}});
   const Vec2 corner = board.PositionOf({0, 0});
 
-  board.Drag({0, 0}, {6, 0});
+  game.Press(corner);
+  game.MoveTo(board.PositionOf({6, 0}), 0.2);
+  EXPECT_EQ(board.PositionOf({0, 0}), corner) << "the carousel follows the drag";
+  game.Release();
   EXPECT_EQ(board.NameAt({0, 0}), "");
   EXPECT_TRUE(board.ItemAt({6, 0})->GetSelect());
   EXPECT_EQ(board.PositionOf({0, 0}), corner) << "the carousel moved";
@@ -133,7 +144,11 @@ TEST_F(MergeBoard, ALockerOpensWithItsLocationAndFreesAllItsCells) {
   settings->ClearItemSettings();
   settings->AddItemSettings(topLeft);
   Player().currentLocationId = 2;
-  board->OnReadyForInteraction();
+  for (const int screen : {shell::ScreensController::kCastleScreen, shell::ScreensController::kBoardScreen}) {
+    EXPECT_EQ(board.NameAt({4, 7}), "locker_02") << "it waits until the board is scrolled to";
+    App().MainScene()->ScreensController->ChangeScreenById(screen, true, true);
+    game.Wait(1);
+  }
   game.Wait(2);
   EXPECT_EQ(board.NameAt({4, 7}), "03_windmill");
   EXPECT_EQ(board->GetEmptyCells().size(), 61u);
@@ -194,6 +209,49 @@ TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
 
   EXPECT_FALSE(board->SpawnItem(board.ItemAt({6, 8}), ItemNamed(kFruit)->GetSerializeData()));
   EXPECT_EQ(Heard("board_full"), 1);
+
+  game.Relaunch();
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed(kTool1)), 1) << "it is saved while it still flies";
+}
+
+TEST_F(MergeBoard, AToolThatGoesWhileHeldLeavesNothingDimmed) {
+  const Board board = Start({{"01_scissors", 0, 0}, {kFruit, 3, 5}});
+  const Ref<CanvasGroup> fruit = board.ItemAt({3, 5})->Node().Get<CanvasGroup>();
+  game.Press(board.PositionOf({0, 0}));
+  game.Wait(0.3);
+  ASSERT_EQ(fruit->Alpha(), 0.5f);
+  Destroy(board.ItemAt({0, 0})->Node());
+  game.Wait(0.3);
+  EXPECT_EQ(fruit->Alpha(), 1);
+}
+
+TEST_F(MergeBoard, AMergeBringsItsExtraItemsEvenIfTheResultIsSnatchedUp) {
+  const std::string source = "05_summer_harvest_main_01";
+  const Board board = Start({{source, 0, 0}, {source, 1, 0}});
+  board.Drag({0, 0}, {1, 0});
+  game.Drag(board.PositionOf({1, 0}), board.PositionOf({5, 5}), 0.05);
+  board.Settle();
+  ASSERT_EQ(board.NameAt({5, 5}), "06_summer_harvest_main_01");
+  EXPECT_EQ(board.Count("01_energy_01"), 1);
+  board.Settle();
+  EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, EachCurrencyFliesToItsOwnCounter) {
+  const Board board = Start({{"03_crystal_01", 0, 0}, {"03_energy_01", 1, 0}, {"03_star_01", 2, 0}});
+  int column = 0;
+  for (const auto& counter :
+       {Surroundings::CrystalCounter(), Surroundings::EnergyCounter(), Surroundings::StarCounter()}) {
+    SCOPED_TRACE(column);
+    board.Tap({column, 0});
+    board.Tap({column++, 0});
+    ASSERT_TRUE(counter.anchor->IsActiveInHierarchy());
+    const auto tokens = game.FindAll<ui::ItemFlyFx>();
+    ASSERT_EQ(tokens.size(), 3u);
+    game.WaitUntil([&] { return Distance(tokens[0]->Node().WorldPosition(), counter.anchor->WorldPosition()) < 30; },
+                   3);
+    game.WaitUntil([&] { return game.FindAll<ui::ItemFlyFx>().empty(); }, 3);
+  }
 }
 
 TEST_F(MergeBoard, CurrencyIsCollectedByTheSecondTapInARow) {
@@ -313,6 +371,35 @@ TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {
   EXPECT_EQ(board.NameAt({5, 5}), kTool3);
   EXPECT_EQ(board.NameAt({0, 0}), "");
   EXPECT_EQ(board.Faults(), "");
+}
+
+TEST_F(MergeBoard, AForcedMergeTakesEitherItemOutOfThePlayersHand) {
+  const Board board = Start({});
+  for (const int row : {0, 1}) {
+    const Ref<Item> flying = board.Put({kFruit, 0, row});
+    const Ref<Item> target = board.Put({kFruit, 1, row});
+    board.Settle();
+    game.Press(board.PositionOf({row, row}));
+    game.MoveTo(board.PositionOf({5, 5}), 0.2);
+    ASSERT_TRUE(board->IsDragNow());
+    board->ForceMergeItem(0.5f, flying, target, ItemNamed(kTool3));
+    game.Wait(0.1);
+    game.Release();
+    board.Settle();
+    EXPECT_EQ(board.NameAt({1, row}), kTool3);
+    EXPECT_EQ(board.Faults(), "");
+  }
+  EXPECT_EQ(board->GetAllItems().size(), 2u);
+}
+
+TEST_F(MergeBoard, TheSearchNamesThePairToMergeOrElseTheGeneratorToTap) {
+  const Board board = Start({{kTool1, 0, 0, true}, {kTool1, 1, 0}, {"04_toolbox", 6, 5}});
+  const auto search = [&] {
+    return board->SearchItem(ItemNamed(kTool3), {merge::SearchData::merge, merge::SearchData::spawn}).value();
+  };
+  EXPECT_THAT(search().Items, ElementsAre(board.ItemAt({1, 0}), board.ItemAt({0, 0})));
+  board.Drag({1, 0}, {0, 0});
+  EXPECT_EQ(search().ActionName, merge::SearchData::spawn);
 }
 
 TEST_F(MergeBoard, DamagedRecordsAreSkippedAndTheRestLoads) {

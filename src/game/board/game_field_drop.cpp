@@ -116,8 +116,16 @@ void GameField::MergeItem(Ref<Item> dragged, Ref<Item> target) {
 
 void GameField::ForceMergeItem(float delay, Ref<Item> a, Ref<Item> b, Ref<ItemSettings> result) {
   PrepareMerge(a, b);
-  a->SetLockInteractable(true);
-  b->SetLockInteractable(true);
+  const bool isTargetDragged = b->GetDrag();
+  for (const Ref<Item>& item : {a, b}) {
+    item->SetLockInteractable(true);
+    // The player must let go, or the drag would replace the flight and the merge would never end.
+    item->CallOnRemoveEvent();
+  }
+  if (isTargetDragged) {
+    b->SetParent(b->GetCell()->GetDummy());
+    b->MoveToCenterCell();
+  }
   DrawOverBoard(a);
   a->SetParent(b->GetCell());
   a->MoveCurveToLocalPosition(kZero, kForcedMergeTime, delay, {this, [=, this] { CompleteMerge(a, b, result, true); }},

@@ -1,3 +1,4 @@
+#include "engine/animation/tween.h"
 #include "game/board/cell.h"
 #include "game/board/game_field.h"
 #include "game/merge/game_helper.h"
@@ -32,12 +33,13 @@ void GameField::SettleNewItem(Ref<Item> item, Ref<Cell> cell, bool needCreateAdd
                               Callback<Ref<Item>> onComplete) {
   SetItemInCell(item, cell);
   DrawOverBoard(item);
+  item->MoveToCenterCell({this, [this, item] { DrawOnBoard(item); }});
+  // Not left to the move, which a quick drag or a swap replaces: the extras are a reward.
   const auto settle = [=, this] {
-    DrawOnBoard(item);
     if (needCreateAdditionalItems) TryCreateAdditionalItemsAfterCreating(item);
     onComplete(item);
   };
-  item->MoveToCenterCell({this, settle});
+  Tween::DelayedCall(item, Item::GetTimeMoveByDistance(item->Node().LocalPosition(), kZero), {this, settle});
   if (CheckIsNewItem(item)) item->SetIsNewItem(true);
   InvokeOnCreateItem(item->ItemSettings());
   InvokeOnCreateItemObject(item);

@@ -30,8 +30,8 @@ float GameField::GetTimeLanding(float flightTime) {
   return flightTime * (0.8f + 0.2f * flightTime);
 }
 
-// The item belongs to its cell from the start, and only its view flies there. The flight replaces the plain move that
-// would have brought a chip's extra items.
+// The item belongs to its cell from the start, and only its view flies there. A chip's extra items are left to
+// `onArrive`.
 Ref<Item> GameField::LaunchItem(const shell::Record& itemData, Ref<Cell> cell, Vec2 from, float delay, bool isSpawn,
                                 Callback<Ref<Item>> onArrive) {
   const Ref<Item> item = CreateItemInCell(InCell(itemData, cell), false);

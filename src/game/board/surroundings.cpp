@@ -21,10 +21,8 @@ namespace game::board {
 
 namespace {
 
-// Without the panel, the icons fade where they are.
 template <class Panel>
 Surroundings::FlightTarget TargetIn(Ref<Panel> panel, auto anchor) {
-  if (!panel) return {};
   return {(*panel.*anchor)(), panel->GetSortingLayer(), panel->GetSortingOrder()};
 }
 
@@ -52,11 +50,11 @@ void Surroundings::RefreshOrders() {
 }
 
 void Surroundings::ShowBubbleInInfoPanel(Ref<IDraggedItem> bubble) {
-  if (InfoPanels()) InfoPanels()->SelectBubbleItem(bubble.As<BubbleItem>());
+  InfoPanels()->SelectBubbleItem(bubble.As<BubbleItem>());
 }
 
 void Surroundings::BlinkInfoPanel(float delay) {
-  if (InfoPanels() && InfoPanels()->InfoPanel()) InfoPanels()->InfoPanel()->PlayBlinkHeaderThree(delay);
+  if (const auto panel = InfoPanels()->InfoPanel()) panel->PlayBlinkHeaderThree(delay);
 }
 
 Surroundings::FlightTarget Surroundings::CrystalCounter() {

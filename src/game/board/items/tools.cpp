@@ -1,5 +1,7 @@
 #include "game/board/items/tools.h"
 
+#include <utility>
+
 #include "engine/core/class_registry.h"
 #include "game/board/game_field.h"
 #include "game/board/generators/spawner.h"
@@ -47,12 +49,13 @@ void Tool::OnCaptured() {
     if (item == this || (item->GetTypeItem() == TypeItem::Locker && !DimsLockers())) continue;
     if (Catalogue().IsMergerAvailable(item->ItemSettings(), ItemSettings()) || Accepts(item)) continue;
     item->SetAlpha(kDimAlpha, kDimTime, 0, {}, Ease::InCubic);
+    _dimmedItems.push_back(item);
   }
 }
 
 void Tool::OnReleased() {
-  for (const Ref<Item>& item : Surroundings::MainBoard()->GetAllItems()) {
-    if (item != this) item->SetAlpha(1, kDimTime, 0, {}, Ease::InCubic);
+  for (const Ref<Item>& item : std::exchange(_dimmedItems, {})) {
+    if (item && !item->GetWillBeRemove()) item->SetAlpha(1, kDimTime, 0, {}, Ease::InCubic);
   }
 }
 

@@ -20,6 +20,12 @@ class Tool : public MovableItem {
 
  protected:
   virtual bool DimsLockers() const { return false; }
+
+ private:
+  // An event board may close with the tool still held.
+  void WhenDestroyed() override { OnReleased(); }
+
+  std::vector<Ref<Item>> _dimmedItems;
 };
 
 // Cuts a chip into three of the level below.
