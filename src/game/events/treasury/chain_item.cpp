@@ -110,7 +110,7 @@ void ChainItem::CreateSlot() {
   slot->Node().SetLocalPosition(kZero);
   slot->Node().SetLocalScale(kSlotScale);
   slot->TrySetActiveTransitionObject(false);
-  slot->Init(_mergeActivity->GetVariant().dialog, _chainData, false);
+  slot->Init(_mergeActivity->GetVariant().dialog, _chainData);
   _isCompleted ? slot->OnContainsCreatedItem(false) : slot->OnNotContainsCreatedItem(false);
 }
 
