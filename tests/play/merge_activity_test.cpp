@@ -37,7 +37,8 @@ class MergeActivityPlay : public support::GameTest {
   static bool IsOpen(TypeDialog type) { return Dialogs().IsHaveDialog(type); }
 
   void WaitShown(TypeDialog type) {
-    game.WaitUntil([&] { return IsOpen(type) && Dialogs().SearchDialogByType(type)->StateDialog() == ui::StateDialog::Shown; });
+    game.WaitUntil(
+        [&] { return IsOpen(type) && Dialogs().SearchDialogByType(type)->StateDialog() == ui::StateDialog::Shown; });
     game.Wait(0.5);
   }
 
@@ -276,7 +277,8 @@ TEST_F(FestivalStage, GoesOnWithNoPortalAndNothingToSweep) {
 
 TEST_F(MergeActivityPlay, TheHandTeachesTheHarvest) {
   Launch("summerHarvest");
-  for (const std::string_view step : {tutorial::Step::kHarvestBox, tutorial::Step::kHarvestMerge, tutorial::Step::kHarvestBonus}) {
+  for (const std::string_view step :
+       {tutorial::Step::kHarvestBox, tutorial::Step::kHarvestMerge, tutorial::Step::kHarvestBonus}) {
     Player().ClearFlag(fmt::format("tutorial_step_{}", step));
   }
   AddToBox("01_summer_harvest_main_01");

@@ -7,11 +7,11 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 namespace game::board {
 class Item;
 class ItemSettings;
-}
+}  // namespace game::board
 namespace game::orders {
 class ItemContainer;
 }

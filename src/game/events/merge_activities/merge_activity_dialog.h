@@ -16,7 +16,7 @@ class ActivityTimer;
 class Counter;
 class ProgressFilledRounded;
 class ProgressLabel;
-}
+}  // namespace game::ui
 
 namespace game::events {
 

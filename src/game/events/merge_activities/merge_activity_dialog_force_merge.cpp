@@ -40,7 +40,8 @@ void MergeActivityDialog::CheckNotMerge() {
     if (next && _eventGameField->GetMergePair(next).size() == 2) return;
   }
 
-  const auto notice = Dialogs().CreateDialog(ui::TypeDialog::MergeActivitiesNotMerge).As<MergeActivitiesNotMergeDialog>();
+  const auto notice =
+      Dialogs().CreateDialog(ui::TypeDialog::MergeActivitiesNotMerge).As<MergeActivitiesNotMergeDialog>();
   if (!notice) return;
   notice->InitMergeActivity(this);
   ShowOnTop(*notice);
@@ -56,8 +57,10 @@ void MergeActivityDialog::ForceMerge() {
   _eventGameField->ForceMergeItem(kForceMergeDelay, pair[0], pair[1], result);
 }
 
-MergeActivityDialog::Items MergeActivityDialog::GetForceMergePair(const std::vector<std::string>& onlyMergeGroups) const {
-  Items items = onlyMergeGroups.empty() ? _eventGameField->GetAllItems() : _eventGameField->GetItemsByMergeGroups(onlyMergeGroups);
+MergeActivityDialog::Items MergeActivityDialog::GetForceMergePair(
+    const std::vector<std::string>& onlyMergeGroups) const {
+  Items items = onlyMergeGroups.empty() ? _eventGameField->GetAllItems()
+                                        : _eventGameField->GetItemsByMergeGroups(onlyMergeGroups);
   std::erase_if(items, [](Ref<board::Item> item) { return !CanBeForced(item); });
   items = merge::GameHelper::SortingItemsByMergeLevel(std::move(items));
 

@@ -94,7 +94,10 @@ float Sweep(Ref<Item> item, Vec2 centre, float delay, Action onComplete) {
   item->SetAlpha(kSweptAlpha, time, delay, {}, Ease::InCubic);
   item->SetLocalEulerAnglesZ(item->Node().LocalAngle() + Draw(kSpinDegrees), time, delay, {}, Ease::InCubic);
   // Not the item's own tween: the flash waits for it, whatever becomes of the item.
-  Tween::Value(item->GetGameField(), 0.0f, 1.0f, time, {item, place}).Delay(delay).Ease(Ease::InCubic).OnComplete(onComplete);
+  Tween::Value(item->GetGameField(), 0.0f, 1.0f, time, {item, place})
+      .Delay(delay)
+      .Ease(Ease::InCubic)
+      .OnComplete(onComplete);
   return time;
 }
 

@@ -147,7 +147,8 @@ bool RewardPanel::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
 
 void RewardPanel::OnClick() {
   if (_activity->CheckContainsInGivenChain(_chainId)) return;
-  if (!_isCreated) return _slotItem->MergeActivityDialog()->EventGameField()->CreateCustomBubble(kCreateItemFirstTextId);
+  if (!_isCreated)
+    return _slotItem->MergeActivityDialog()->EventGameField()->CreateCustomBubble(kCreateItemFirstTextId);
 
   // A watched advertisement pays even if the dialog has gone meanwhile.
   const auto takeRewards = [activity = _activity, chainId = _chainId, panel = Ref<RewardPanel>(this)] {

@@ -6,7 +6,7 @@ namespace engine {
 class Animator;
 class Canvas;
 class SortingGroup;
-}
+}  // namespace engine
 namespace game::ui {
 class Dialog;
 }
