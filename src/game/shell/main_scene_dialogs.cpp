@@ -59,14 +59,17 @@ bool MainScene::OpenDailyRewardsDialog(float delay) {
 
 void MainScene::TryOpenBalloonAdventure() {
   const side_events::BalloonAdventure& balloon = *App().User().balloonAdventure;
-  if (balloon.isAvailable && balloon.isGenerate && !balloon._wasOpenedDialogAfterStartGame)
+  if (balloon.isAvailable && balloon.isGenerate && !balloon.GetWasOpenedDialogAfterStartGame())
     OpenBalloonAdventureDialog(0);
 }
 
 bool MainScene::OpenBalloonAdventureDialog(float delay) {
   if (QueueIfBusy(&MainScene::OpenBalloonAdventureDialog)) return true;
   if (!MainScreen->IsReadyForInteraction()) return false;
-  App().User().balloonAdventure->_wasOpenedDialogAfterStartGame = true;
+  // The run may have ended while this opener waited.
+  side_events::BalloonAdventure& balloon = App().User().BalloonAdventure();
+  if (!balloon.IsGenerate()) return false;
+  balloon.SetWasOpenedDialogAfterStartGame(true);
   return Dialogs().OpenDialog(TypeDialog::BalloonAdventure, delay);
 }
 

@@ -150,6 +150,8 @@ void Prepare(Harness& game, const SavedGame& saved) {
     game.PatchSaved("profile", R"({"offers": {"historyOffers": ["com.quillmoorgames.fennimark_starter_pack"]}})");
   }
   if (!saved.hasDailies) game.PatchSaved("profile", kQuietDailies);
+  // The balloon is in a pause that outlasts any test, so that its dialog does not open by itself.
+  game.PatchSaved("profile", R"({"balloonAdventure": {"isAvailable": true, "time": 1e9}})");
   game.PatchSaved("main_game_field", board.ToJson());
 }
 

@@ -140,7 +140,7 @@ void MainScreen::OnEnableScreen() {
   ApplicationScreen::OnEnableScreen();
   MainScreenInterface->OnEnableScreen();
   Locations().OnEnableScreen();
-  if (Player().BalloonAdventure()._needForceOpenScreen) App().MainScene()->OpenBalloonAdventureDialog(0);
+  if (Player().BalloonAdventure().CheckNeedForceOpenDialog()) App().MainScene()->OpenBalloonAdventureDialog(0);
   tournaments::TournamentsController::Instance()->OnEnableMainScreen();
 }
 

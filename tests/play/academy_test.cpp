@@ -1,0 +1,196 @@
+#include "game/side_events/academy/academy.h"
+
+#include "engine/ui/controls/button.h"
+#include "game/merge/game_helper_orders.h"
+#include "game/orders/strip/academy_controller.h"
+#include "game/orders/strip/academy_item.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/main_game_field.h"
+#include "game/profile/user.h"
+#include "game/side_events/academy/academy_dialog.h"
+#include "game/side_events/academy/academy_gift_item.h"
+#include "game/side_events/academy/academy_reward_panel.h"
+#include "game/side_events/academy/academy_series.h"
+#include "game/support/board.h"
+#include "game/support/game_test.h"
+#include "game/support/orders.h"
+#include "game/support/supply.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game::side_events {
+namespace {
+
+using ui::TypeDialog;
+
+class AcademyPlay : public support::GameTest {
+ protected:
+  static Academy& Model() { return Player().Academy(); }
+
+  // With the generators that the player has been handed by the academy's first level.
+  void Launch() {
+    std::vector<support::PlacedItem> generators;
+    game.LaunchBlank();
+    for (int x = 0; const auto& generator : support::Supply(218).Generators()) {
+      generators.push_back({generator->GetSettingName(), x++, 8});
+    }
+    game.Quit();
+    support::Prepare(game, {.level = 218, .board = generators});
+    support::PrepareOrders(game, {{"prince", {"07_tools_01"}}});
+    game.Launch();
+  }
+
+  // Up to the moment when the announcement and the academy's dialog have been closed.
+  support::Board Begin() {
+    Launch();
+    const support::Board board = support::Board::Open(game);
+    Model().ActiveMode();
+    game.Tap(game.WaitFor("AcademyInfo/ContinueButton"));
+    Close();
+    return board;
+  }
+
+  void OpenDialog() {
+    game.Tap(Strip().AcademyController()->AcademyItem()->Button());
+    game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::Academy); });
+  }
+
+  void Close() {
+    game.WaitFor("Academy/CloseButton");
+    game.Wait(1);
+    game.Tap("Academy/CloseButton");
+    game.WaitUntil([&] { return !game.Find<AcademyDialog>(); }, 2);
+  }
+
+  void CollectGift() {
+    game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ChestReward); });
+    game.Wait(4.5);
+    game.Tap(kZero);
+    game.WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::ChestReward); }, 5);
+  }
+
+  void AcknowledgeEnd() {
+    game.Tap(game.WaitFor("AcademyInfo/ContinueButton"));
+    game.Wait(1);
+    EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
+    EXPECT_FALSE(Model().IsActive());
+    EXPECT_TRUE(Player().GetMainGameField().GetAcademyTasksData().empty());
+    EXPECT_EQ(game.Platform().analytics.Events("finish_academy").size(), 1U);
+  }
+
+  static board::ItemSettingsList PoolAt(int level) {
+    return merge::GameHelper::GetAvailableItemsForTasks(support::Supply(level).Generators());
+  }
+
+  static int CrystalsIn(std::initializer_list<int> gifts) {
+    int count = 0;
+    for (const int gift : gifts) {
+      for (const auto& entry : Model().GetRewardSettingsByRewardIndex(gift)) {
+        const auto amount = entry.As<profile::RewardsSimpleSettings>();
+        if (amount && amount->GetTypeReward() == profile::TypeReward::Crystals) count += amount->GetCount();
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(AcademyPlay, FifteenOrdersPayTheThreeGifts) {
+  const support::Board board = Begin();
+  ASSERT_EQ(Model().GetCountTasks(), 15);
+  const int crystals = CrystalsIn({1, 2, 3});
+  ASSERT_GT(crystals, 0);
+
+  for (int done = 0; done < 15; ++done) {
+    ASSERT_EQ(Model().currentTaskIndex, done);
+    for (int x = 0; const auto& request : Model().GetCurrentTaskData()->GetSubTasks()) {
+      board.Put({request->GetSettingsName(), x++, 0});
+    }
+    support::SettleOrders(game);
+    support::HandIn(game, Model().currentPersonName);
+    game.Wait(3);
+    if (done != 4) continue;
+    OpenDialog();
+    EXPECT_EQ(Player().countCrystals, CrystalsIn({1}));
+    CollectGift();
+    Close();
+  }
+
+  // The last order opens the dialog, which presents what is left and closes by itself.
+  CollectGift();
+  CollectGift();
+  AcknowledgeEnd();
+  EXPECT_EQ(Player().countCrystals, crystals);
+  EXPECT_EQ(game.Platform().analytics.Events("complete_academy_task").size(), 15U);
+}
+
+TEST_F(AcademyPlay, GiftsArePaidOnOpeningAndSurviveARelaunchOnce) {
+  Begin();
+  const std::string lastOrder = Model().GetTasks().back()->GetKey();
+  Model().currentTaskIndex = 12;
+  EXPECT_EQ(Model().GetCountAvailableRewards(true), 2);
+  OpenDialog();
+  game.Wait(0.6);
+  game.Tap("Academy/CloseButton");
+  EXPECT_TRUE(Dialogs().IsHaveDialog(TypeDialog::Academy)) << "the walk cannot be cut short";
+
+  game.Relaunch();
+  support::Board::Open(game);
+  support::SettleOrders(game);
+  EXPECT_EQ(Model().GetTasks().back()->GetKey(), lastOrder);
+  OpenDialog();
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("12/15"));
+  EXPECT_EQ(Player().countCrystals, CrystalsIn({1, 2}));
+
+  game.Tap(game.Find<AcademyDialog>()->GetGiftByIndex(3));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find<AcademyRewardPanel>());
+  game.Tap("Academy/Ribbon");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find<AcademyRewardPanel>());
+}
+
+TEST_F(AcademyPlay, TimeRunningOutStillPaysWhatWasEarned) {
+  Begin();
+  Model().currentTaskIndex = 6;
+  const int crystals = CrystalsIn({1});
+  game.PassTime(49 * 3600);
+  CollectGift();
+  Close();
+  AcknowledgeEnd();
+  EXPECT_EQ(Player().countCrystals, crystals);
+  EXPECT_THAT(support::PersonsOnStrip(), testing::ElementsAre("prince"));
+}
+
+TEST_F(AcademyPlay, SeriesRisesToEachGiftWithoutRepeats) {
+  Launch();
+  orders::TaskList earlier;
+  std::string difficulties;
+  for (const auto& task : AcademySeries::Generate(2, PoolAt(218))) {
+    EXPECT_FALSE(merge::GameHelper::CheckTaskDuplication(earlier, *task));
+    earlier.push_back(task);
+    difficulties += std::to_string(task->GetDifficulty());
+  }
+  EXPECT_EQ(difficulties, "010120101201012");
+}
+
+// The third location's pool is thin enough to need repeats.
+TEST_F(AcademyPlay, TheFinalGiftCanBeReachedInEveryLaterLocation) {
+  Launch();
+  for (int location = 3; location <= 16; ++location) {
+    EXPECT_EQ(AcademySeries::Generate(location, PoolAt(location * 100 + 1)).size(), 15U) << location;
+  }
+}
+
+TEST_F(AcademyPlay, WhatIsMissingIsReportedAndSkipped) {
+  Launch();
+  EXPECT_TRUE(AcademySeries::Generate(99, PoolAt(218)).empty());
+  EXPECT_FALSE(game.TakeErrors().empty());
+
+  Model().ActiveMode();
+  Model().currentTaskIndex = Model().GetCountTasks();
+  EXPECT_FALSE(Model().GetCurrentTaskData());
+  EXPECT_EQ(game.TakeErrors().size(), 1U);
+}
+
+}  // namespace
+}  // namespace game::side_events

@@ -1,0 +1,120 @@
+#include "game/castle/interface/event_buttons/balloon_adventure_button.h"
+#include "game/castle/interface/main_screen_interface.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/user.h"
+#include "game/shell/screens/main_screen.h"
+#include "game/side_events/balloon/balloon_adventure.h"
+#include "game/side_events/balloon/balloon_adventure_dialog.h"
+#include "game/side_events/balloon/balloon_adventure_settings.h"
+#include "game/support/game_test.h"
+
+namespace game::side_events {
+namespace {
+
+constexpr double kDay = 24 * 3600;
+
+class BalloonPlay : public support::GameTest {
+ protected:
+  static BalloonAdventure& Model() { return Player().BalloonAdventure(); }
+
+  void Launch(int level, const std::string& adventure) {
+    support::Prepare(game, {.level = level});
+    game.PatchSaved("profile", R"({"balloonAdventure": )" + adventure + "}");
+    game.Launch();
+  }
+
+  // The dialog opens by itself, and takes taps once it has scrolled to the balloon.
+  void LaunchAt(int point) {
+    Launch(210, R"({"isGenerate": true, "time": 5000, "currentPoint": )" + std::to_string(point) + "}");
+    game.Wait(3);
+  }
+
+  void Watch() {
+    game.Tap("BalloonAdventure/WatchButton");
+    game.Wait(2.5);
+  }
+
+  void ExpectPause() {
+    game.WaitUntil([&] { return !game.Find<BalloonAdventureDialog>(); }, 6);
+    EXPECT_FALSE(Model().isGenerate);
+    EXPECT_NEAR(Model().time, kDay, 5);
+    EXPECT_FALSE(CastleHud().BalloonAdventureButton());
+  }
+};
+
+TEST_F(BalloonPlay, AdvertisementsAndThenThePurchasePayEachPointOnce) {
+  LaunchAt(0);
+  const int energy = Player().countEnergy;
+  Watch();
+  EXPECT_EQ(game.TextOf("BalloonAdventure/Count"), "1/10");
+  EXPECT_THAT(game.TextOf("WatchButton"), testing::StartsWith("2m 5"));
+  Watch();
+  EXPECT_EQ(Model().currentPoint, 1) << "the next advertisement has to wait";
+  game.PassTime(180);
+  game.Wait(1);
+  Watch();
+  EXPECT_EQ(Model().currentPoint, 2);
+
+  game.Tap("BalloonAdventure/BuyButton");
+  game.WaitUntil([] { return Model().IsComplete(); });
+  ExpectPause();
+
+  int crystals = 0;
+  int paidEnergy = 0;
+  int items = 0;
+  for (const auto& entry : BalloonAdventure::GetBalloonAdventureSettings().GetRewardSettings()) {
+    if (const auto amount = entry.As<profile::RewardsSimpleSettings>()) {
+      (amount->GetTypeReward() == profile::TypeReward::Crystals ? crystals : paidEnergy) += amount->GetCount();
+    } else {
+      ++items;
+    }
+  }
+  EXPECT_EQ(Player().countCrystals, crystals);
+  EXPECT_EQ(Player().countEnergy, energy + paidEnergy);
+  EXPECT_EQ(std::ssize(Strip().BoxController()->GetAllItemsSettings()), items);
+}
+
+TEST_F(BalloonPlay, TheLastAdvertisementEndsTheRun) {
+  LaunchAt(9);
+  Watch();
+  ExpectPause();
+}
+
+TEST_F(BalloonPlay, ARunThatExpiresUnderTheDialogEndsWhenItCloses) {
+  LaunchAt(3);
+  game.PassTime(10 * kDay);
+  EXPECT_TRUE(Model().isGenerate);
+  game.Tap("BalloonAdventure/CloseButton");
+  ExpectPause();
+
+  // However long the absence, it brings one change.
+  game.PassTime(10 * kDay);
+  EXPECT_TRUE(Model().isGenerate);
+  EXPECT_NEAR(Model().time, 6 * kDay, 5);
+  EXPECT_EQ(Model().currentPoint, 0);
+}
+
+TEST_F(BalloonPlay, ItsFlagUnlocksItAndItsButtonOpensIt) {
+  Launch(205, R"({"isAvailable": false, "time": 0})");
+  Player().SetFlag("another_flag", true);
+  EXPECT_FALSE(Model().isAvailable);
+  Player().SetFlag("start_balloon_adventure", true);
+  game.Wait(1.5);
+  game.Tap(CastleHud().BalloonAdventureButton());
+  game.WaitFor("BalloonAdventure/WatchButton");
+  EXPECT_FALSE(Model().CheckNeedForceOpenDialog());
+}
+
+TEST_F(BalloonPlay, TheTrackFollowsTheFingerWithinItsEnds) {
+  LaunchAt(0);
+  const Ref<SceneObject> track = game.Get("BalloonAdventure/Climb");
+  game.Drag(Vec2{0, -200}, Vec2{0, 200});
+  game.Wait(2);
+  EXPECT_EQ(track->AnchoredPosition().y, 0);
+  game.Drag(Vec2{0, 200}, Vec2{0, -200});
+  EXPECT_NEAR(track->AnchoredPosition().y, -400, 40);
+}
+
+}  // namespace
+}  // namespace game::side_events
