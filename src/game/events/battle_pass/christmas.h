@@ -4,13 +4,25 @@
 
 namespace game::events {
 
-// Placeholder: answers as when nothing is running.
+// The winter season. Its holiday is 25 December, or 7 January where the Orthodox calendar is kept.
 class Christmas : public BattlePass {
  public:
-  bool IsInHolidayRange(platform::DateTime /*date*/, profile::Christianity /*christianity*/) const { return false; }
-  platform::DateTime GetNextHolidayDate(platform::DateTime date, profile::Christianity /*christianity*/) const {
-    return date;
-  }
+  static void Describe(Fields<Christmas>& fields);
+
+  Christmas();
+
+  static platform::DateTime GetHolidayDate(int year, profile::Christianity christianity);
+  static bool IsInHolidayRange(platform::DateTime date, profile::Christianity christianity);
+  static platform::DateTime GetNextHolidayDate(platform::DateTime date, profile::Christianity christianity);
+
+  using BattlePass::IsAvailable;
+  bool IsAvailable(int level, platform::DateTime date, profile::Christianity christianity) const override;
+
+ private:
+  void OnGenerate() override;
+  void OnTryDisable() override;
+  void OnUnlockSimpleChain(int chainId) override;
+  void OnUnlockMainChain(int countMainReward) override;
 };
 
 }  // namespace game::events

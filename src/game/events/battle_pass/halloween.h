@@ -4,11 +4,24 @@
 
 namespace game::events {
 
-// Placeholder: answers as when nothing is running.
+// The autumn season. It starts at most once a year.
 class Halloween : public BattlePass {
  public:
-  bool IsInHalloweenRange(platform::DateTime /*date*/) const { return false; }
-  platform::DateTime GetNextHalloweenDate(platform::DateTime date) const { return date; }
+  static void Describe(Fields<Halloween>& fields);
+
+  Halloween();
+
+  int lastStartedYear = 0;
+
+  static bool IsInHalloweenRange(platform::DateTime date);
+  static platform::DateTime GetNextHalloweenDate(platform::DateTime date);
+
+  using BattlePass::IsAvailable;
+  bool IsAvailable(int level, platform::DateTime date, profile::Christianity christianity) const override;
+
+ private:
+  void OnGenerate() override;
+  void OnTryDisable() override;
 };
 
 }  // namespace game::events

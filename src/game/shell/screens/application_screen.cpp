@@ -32,11 +32,15 @@ void ApplicationScreen::UpdateSize(Vec2 size) {
 }
 
 void ApplicationScreen::FitSafeArea(bool smoothly) {
+  FitToSafeArea(*_safeAreaContainer, smoothly);
+}
+
+void ApplicationScreen::FitToSafeArea(SceneObject& container, bool smoothly) {
   const float height = App().HeightSafeArea() - Screen::Height();
   if (smoothly) {
-    RectTransformExtensions::LeanSizeY(*_safeAreaContainer, height, kSafeAreaFitTime);
+    RectTransformExtensions::LeanSizeY(container, height, kSafeAreaFitTime);
   } else {
-    _safeAreaContainer->SetSizeDelta({_safeAreaContainer->SizeDelta().x, height});
+    container.SetSizeDelta({container.SizeDelta().x, height});
   }
 }
 

@@ -10,6 +10,8 @@ namespace game::shell {
 class ApplicationScreen : public ui::Interactable {
  public:
   static void Describe(Fields<ApplicationScreen>& fields);
+  // Shortens a stretched container by what lies outside the safe area.
+  static void FitToSafeArea(SceneObject& container, bool smoothly);
 
   // The visible share, from 0 to 1.
   Event<float> _OnChangeViewProgressScreen;
