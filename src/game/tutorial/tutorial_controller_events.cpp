@@ -5,7 +5,7 @@
 #include "game/board/items/armor_locker.h"
 #include "game/board/items/battlepass_field_item.h"
 #include "game/events/battle_pass/battle_pass_activities_controller.h"
-#include "game/events/battle_pass/battle_pass_event.h"
+#include "game/events/battle_pass/page/battle_pass_event.h"
 #include "game/events/events_screen.h"
 #include "game/events/merge_activities/box_item.h"
 #include "game/events/merge_activities/event_game_field.h"
@@ -175,7 +175,6 @@ bool TutorialController::TakeFreeRewardInBattlePassTutorial(float delay) {
     // The hand scrolls with the reward, and is clipped with it.
     overlay.GetTutorialHand()->SetTag("Untagged");
     overlay.ClickByButton(button, "", {pass, [pass] { pass->SetWasShownTutorialTakeFreeReward(true); }});
-    if (page) page->ForceUpdateMaskStencil();
   };
   return Present(0, check, Playing(point));
 }

@@ -32,10 +32,6 @@ Ref<events::BattlePassActivityItem> ActiveButton() {
   return Strip().BattlePassActivitiesController()->GetActiveIcon();
 }
 
-bool PaysOnSpawns(TypeEvent type) {
-  return type == TypeEvent::FoolsKing || type == TypeEvent::NewMoon;
-}
-
 std::string TokenTemplate(TypeEvent type) {
   switch (type) {
     case TypeEvent::Christmas:
@@ -81,7 +77,7 @@ void PlayBellFx(Ref<Item> item, Ref<events::BattlePass> pass) {
 
 void BattlePassBridge::PayOwedPoints(Ref<Item> parent, float delay) {
   const Ref<events::BattlePass> pass = ActivePass();
-  if (!pass || !PaysOnSpawns(pass->GetTypeEvent()) || !pass->IsHaveItemsForGameField()) return;
+  if (!pass || pass->HasBoardItems() || !pass->IsHaveItemsForGameField()) return;
   const int count = pass->GetCountItemsForGameField();
   pass->SetCountItemsForGameField(0);
   pass->AddPoints(count);
@@ -103,8 +99,6 @@ void BattlePassBridge::PayOwedPoints(Ref<Item> parent, float delay) {
 }
 
 Ref<ItemSettings> BattlePassBridge::TakeItemForMerge() {
-  const Ref<events::BattlePass> pass = ActivePass();
-  if (!pass || PaysOnSpawns(pass->GetTypeEvent())) return nullptr;
   return events::BattlePassActivitiesController::Instance()->TryGetItemSettingsForGameField();
 }
 

@@ -27,7 +27,7 @@ NAMED_ENUM(TypeEvent, Christmas, EasterPreparations, FoolsKing, Mini, NewMoon, H
 class BattlePass : public Object {
  public:
   // A finished pass still takes points and pays, until its end dialog has been seen.
-  enum class TypeState { Disable, Active, Finished };
+  NAMED_MEMBER_ENUM(TypeState, Disable, Active, Finished);
 
   using RewardList = std::vector<Ref<profile::RewardSettings>>;
 
