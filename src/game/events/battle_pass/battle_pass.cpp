@@ -10,7 +10,8 @@
 #include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 
 namespace game::events {
 

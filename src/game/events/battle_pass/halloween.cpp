@@ -3,7 +3,8 @@
 #include "engine/core/fields.h"
 #include "game/events/activities_controller.h"
 #include "game/shell/main_controller.h"
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 
 namespace game::events {
 

@@ -13,9 +13,7 @@
 
 namespace game::hud {
 
-using DailyTasksEnd::ItemRewardItem;
 using DailyTasksEnd::RewardItem;
-using DailyTasksEnd::SimpleRewardItem;
 
 REGISTER_CLASS(DailyTasksEndDialog);
 
@@ -45,33 +43,8 @@ void DailyTasksEndDialog::BuildRewards() {
   _hasFinalReward = Player().DailyTasks().CheckAvailableToReceiveFinalReward();
   if (_hasFinalReward) _rewardSettings.push_back(Player().DailyTasks().LoadFinalReward());
 
-  for (const Ref<profile::RewardSettings>& reward : _rewardSettings) CreateRewardItem(reward);
+  _rewardItems = RewardItem::CreateList(_rewardSettings, _container);
   Layout::RebuildNow(*_container);
-}
-
-void DailyTasksEndDialog::CreateRewardItem(Ref<profile::RewardSettings> rewardSettings) {
-  if (const auto simple = rewardSettings.As<profile::RewardsSimpleSettings>()) {
-    if (const auto tile = GetSimpleRewardItemByType(simple->GetTypeReward())) return tile->AddCount(simple->GetCount());
-  } else if (const auto item = rewardSettings.As<profile::RewardItemSettings>()) {
-    if (const auto tile = GetItemRewardItemBySettings(item->GetItemSettings())) return tile->IncrementCount();
-  }
-  if (const Ref<RewardItem> tile = RewardItem::Create(rewardSettings, _container)) _rewardItems.push_back(tile);
-}
-
-Ref<SimpleRewardItem> DailyTasksEndDialog::GetSimpleRewardItemByType(profile::TypeReward type) const {
-  for (const Ref<RewardItem>& tile : _rewardItems) {
-    const auto simple = tile.As<SimpleRewardItem>();
-    if (simple && simple->RewardsSimpleSettings()->GetTypeReward() == type) return simple;
-  }
-  return nullptr;
-}
-
-Ref<ItemRewardItem> DailyTasksEndDialog::GetItemRewardItemBySettings(Ref<board::ItemSettings> itemSettings) const {
-  for (const Ref<RewardItem>& tile : _rewardItems) {
-    const auto item = tile.As<ItemRewardItem>();
-    if (item && item->ItemSettings() == itemSettings) return item;
-  }
-  return nullptr;
 }
 
 bool DailyTasksEndDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {

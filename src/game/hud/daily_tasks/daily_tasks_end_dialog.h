@@ -19,9 +19,6 @@ class DailyTasksEndDialog : public ui::Dialog {
 
  private:
   void BuildRewards();
-  void CreateRewardItem(Ref<profile::RewardSettings> rewardSettings);
-  Ref<DailyTasksEnd::SimpleRewardItem> GetSimpleRewardItemByType(profile::TypeReward type) const;
-  Ref<DailyTasksEnd::ItemRewardItem> GetItemRewardItemBySettings(Ref<board::ItemSettings> itemSettings) const;
 
   Ref<SceneObject> _container;
   Ref<ui::AnimatedButton> _takeButton;

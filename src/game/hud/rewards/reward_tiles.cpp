@@ -1,5 +1,7 @@
 #include "game/hud/rewards/reward_tiles.h"
 
+#include <algorithm>
+
 #include "engine/core/class_registry.h"
 #include "engine/text/text.h"
 #include "game/board/items/item.h"
@@ -14,6 +16,21 @@ namespace {
 
 constexpr float kItemScale = 0.82f;
 
+// Counts the reward on that tile, if it is one of its kind.
+bool TryAddTo(Ref<RewardItem> tile, Ref<profile::RewardSettings> reward) {
+  if (const auto amount = reward.As<profile::RewardsSimpleSettings>()) {
+    const auto simple = tile.As<SimpleRewardItem>();
+    if (!simple || simple->RewardsSimpleSettings()->GetTypeReward() != amount->GetTypeReward()) return false;
+    simple->AddCount(amount->GetCount());
+    return true;
+  }
+  const auto item = reward.As<profile::RewardItemSettings>();
+  const auto itemTile = tile.As<ItemRewardItem>();
+  if (!item || !itemTile || itemTile->ItemSettings() != item->GetItemSettings()) return false;
+  itemTile->IncrementCount();
+  return true;
+}
+
 }  // namespace
 
 REGISTER_CLASS_AS(SimpleRewardItem, "DailyTasksEnd.SimpleRewardItem");
@@ -27,6 +44,15 @@ void RewardItem::Describe(Fields<RewardItem>& fields) {
 
 Ref<RewardItem> RewardItem::Create(Ref<profile::RewardSettings> settings, NodeRef parent, std::string_view folder) {
   return CreateRewardTile<RewardItem, SimpleRewardItem, ItemRewardItem>(folder, settings, parent);
+}
+
+std::vector<Ref<RewardItem>> RewardItem::CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards, NodeRef parent, std::string_view folder) {
+  std::vector<Ref<RewardItem>> tiles;
+  for (const Ref<profile::RewardSettings>& reward : rewards) {
+    if (std::ranges::any_of(tiles, [&](const Ref<RewardItem>& tile) { return TryAddTo(tile, reward); })) continue;
+    if (const Ref<RewardItem> tile = Create(reward, parent, folder)) tiles.push_back(tile);
+  }
+  return tiles;
 }
 
 void RewardItem::SetSortingLayerAndOrder(std::string_view layer, int order) {

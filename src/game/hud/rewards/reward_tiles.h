@@ -24,6 +24,8 @@ class RewardItem : public Component {
   // The tile that suits the reward, from that folder's "<kind>RewardItem"; none for an empty reward.
   static Ref<RewardItem> Create(Ref<profile::RewardSettings> settings, NodeRef parent,
                                 std::string_view folder = kDefaultFolder);
+  // The same for a list, in which the rewards of one kind, and of one board item, share a tile.
+  static std::vector<Ref<RewardItem>> CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards, NodeRef parent, std::string_view folder = kDefaultFolder);
 
   void SetSortingLayerAndOrder(std::string_view layer, int order);
   virtual void SetSortingLayer(std::string_view /*layer*/) {}
