@@ -101,7 +101,7 @@ class BattlePassPlay : public support::MainBoardTest {
 
   void TapReward(size_t row, bool isFree) {
     const auto item = game.FindAll<Chain::ChainItem>().at(row);
-    game.Tap((isFree ? item->FreeRewardItem() : item->PaidRewardItem())->Node());
+    game.Tap(isFree ? item->FreeRewardItem() : item->PaidRewardItem());
     game.Wait(0.2);
   }
 

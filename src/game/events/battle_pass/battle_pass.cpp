@@ -52,7 +52,8 @@ void BattlePass::Describe(Fields<BattlePass>& fields) {
 
 Ref<BattlePassSettings> BattlePass::GetBattlePassSettings() const {
   if (!_battlePassSettings) {
-    _battlePassSettings = Assets::Load<BattlePassSettings>(fmt::format("Data/BattlePassActivities/{0}/{0}Settings", EnumName(GetTypeEvent())));
+    _battlePassSettings = Assets::Load<BattlePassSettings>(
+        fmt::format("Data/BattlePassActivities/{0}/{0}Settings", EnumName(GetTypeEvent())));
   }
   return _battlePassSettings;
 }
@@ -76,7 +77,8 @@ bool BattlePass::IsAvailable() const {
     Assert("MainController.Instance == null");
     return false;
   }
-  return IsAvailable(Player().userLevel, platform::Get().clock.LocalNow(), profile::CountryCode::GetChristianityByRegion());
+  return IsAvailable(Player().userLevel, platform::Get().clock.LocalNow(),
+                     profile::CountryCode::GetChristianityByRegion());
 }
 
 void BattlePass::Generate() {

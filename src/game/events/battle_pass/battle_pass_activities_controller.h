@@ -19,7 +19,9 @@ class BattlePassActivitiesController : public profile::ActivityDocument {
  public:
   static void Describe(Fields<BattlePassActivitiesController>& fields);
   static Ref<BattlePassActivitiesController> Instance();
-  static std::unique_ptr<BattlePassActivitiesController> Load() { return LoadDocument<BattlePassActivitiesController>(); }
+  static std::unique_ptr<BattlePassActivitiesController> Load() {
+    return LoadDocument<BattlePassActivitiesController>();
+  }
   static bool IsEnable() { return true; }
 
   BattlePassActivitiesController();

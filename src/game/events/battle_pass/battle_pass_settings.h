@@ -11,7 +11,9 @@ struct BattlePassChainRewardsSettings {
   static void Describe(Fields<BattlePassChainRewardsSettings>& fields);
 
   const std::vector<Ref<profile::RewardItemSettings>>& GetRewardItemSettings() const { return _rewardItemSettings; }
-  const std::vector<Ref<profile::RewardsSimpleSettings>>& GetRewardsSimpleSettings() const { return _rewardsSimpleSettings; }
+  const std::vector<Ref<profile::RewardsSimpleSettings>>& GetRewardsSimpleSettings() const {
+    return _rewardsSimpleSettings;
+  }
 
   std::vector<Ref<profile::RewardItemSettings>> _rewardItemSettings;
   std::vector<Ref<profile::RewardsSimpleSettings>> _rewardsSimpleSettings;

@@ -14,18 +14,19 @@ void Christmas::Describe(Fields<Christmas>& fields) {
   fields.Base<BattlePass>();
 }
 
-Christmas::Christmas() : BattlePass({.type = TypeEvent::Christmas,
-  .key = "christmas",
-  .itemName = "battlepass_christmas_01",
-  .groupName = "01_battlepass_christmas",
-  .goldenPassSku = "com.quillmoorgames.fennimark_christmas_golden_pass",
-  .infoDialog = ui::TypeDialog::ChristmasInfo,
-  .aboutDialog = ui::TypeDialog::AboutChristmas,
-  .goldenPassDialog = ui::TypeDialog::ChristmasGoldenPass,
-  .rewardDialog = ui::TypeDialog::ChristmasAvailableReward,
-  .offerDialog = ui::TypeDialog::ChristmasGoldenPassOffer,
-  .endTextId = 802,
-  .endRewardsTextId = 899}) {}
+Christmas::Christmas()
+    : BattlePass({.type = TypeEvent::Christmas,
+                  .key = "christmas",
+                  .itemName = "battlepass_christmas_01",
+                  .groupName = "01_battlepass_christmas",
+                  .goldenPassSku = "com.quillmoorgames.fennimark_christmas_golden_pass",
+                  .infoDialog = ui::TypeDialog::ChristmasInfo,
+                  .aboutDialog = ui::TypeDialog::AboutChristmas,
+                  .goldenPassDialog = ui::TypeDialog::ChristmasGoldenPass,
+                  .rewardDialog = ui::TypeDialog::ChristmasAvailableReward,
+                  .offerDialog = ui::TypeDialog::ChristmasGoldenPassOffer,
+                  .endTextId = 802,
+                  .endRewardsTextId = 899}) {}
 
 DateTime Christmas::GetHolidayDate(int year, Christianity christianity) {
   return christianity == Christianity::Orthodox ? DateTime(year, 1, 7) : DateTime(year, 12, 25);

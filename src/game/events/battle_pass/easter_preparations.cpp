@@ -14,18 +14,19 @@ void EasterPreparations::Describe(Fields<EasterPreparations>& fields) {
   fields.Base<BattlePass>();
 }
 
-EasterPreparations::EasterPreparations() : BattlePass({.type = TypeEvent::EasterPreparations,
-  .key = "easter_preparations",
-  .itemName = "battlepass_easter_01",
-  .groupName = "01_battlepass_easter",
-  .goldenPassSku = "com.quillmoorgames.fennimark_easter_golden_pass",
-  .infoDialog = ui::TypeDialog::EasterPreparationsInfo,
-  .aboutDialog = ui::TypeDialog::AboutEasterPreparations,
-  .goldenPassDialog = ui::TypeDialog::EasterPreparationsGoldenPass,
-  .rewardDialog = ui::TypeDialog::EasterPreparationsAvailableReward,
-  .offerDialog = ui::TypeDialog::EasterPreparationsGoldenPassOffer,
-  .endTextId = 799,
-  .endRewardsTextId = 797}) {}
+EasterPreparations::EasterPreparations()
+    : BattlePass({.type = TypeEvent::EasterPreparations,
+                  .key = "easter_preparations",
+                  .itemName = "battlepass_easter_01",
+                  .groupName = "01_battlepass_easter",
+                  .goldenPassSku = "com.quillmoorgames.fennimark_easter_golden_pass",
+                  .infoDialog = ui::TypeDialog::EasterPreparationsInfo,
+                  .aboutDialog = ui::TypeDialog::AboutEasterPreparations,
+                  .goldenPassDialog = ui::TypeDialog::EasterPreparationsGoldenPass,
+                  .rewardDialog = ui::TypeDialog::EasterPreparationsAvailableReward,
+                  .offerDialog = ui::TypeDialog::EasterPreparationsGoldenPassOffer,
+                  .endTextId = 799,
+                  .endRewardsTextId = 797}) {}
 
 DateTime EasterPreparations::GetEasterDate(int year, Christianity christianity) {
   return christianity == Christianity::Orthodox ? GetOrthodoxEasterDate(year) : GetCatholicEasterDate(year);

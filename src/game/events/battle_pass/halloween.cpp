@@ -15,18 +15,19 @@ void Halloween::Describe(Fields<Halloween>& fields) {
   fields.Optional("lastStartedYear", &Halloween::lastStartedYear);
 }
 
-Halloween::Halloween() : BattlePass({.type = TypeEvent::Halloween,
-  .key = "halloween",
-  .itemName = "halloween_01",
-  .groupName = "01_battlepass_halloween",
-  .goldenPassSku = "com.quillmoorgames.fennimark_halloween_golden_pass",
-  .infoDialog = ui::TypeDialog::HalloweenInfo,
-  .aboutDialog = ui::TypeDialog::AboutHalloween,
-  .goldenPassDialog = ui::TypeDialog::HalloweenGoldenPass,
-  .rewardDialog = ui::TypeDialog::HalloweenAvailableReward,
-  .offerDialog = ui::TypeDialog::HalloweenGoldenPassOffer,
-  .endTextId = 779,
-  .endRewardsTextId = 778}) {}
+Halloween::Halloween()
+    : BattlePass({.type = TypeEvent::Halloween,
+                  .key = "halloween",
+                  .itemName = "halloween_01",
+                  .groupName = "01_battlepass_halloween",
+                  .goldenPassSku = "com.quillmoorgames.fennimark_halloween_golden_pass",
+                  .infoDialog = ui::TypeDialog::HalloweenInfo,
+                  .aboutDialog = ui::TypeDialog::AboutHalloween,
+                  .goldenPassDialog = ui::TypeDialog::HalloweenGoldenPass,
+                  .rewardDialog = ui::TypeDialog::HalloweenAvailableReward,
+                  .offerDialog = ui::TypeDialog::HalloweenGoldenPassOffer,
+                  .endTextId = 779,
+                  .endRewardsTextId = 778}) {}
 
 bool Halloween::IsInHalloweenRange(DateTime date) {
   return IsInStartRange(date, GetNextHalloweenDate(date));

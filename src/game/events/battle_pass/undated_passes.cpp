@@ -31,18 +31,19 @@ void FoolsKing::Describe(Fields<FoolsKing>& fields) {
   fields.Base<BattlePass>();
 }
 
-FoolsKing::FoolsKing() : UndatedPass({.type = TypeEvent::FoolsKing,
-  .key = "fools_king",
-  .itemName = "battlepass_fools_king_01",
-  .groupName = "01_battlepass_fools_king",
-  .goldenPassSku = "com.quillmoorgames.fennimark_fools_king_golden_pass",
-  .infoDialog = ui::TypeDialog::FoolsKingInfo,
-  .aboutDialog = ui::TypeDialog::AboutFoolsKing,
-  .goldenPassDialog = ui::TypeDialog::FoolsKingGoldenPass,
-  .rewardDialog = ui::TypeDialog::FoolsKingAvailableReward,
-  .offerDialog = ui::TypeDialog::FoolsKingGoldenPassOffer,
-  .endTextId = 790,
-  .endRewardsTextId = 784}) {}
+FoolsKing::FoolsKing()
+    : UndatedPass({.type = TypeEvent::FoolsKing,
+                   .key = "fools_king",
+                   .itemName = "battlepass_fools_king_01",
+                   .groupName = "01_battlepass_fools_king",
+                   .goldenPassSku = "com.quillmoorgames.fennimark_fools_king_golden_pass",
+                   .infoDialog = ui::TypeDialog::FoolsKingInfo,
+                   .aboutDialog = ui::TypeDialog::AboutFoolsKing,
+                   .goldenPassDialog = ui::TypeDialog::FoolsKingGoldenPass,
+                   .rewardDialog = ui::TypeDialog::FoolsKingAvailableReward,
+                   .offerDialog = ui::TypeDialog::FoolsKingGoldenPassOffer,
+                   .endTextId = 790,
+                   .endRewardsTextId = 784}) {}
 
 void FoolsKing::OnGenerate() {
   App().ActivitiesController().OnEnabledBattlePassFoolsKing();
@@ -56,18 +57,19 @@ void NewMoon::Describe(Fields<NewMoon>& fields) {
   fields.Base<BattlePass>();
 }
 
-NewMoon::NewMoon() : UndatedPass({.type = TypeEvent::NewMoon,
-  .key = "new_moon",
-  .itemName = "battlepass_new_moon_01",
-  .groupName = "01_battlepass_new_moon",
-  .goldenPassSku = "com.quillmoorgames.fennimark_new_moon_golden_pass",
-  .infoDialog = ui::TypeDialog::NewMoonInfo,
-  .aboutDialog = ui::TypeDialog::AboutNewMoon,
-  .goldenPassDialog = ui::TypeDialog::NewMoonGoldenPass,
-  .rewardDialog = ui::TypeDialog::NewMoonAvailableReward,
-  .offerDialog = ui::TypeDialog::NewMoonGoldenPassOffer,
-  .endTextId = 676,
-  .endRewardsTextId = 696}) {}
+NewMoon::NewMoon()
+    : UndatedPass({.type = TypeEvent::NewMoon,
+                   .key = "new_moon",
+                   .itemName = "battlepass_new_moon_01",
+                   .groupName = "01_battlepass_new_moon",
+                   .goldenPassSku = "com.quillmoorgames.fennimark_new_moon_golden_pass",
+                   .infoDialog = ui::TypeDialog::NewMoonInfo,
+                   .aboutDialog = ui::TypeDialog::AboutNewMoon,
+                   .goldenPassDialog = ui::TypeDialog::NewMoonGoldenPass,
+                   .rewardDialog = ui::TypeDialog::NewMoonAvailableReward,
+                   .offerDialog = ui::TypeDialog::NewMoonGoldenPassOffer,
+                   .endTextId = 676,
+                   .endRewardsTextId = 696}) {}
 
 void NewMoon::OnGenerate() {
   App().ActivitiesController().OnEnabledBattlePassNewMoon();

@@ -17,7 +17,11 @@ namespace game::events::strip {
 
 void BattlePassActivitiesController::Init() {
   const auto passes = events::BattlePassActivitiesController::Instance();
-  _slots = {{*passes->christmas, {}}, {*passes->easterPreparations, {}}, {*passes->halloween, {}}, {*passes->foolsKing, {}}, {*passes->newMoon, {}}};
+  _slots = {{*passes->christmas, {}},
+            {*passes->easterPreparations, {}},
+            {*passes->halloween, {}},
+            {*passes->foolsKing, {}},
+            {*passes->newMoon, {}}};
   for (Slot& slot : _slots) {
     UpdateStateItem(slot, false);
     slot.pass->OnChangeState.Add({this, &BattlePassActivitiesController::OnChangeState});

@@ -8,7 +8,7 @@ class Text;
 namespace game::ui {
 class BlinkObject;
 class Counter;
-}
+}  // namespace game::ui
 namespace game::events::strip {
 class BattlePassActivitiesController;
 }

@@ -46,7 +46,8 @@ Ref<RewardItem> RewardItem::Create(Ref<profile::RewardSettings> settings, NodeRe
   return CreateRewardTile<RewardItem, SimpleRewardItem, ItemRewardItem>(folder, settings, parent);
 }
 
-std::vector<Ref<RewardItem>> RewardItem::CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards, NodeRef parent, std::string_view folder) {
+std::vector<Ref<RewardItem>> RewardItem::CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards,
+                                                    NodeRef parent, std::string_view folder) {
   std::vector<Ref<RewardItem>> tiles;
   for (const Ref<profile::RewardSettings>& reward : rewards) {
     if (std::ranges::any_of(tiles, [&](const Ref<RewardItem>& tile) { return TryAddTo(tile, reward); })) continue;

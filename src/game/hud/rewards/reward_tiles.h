@@ -25,7 +25,8 @@ class RewardItem : public Component {
   static Ref<RewardItem> Create(Ref<profile::RewardSettings> settings, NodeRef parent,
                                 std::string_view folder = kDefaultFolder);
   // The same for a list, in which the rewards of one kind, and of one board item, share a tile.
-  static std::vector<Ref<RewardItem>> CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards, NodeRef parent, std::string_view folder = kDefaultFolder);
+  static std::vector<Ref<RewardItem>> CreateList(const std::vector<Ref<profile::RewardSettings>>& rewards,
+                                                 NodeRef parent, std::string_view folder = kDefaultFolder);
 
   void SetSortingLayerAndOrder(std::string_view layer, int order);
   virtual void SetSortingLayer(std::string_view /*layer*/) {}

@@ -41,7 +41,8 @@ void BattlePassDialog::InitSeason(Ref<BattlePass> battlePass) {
 
 void BattlePassDialog::FadeBanner(float alpha) {
   if (!_bannerSortingGroup) return;
-  ui::Transition{true, kBannerFadeTime}.Alpha(_alphaBannerLtd, _bannerSortingGroup->Node().GetOrAdd<CanvasGroup>(), alpha);
+  ui::Transition{true, kBannerFadeTime}.Alpha(_alphaBannerLtd, _bannerSortingGroup->Node().GetOrAdd<CanvasGroup>(),
+                                              alpha);
 }
 
 bool BattlePassDialog::Hide(bool needRemove) {

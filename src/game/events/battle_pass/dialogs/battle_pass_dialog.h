@@ -6,7 +6,7 @@
 namespace engine {
 class SortingGroup;
 class Text;
-}
+}  // namespace engine
 namespace game::events {
 class OfferSettings;
 }

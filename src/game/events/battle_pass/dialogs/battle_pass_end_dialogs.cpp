@@ -98,8 +98,10 @@ void BattlePassGoldenPassOfferDialog::Describe(Fields<BattlePassGoldenPassOfferD
   fields.Required("_continueButton", &BattlePassGoldenPassOfferDialog::_continueButton);
 }
 
-void BattlePassGoldenPassOfferDialog::Open(Ref<BattlePass> battlePass, const BattlePass::RewardList& rewardSettings, float delay) {
-  Dialogs().Open<BattlePassGoldenPassOfferDialog>(battlePass->GetVariant().offerDialog, delay, battlePass, rewardSettings);
+void BattlePassGoldenPassOfferDialog::Open(Ref<BattlePass> battlePass, const BattlePass::RewardList& rewardSettings,
+                                           float delay) {
+  Dialogs().Open<BattlePassGoldenPassOfferDialog>(battlePass->GetVariant().offerDialog, delay, battlePass,
+                                                  rewardSettings);
 }
 
 void BattlePassGoldenPassOfferDialog::Init(Ref<BattlePass> battlePass, BattlePass::RewardList rewardSettings) {
@@ -133,8 +135,11 @@ void BattlePassGoldenPassOfferDialog::WhenHiding() {
 
 void BattlePassGoldenPassOfferDialog::OpenConfirmation() {
   using shell::GetText;
-  const Action reopen{_battlePass, [pass = _battlePass, rewards = _rewardSettings] { Open(pass, rewards, kNextDialogDelay); }};
-  Dialogs().Open<ui::ConfirmationDialog>(ui::TypeDialog::Confirmation, kNextDialogDelay, GetText(kGiveUpHeaderText), GetText(kGiveUpBodyText), GetText(kGiveUpText), GetText(kBackToOfferText), Action(), reopen);
+  const Action reopen{_battlePass,
+                      [pass = _battlePass, rewards = _rewardSettings] { Open(pass, rewards, kNextDialogDelay); }};
+  Dialogs().Open<ui::ConfirmationDialog>(ui::TypeDialog::Confirmation, kNextDialogDelay, GetText(kGiveUpHeaderText),
+                                         GetText(kGiveUpBodyText), GetText(kGiveUpText), GetText(kBackToOfferText),
+                                         Action(), reopen);
 }
 
 }  // namespace game::events

@@ -45,7 +45,8 @@ bool BattlePassInfoDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) 
 
 void BattlePassInfoDialog::WhenHiding() {
   if (!_needBlinkIcon) return;
-  const auto item = Strip().BattlePassActivitiesController()->GetBattlePassActivityItemByType(_battlePass->GetTypeEvent());
+  const auto item =
+      Strip().BattlePassActivitiesController()->GetBattlePassActivityItemByType(_battlePass->GetTypeEvent());
   if (item) item->PlayBlink(kBlinkDelay);
 }
 

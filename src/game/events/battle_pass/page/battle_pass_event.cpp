@@ -146,7 +146,9 @@ bool BattlePassEvent::IsAvailableScrollScreen() const {
 }
 
 void BattlePassEvent::OnEnableScreen() {
-  const auto centre = [this] { shell::ScrollRectExtensions::FocusOnItem(_scrollRect, GetChainItem(_currentChainId).Node()); };
+  const auto centre = [this] {
+    shell::ScrollRectExtensions::FocusOnItem(_scrollRect, GetChainItem(_currentChainId).Node());
+  };
   App().DeferExecution(1, {this, centre});
   _needUpdateState = true;
 }
@@ -171,7 +173,8 @@ void BattlePassEvent::UpdateSizeAndPosition() {
   const float scale = std::min(scene.x / Node().Size().x, scene.y / Node().Size().y);
   Node().SetLocalScale(scale);
   const profile::AdvertisingManager& advertising = App().AdvertisingManager();
-  _verticalLayoutGroup->SetBottomPadding(advertising.IsBannerShownNow() ? std::trunc((2 - scale) * advertising.GetSizeBanner().y) : 0);
+  _verticalLayoutGroup->SetBottomPadding(
+      advertising.IsBannerShownNow() ? std::trunc((2 - scale) * advertising.GetSizeBanner().y) : 0);
   App().DeferExecution(1, {this, [this] { Node().SetWorldPosition({Node().WorldPosition().x, 0}); }});
   Layout::RebuildNow(Node());
   Layout::RebuildNow(*_scrollRect->Content());
@@ -274,9 +277,11 @@ void BattlePassEvent::UpdateState() {
   if (from == _currentChainId) return;
 
   SetUpdateStateNow(true);
-  const float time = std::min(kMaxClimbTime, kMinClimbTime + kClimbTimeForLevel * static_cast<float>(_currentChainId - from));
+  const float time =
+      std::min(kMaxClimbTime, kMinClimbTime + kClimbTimeForLevel * static_cast<float>(_currentChainId - from));
   if (_battlePass->IsAllSimpleChainsCompleted(false)) return PlayClimb(from, time);
-  const auto dialog = Dialogs().Open<BattlePassLevelUpDialog>(ui::TypeDialog::BattlePassLevelUp, 0, _battlePass->GetLastCompletedChainId(true));
+  const auto dialog = Dialogs().Open<BattlePassLevelUpDialog>(ui::TypeDialog::BattlePassLevelUp, 0,
+                                                              _battlePass->GetLastCompletedChainId(true));
   if (!dialog) return PlayClimb(from, time);
   dialog->OnHideComplete.Add({this, [=, this] { PlayClimb(from, time); }});
 }
@@ -289,8 +294,10 @@ void BattlePassEvent::SetUpdateStateNow(bool value) {
 void BattlePassEvent::PlayClimb(int fromChainId, float time) {
   constexpr size_t kCountOtherAnimations = 3;
   const int countRows = std::max(_currentChainId - fromChainId + 1, 0);
-  const Action report = shell::AfterAll(kCountOtherAnimations + static_cast<size_t>(countRows), {this, [this] { SetUpdateStateNow(false); }});
-  shell::ScrollRectExtensions::ScrollToItem(_scrollRect, GetChainItem(_currentChainId).Node(), time, report, Ease::OutQuad);
+  const Action report = shell::AfterAll(kCountOtherAnimations + static_cast<size_t>(countRows),
+                                        {this, [this] { SetUpdateStateNow(false); }});
+  shell::ScrollRectExtensions::ScrollToItem(_scrollRect, GetChainItem(_currentChainId).Node(), time, report,
+                                            Ease::OutQuad);
   UpdateFade(true, time, report);
   UpdateProgress(true, time, report);
   for (int i = 0; i < countRows; ++i) {

@@ -8,7 +8,7 @@ class SortingGroup;
 class Sprite;
 class Text;
 class VerticalLayoutGroup;
-}
+}  // namespace engine
 
 namespace game::events {
 

@@ -54,8 +54,10 @@ void BattlePassRewardItem::FlyOff() {
   Tween::Alpha(_canvasGroup, 0, kFadeTime).Delay(kFadeDelay).OnComplete({this, [this] { Destroy(Node()); }});
 }
 
-Ref<BattlePassRewardItem> BattlePassSimpleRewardItem::Create(const profile::RewardsSimpleSettings& settings, Ref<SceneObject> parent) {
-  const auto view = Assets::Instantiate<BattlePassSimpleRewardItem>(fmt::format("{}/{}RewardItem", kFolder, EnumName(settings.GetTypeReward())), parent);
+Ref<BattlePassRewardItem> BattlePassSimpleRewardItem::Create(const profile::RewardsSimpleSettings& settings,
+                                                             Ref<SceneObject> parent) {
+  const auto view = Assets::Instantiate<BattlePassSimpleRewardItem>(
+      fmt::format("{}/{}RewardItem", kFolder, EnumName(settings.GetTypeReward())), parent);
   view->SetCount(settings.GetCount());
   return view;
 }
@@ -66,7 +68,8 @@ void BattlePassItemRewardItem::Describe(Fields<BattlePassItemRewardItem>& fields
   fields.Optional("_item", &BattlePassItemRewardItem::_item);
 }
 
-Ref<BattlePassRewardItem> BattlePassItemRewardItem::Create(const profile::RewardItemSettings& settings, Ref<SceneObject> parent) {
+Ref<BattlePassRewardItem> BattlePassItemRewardItem::Create(const profile::RewardItemSettings& settings,
+                                                           Ref<SceneObject> parent) {
   const auto view = Assets::Instantiate<BattlePassItemRewardItem>(fmt::format("{}/ItemRewardItem", kFolder), parent);
   view->Init(settings);
   return view;

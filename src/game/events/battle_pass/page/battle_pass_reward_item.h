@@ -6,7 +6,7 @@
 namespace engine {
 class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 namespace game::board {
 class Item;
 }

@@ -119,7 +119,8 @@ void SimpleChainItem::SetSortingLayerAndOrder(std::string_view layer, int order)
 
 void SimpleChainItem::UpdateState(bool smoothly, float delay, Action onComplete) {
   const auto setBadge = [&](Tween& ltd, Ref<Image> badge, bool isShown) {
-    ui::Pop(isShown, smoothly, kBadgeTime, delay + (isShown ? kBadgeGrowDelay : 0)).Scale(ltd, badge, isShown ? kOne : kZero);
+    ui::Pop(isShown, smoothly, kBadgeTime, delay + (isShown ? kBadgeGrowDelay : 0))
+        .Scale(ltd, badge, isShown ? kOne : kZero);
   };
   setBadge(_completeLtd, _numberSubstarteCompleteImage, IsReached());
   setBadge(_lockLtd, _numberSubstarteLockImage, !IsReached());

@@ -7,7 +7,7 @@ namespace engine {
 class Canvas;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game::events {
 

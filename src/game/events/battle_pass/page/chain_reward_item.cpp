@@ -44,8 +44,10 @@ void RewardItem::BuildRewardItems() {
     _rewardItems.push_back(view);
   };
   for (const BattlePassChainRewardsSettings& entry : _chainItem->BattlePassChainSettings()->GetRewards(_isFree)) {
-    for (const auto& item : entry.GetRewardItemSettings()) add(BattlePassItemRewardItem::Create(*item, _rewardsContainer));
-    for (const auto& amount : entry.GetRewardsSimpleSettings()) add(BattlePassSimpleRewardItem::Create(*amount, _rewardsContainer));
+    for (const auto& item : entry.GetRewardItemSettings())
+      add(BattlePassItemRewardItem::Create(*item, _rewardsContainer));
+    for (const auto& amount : entry.GetRewardsSimpleSettings())
+      add(BattlePassSimpleRewardItem::Create(*amount, _rewardsContainer));
   }
 }
 
@@ -75,7 +77,8 @@ void RewardItem::PlayTakeAnimations(float delay, Action onComplete) {
 }
 
 bool RewardItem::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
-  return Interactable::GameObjectClickHandler(selectedObj) && IsPressed(selectedObj, _button) && _chainItem->OnClickRewardItem(*this);
+  return Interactable::GameObjectClickHandler(selectedObj) && IsPressed(selectedObj, _button) &&
+         _chainItem->OnClickRewardItem(*this);
 }
 
 }  // namespace Chain

@@ -32,7 +32,9 @@ void HorizontalProgress::Describe(Fields<HorizontalProgress>& fields) {
 void HorizontalProgress::Show(Ref<BattlePass> pass, bool smoothly, float time) {
   const int chainId = pass->GetCurrentChainId(true);
   const bool isSimple = !pass->IsAllSimpleChainsCompleted(true);
-  const auto [from, to] = isSimple ? std::pair(pass->GetCurrentPointsInChain(chainId, true), pass->GetBattlePassSettings()->GetChainById(chainId)->GetNeedPoints()) : pass->GetProgressMainPaidReward(true);
+  const auto [from, to] = isSimple ? std::pair(pass->GetCurrentPointsInChain(chainId, true),
+                                               pass->GetBattlePassSettings()->GetChainById(chainId)->GetNeedPoints())
+                                   : pass->GetProgressMainPaidReward(true);
   const int countWaiting = isSimple ? 0 : pass->GetCountMainPaidReward(true);
   const auto updateEnd = [=, this] {
     UpdateMode(isSimple, smoothly);

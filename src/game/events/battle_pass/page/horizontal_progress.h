@@ -9,7 +9,7 @@ class Text;
 namespace game::ui {
 class ProgressFilledRounded;
 class ProgressLabel;
-}
+}  // namespace game::ui
 
 namespace game::events {
 

@@ -16,8 +16,10 @@ using shell::RectTransformExtensions::SetSizeY;
 
 namespace {
 
-void ChangeHeight(const ui::Transition& transition, Tween& ltd, Ref<SceneObject> node, float height, Action onComplete) {
-  transition.Value(ltd, node, node->Size().y, height, {node, [node](float value) { SetSizeY(node, value); }}, onComplete);
+void ChangeHeight(const ui::Transition& transition, Tween& ltd, Ref<SceneObject> node, float height,
+                  Action onComplete) {
+  transition.Value(ltd, node, node->Size().y, height, {node, [node](float value) { SetSizeY(node, value); }},
+                   onComplete);
 }
 
 }  // namespace
