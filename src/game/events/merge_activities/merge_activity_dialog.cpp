@@ -284,6 +284,8 @@ void MergeActivityDialog::OpenStickersDialog() {
 }
 
 bool MergeActivityDialog::Hide(bool needRemove) {
+  // A transition removes the dialog itself, once the items are in the box.
+  if (_transitionNow) return false;
   MergeActivitiesController::Instance()->Save(true);
   _eventGameField->Save();
   if (_needBlinkIcon) {
