@@ -17,6 +17,10 @@ Ref<TournamentsController> TournamentsController::Instance() {
   return InstanceOf<TournamentsController>();
 }
 
+std::unique_ptr<TournamentsController> TournamentsController::Load() {
+  return LoadDocument<TournamentsController>();
+}
+
 TournamentsController::TournamentsController()
     : ActivityDocument({.key = "tournaments", .reportName = "tournament", .fields = FieldsOf<TournamentsController>()}) {}
 

@@ -10,6 +10,7 @@ class TournamentsController : public profile::ActivityDocument {
  public:
   static void Describe(Fields<TournamentsController>& fields);
   static Ref<TournamentsController> Instance();
+  static std::unique_ptr<TournamentsController> Load();
   static bool IsEnable() { return true; }
 
   TournamentsController();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
 #include "engine/core/class_registry.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
@@ -13,7 +12,7 @@
 #include "game/shell/helpers/common_functions.h"
 #include "game/tournaments/local_tournaments.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-#include "game/ui/items/game_item.h"
+#include "game/orders/strip/star_flight.h"
 #include "game/ui/widgets/progress/progress_label.h"
 
 namespace game::events::strip {
@@ -29,15 +28,7 @@ using ui::TypeDialog;
 
 constexpr float kProgressTime = 0.4f;
 constexpr const char* kUnknown = "?";
-
-constexpr std::string_view kStarPath = "Scene/Screens/Game/Events/Academy/Star";
-constexpr int kStarOrder = 10;
-constexpr float kStarGrowTime = 0.3f;
-constexpr float kStarFlyTime = 0.4f;
-constexpr float kStarCurveAngle = 90;
-constexpr float kStarCurveShare = 0.2f;
 constexpr float kStarTrailTime = 1;
-constexpr float kStarShrinkTime = 0.4f;
 
 bool IsAnyOpen(std::initializer_list<TypeDialog> types) {
   return std::ranges::any_of(types, [](TypeDialog type) { return Dialogs().IsHaveDialog(type); });
@@ -244,23 +235,7 @@ void JumpingContestTournamentItem::UpdateProgress(bool smoothly) {
 }
 
 void JumpingContestTournamentItem::PlayStarFx(Vec2 start, Action onComplete) {
-  const Ref<ui::GameItem> star = Assets::Instantiate<ui::GameItem>(kStarPath, _dummyStar);
-  star->SetGlobalPosition(start);
-  star->SetScale(kZero);
-  star->SetAlpha(0);
-  star->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kStarOrder);
-
-  const Action arrive{star, [star, onComplete] {
-                        onComplete();
-                        star->DisableTrail(kStarTrailTime);
-                        star->SetScale(kZero, kStarShrinkTime, 0, {star, [star] { Destroy(star->Node()); }});
-                      }};
-  const Action fly{star, [star, arrive] {
-                     star->EnableTrail();
-                     star->MoveCurveToLocalPosition(kZero, kStarFlyTime, 0, arrive, {}, kStarCurveAngle, kStarCurveShare, Ease::OutQuart);
-                   }};
-  star->SetAlpha(1, kStarGrowTime, 0, {}, Ease::OutBack);
-  star->SetScale(kOne, kStarGrowTime, 0, fly, Ease::OutBack);
+  orders::PlayStarFlight(*this, _dummyStar, start, kStarTrailTime, std::move(onComplete));
 }
 
 }  // namespace game::events::strip

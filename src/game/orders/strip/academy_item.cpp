@@ -2,28 +2,21 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/assets.h"
 #include "engine/core/class_registry.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/orders/strip/academy_controller.h"
-#include "game/orders/views/view_helpers.h"
+#include "game/orders/strip/star_flight.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/side_events/academy/academy.h"
-#include "game/ui/items/game_item.h"
 #include "game/ui/widgets/counter.h"
 
 namespace game::orders {
 
 namespace {
 
-constexpr std::string_view kStarPath = "Scene/Screens/Game/Events/Academy/Star";
-constexpr int kStarOrder = 10;
-constexpr float kAppearTime = 0.3f;
-constexpr float kFlyTime = 0.4f;
-constexpr float kFlyAngle = 90;
-constexpr float kShrinkTime = 0.4f;
+constexpr float kStarTrailTime = 0.4f;
 
 }  // namespace
 
@@ -66,22 +59,7 @@ void AcademyItem::UpdateCounter(bool smoothly) {
 }
 
 void AcademyItem::PlayStarFx(Vec2 startPosition, Action onComplete) {
-  const Ref<ui::GameItem> star = Assets::Instantiate<ui::GameItem>(kStarPath, _dummyStar);
-  const auto arrive = [star, onComplete] {
-    onComplete();
-    star->DisableTrail(kShrinkTime);
-    star->SetScale({}, kShrinkTime, 0, {star, [star] { Destroy(star->Node()); }});
-  };
-  const auto fly = [star, arrive] {
-    star->EnableTrail();
-    star->MoveCurveToLocalPosition({}, kFlyTime, 0, {star, arrive}, {}, kFlyAngle, kFlyCurveLength, Ease::OutQuart);
-  };
-  star->SetGlobalPosition(startPosition);
-  star->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kStarOrder);
-  star->SetAlpha(0);
-  star->SetScale({});
-  star->SetAlpha(1, kAppearTime, 0, {}, Ease::OutBack);
-  star->SetScale(kOne, kAppearTime, 0, {star, fly}, Ease::OutBack);
+  PlayStarFlight(*this, _dummyStar, startPosition, kStarTrailTime, std::move(onComplete));
 }
 
 bool AcademyItem::GameObjectClickHandler(Ref<SceneObject> selectedObj) {

@@ -1,6 +1,7 @@
 #include "game/tournaments/jumping/jumping_contest_tournament.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/merge/game_helper_orders.h"
 #include "game/orders/data/tasks_settings.h"
