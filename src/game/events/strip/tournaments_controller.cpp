@@ -2,6 +2,7 @@
 
 #include "game/board/generators/game_screen.h"
 #include "game/events/strip/tournament_items.h"
+#include "game/orders/data/task_data.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/orders/views/task_item.h"
