@@ -1,3 +1,4 @@
+#include "engine/core/fields.h"
 #include "game/events/strip/tournament_items.h"
 #include "game/support/board.h"
 #include "game/support/tournament_model_test.h"

@@ -75,7 +75,7 @@ TEST_F(KnightsModel, EachWinOpensTheNextLeagueAndTheFourthEndsTheTournament) {
 
 TEST_F(KnightsModel, WhoStaysAwayLosesAndRepeatsTheLeague) {
   Join(KnightsRace());
-  ComeBackAfter(20 * kHour);
+  ComeBackAfter(36 * kHour);
   EXPECT_EQ(Reported("lose_comp_league_1_place_3"), 1u);
   CompleteOrder(KnightsRace().countScoreToWinStage);
   EXPECT_FALSE(KnightsRace().CheckRealPlayerWinner(true));
