@@ -47,7 +47,8 @@ class TournamentNotices : public TournamentModelTest, public testing::WithParamI
   static std::string Progress() {
     Value saved = ToValue(TournamentsController::Instance()->localTournaments);
     for (Value& tournament : saved.Items()) {
-      for (const char* clock : {"remainingTime", "stageTime", "remainingTimeToTasks", "currentPersonName"}) tournament.Erase(clock);
+      for (const char* clock : {"remainingTime", "stageTime", "remainingTimeToTasks", "currentPersonName"})
+        tournament.Erase(clock);
     }
     return saved.ToJson();
   }
@@ -115,15 +116,18 @@ TEST_P(TournamentNotices, TheAboutDialogClosesOnAnyTap) {
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, TournamentNotices,
-    testing::Values(Kind{"Knights", []() -> Tournament& { return KnightsRace(); }, "KnightTournamentItem",
-                         TypeDialog::KnightsTournamentState, TypeDialog::KnightsTournament, TypeDialog::KnightsTournamentAbout},
-                    Kind{"Archers", []() -> Tournament& { return ArchersDuel(); }, "ArchersTournamentItem",
-                         TypeDialog::ArchersTournamentState, TypeDialog::ArchersTournament, TypeDialog::ArchersTournamentAbout},
-                    Kind{"Contest", []() -> Tournament& { return JumpingContest(); }, "JumpingContestTournamentItem",
-                         TypeDialog::JumpingContestTournamentState, TypeDialog::JumpingContestTournament, TypeDialog::JumpingContestTournamentAbout}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Each, TournamentNotices,
+                         testing::Values(Kind{"Knights", []() -> Tournament& { return KnightsRace(); },
+                                              "KnightTournamentItem", TypeDialog::KnightsTournamentState,
+                                              TypeDialog::KnightsTournament, TypeDialog::KnightsTournamentAbout},
+                                         Kind{"Archers", []() -> Tournament& { return ArchersDuel(); },
+                                              "ArchersTournamentItem", TypeDialog::ArchersTournamentState,
+                                              TypeDialog::ArchersTournament, TypeDialog::ArchersTournamentAbout},
+                                         Kind{"Contest", []() -> Tournament& { return JumpingContest(); },
+                                              "JumpingContestTournamentItem", TypeDialog::JumpingContestTournamentState,
+                                              TypeDialog::JumpingContestTournament,
+                                              TypeDialog::JumpingContestTournamentAbout}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::tournaments

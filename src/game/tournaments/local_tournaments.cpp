@@ -96,7 +96,8 @@ void LocalTournaments::GetRandomUserInfos(int needCount, Callback<std::vector<Pl
 
   std::string answer;
   _waitAnswerAfterCreateUsers = true;
-  FakeUsersInfo::GetUsersInfo(needCount, Unowned([&answer](std::string text) { answer = std::move(text); }), {user.userId});
+  FakeUsersInfo::GetUsersInfo(needCount, Unowned([&answer](std::string text) { answer = std::move(text); }),
+                              {user.userId});
   _waitAnswerAfterCreateUsers = false;
   shell::Log::Message("[LocalTournaments] {}", answer);
 

@@ -22,7 +22,8 @@ std::unique_ptr<TournamentsController> TournamentsController::Load() {
 }
 
 TournamentsController::TournamentsController()
-    : ActivityDocument({.key = "tournaments", .reportName = "tournament", .fields = FieldsOf<TournamentsController>()}) {}
+    : ActivityDocument(
+          {.key = "tournaments", .reportName = "tournament", .fields = FieldsOf<TournamentsController>()}) {}
 
 void TournamentsController::Init() {
   localTournaments.Init();

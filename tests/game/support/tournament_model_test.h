@@ -13,7 +13,8 @@ class TournamentModelTest : public support::GameTest {
   static constexpr double kHour = 3600;
 
   void SetUp() override {
-    Start({.level = 301, .board = {{{"toolbox/04_toolbox", 0, 0}, {"basket/04_basket", 1, 0}, {"windmill/03_windmill", 2, 0}}}});
+    Start({.level = 301,
+           .board = {{{"toolbox/04_toolbox", 0, 0}, {"basket/04_basket", 1, 0}, {"windmill/03_windmill", 2, 0}}}});
     Player().InternetUserData().SetWasEditProfile(true);
   }
 

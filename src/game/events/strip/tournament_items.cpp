@@ -9,10 +9,10 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/events/strip/tournaments_controller.h"
+#include "game/orders/strip/star_flight.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/tournaments/local_tournaments.h"
 #include "game/ui/dialogs/dialogs_controller.h"
-#include "game/orders/strip/star_flight.h"
 #include "game/ui/widgets/progress/progress_label.h"
 
 namespace game::events::strip {
@@ -179,7 +179,9 @@ void ArchersTournamentItem::Init() {
   ArchersDuel().OnChangeState.Add(updateProgress);
   ArchersDuel().OnChangeState.Add(updatePlace);
   const auto onHideDialog = [this](TypeDialog) {
-    if (!IsAnyOpen({TypeDialog::ArchersTournament, TypeDialog::ArchersTournamentState, TypeDialog::ArchersTournamentAbout})) UpdateProgress(true);
+    if (!IsAnyOpen(
+            {TypeDialog::ArchersTournament, TypeDialog::ArchersTournamentState, TypeDialog::ArchersTournamentAbout}))
+      UpdateProgress(true);
   };
   Dialogs().OnHideDialog.Add({this, onHideDialog});
 }
@@ -203,7 +205,8 @@ void ArchersTournamentItem::UpdatePlace() {
 
 void ArchersTournamentItem::UpdateProgress(bool smoothly) {
   const ArchersTournamentState state = ArchersDuel().GetTournamentState();
-  if (state != ArchersTournamentState::Active && state != ArchersTournamentState::CompleteStage) return ShowNoProgress();
+  if (state != ArchersTournamentState::Active && state != ArchersTournamentState::CompleteStage)
+    return ShowNoProgress();
   ShowProgress(ArchersDuel().GetScoresRealPlayer(), ArchersDuel().GetCountScoreToWinStage(), smoothly);
 }
 

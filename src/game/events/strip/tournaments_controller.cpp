@@ -97,7 +97,8 @@ void TournamentsController::UpdateStateArchersTournamentItem(bool smoothly) {
 }
 
 void TournamentsController::UpdateStateJumpingContestTournamentItem(bool smoothly) {
-  UpdateButton(_jumpingContestTournamentItem, "JumpingContestTournamentItem", JumpingContest().IsActiveTournament(), smoothly);
+  UpdateButton(_jumpingContestTournamentItem, "JumpingContestTournamentItem", JumpingContest().IsActiveTournament(),
+               smoothly);
 }
 
 // ---- What is owed
@@ -162,7 +163,8 @@ bool TournamentsController::CheckNeedOpenJumpingContestTournamentDialog(float de
   tournaments::JumpingContestTournament& contest = JumpingContest();
   const ContestState state = contest.GetTournamentState();
   if (!IsBoardScreenReady() || state == ContestState::Disabled) return false;
-  if (QueueIfBusy(&TournamentsController::CheckNeedOpenJumpingContestTournamentDialog, ui::DialogQueue::jumping_contest_tournament)) {
+  if (QueueIfBusy(&TournamentsController::CheckNeedOpenJumpingContestTournamentDialog,
+                  ui::DialogQueue::jumping_contest_tournament)) {
     return false;
   }
 
@@ -198,7 +200,8 @@ void TournamentsController::OpenArchersTournamentStateDialog(float delay) {
 void TournamentsController::OpenArchersTournamentDialog(float delay) {
   using DuelDialog = tournaments::ArchersTournamentDialog;
   const bool isDecided = ArchersDuel().GetTournamentState() == ArchersState::CompleteStage;
-  Open<DuelDialog>(TypeDialog::ArchersTournament, delay, isDecided ? &DuelDialog::InitWinLose : &DuelDialog::InitDefault);
+  Open<DuelDialog>(TypeDialog::ArchersTournament, delay,
+                   isDecided ? &DuelDialog::InitWinLose : &DuelDialog::InitDefault);
 }
 
 void TournamentsController::OpenArchersTournamentEndDialog(float delay) {

@@ -181,7 +181,8 @@ void ArchersTournament::TakeStageReward() {
 void ArchersTournament::TryTakeWinReward() {
   for (const ArchersTournamentWin& milestone : Setup().GetWin()) {
     const int id = Setup().GetIdArchersTournamentWin(milestone);
-    if (Setup().GetCountWinToReward(milestone) > countWin || shell::ListExtensions::Contains(winRewardTaken, id)) continue;
+    if (Setup().GetCountWinToReward(milestone) > countWin || shell::ListExtensions::Contains(winRewardTaken, id))
+      continue;
     winRewardTaken.push_back(id);
     profile::GrantRewards(milestone.GetAllRewardSettings());
     SaveTournaments();

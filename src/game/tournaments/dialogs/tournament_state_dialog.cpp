@@ -119,7 +119,8 @@ void TournamentStateDialog::QueueErrorConnectDialog(const Route& route) {
 }
 
 void TournamentStateDialog::OpenErrorConnectDialog(const Route& route) {
-  const auto dialog = Dialogs().Open<ui::TournamentConnectErrorDialog>(ui::TypeDialog::TournamentConnectError, kNextDialogDelay);
+  const auto dialog =
+      Dialogs().Open<ui::TournamentConnectErrorDialog>(ui::TypeDialog::TournamentConnectError, kNextDialogDelay);
   if (dialog) dialog->OnTryConnect = Unowned([reopen = route.reopen] { reopen(kRetryDelay); });
 }
 

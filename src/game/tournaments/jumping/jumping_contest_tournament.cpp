@@ -222,7 +222,8 @@ void JumpingContestTournament::SetWasWinEvent(bool value) {
 // ---- The crowd
 
 void JumpingContestTournament::CreatePlayer(std::string personName, bool isReal) {
-  JumpingContestTournamentPlayer& player = *activePlayers.emplace_back(std::make_shared<JumpingContestTournamentPlayer>());
+  JumpingContestTournamentPlayer& player =
+      *activePlayers.emplace_back(std::make_shared<JumpingContestTournamentPlayer>());
   player.isReal = isReal;
   player.SetAvatarName(std::move(personName));
 }

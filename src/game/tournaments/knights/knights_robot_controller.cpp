@@ -31,7 +31,8 @@ void KnightsRobotController::CreateRobot(std::string userId, const RobotPlan& pl
   const float drawn = pace.min + static_cast<float>(_random.NextDouble()) * (pace.max - pace.min);
   const float factor = (1 - static_cast<float>(league - 1) * kQuickerEachLeague) * drawn;
   const float stepsFactor = rank < kLastRank ? 2 - factor : factor;
-  AddRobot(std::move(userId), ToInt(stepsFactor * static_cast<float>(plan.minCountStep)), factor * plan.timeStage, plan);
+  AddRobot(std::move(userId), ToInt(stepsFactor * static_cast<float>(plan.minCountStep)), factor * plan.timeStage,
+           plan);
 }
 
 void KnightsRobotController::Score(const std::string& userId, const std::vector<int>& points) const {

@@ -104,7 +104,8 @@ int StarRace<Runner>::GetScoresRealPlayer() const {
 template <class Runner>
 int StarRace<Runner>::GetPlacePlayer(const std::string& userId, bool byCurrentValue) const {
   PlayerList ranking = players;
-  std::ranges::stable_sort(ranking, std::greater(), [&](const auto& player) { return player->GetScore(byCurrentValue); });
+  std::ranges::stable_sort(ranking, std::greater(),
+                           [&](const auto& player) { return player->GetScore(byCurrentValue); });
   const auto found = std::ranges::find(ranking, userId, &Runner::userId);
   return found == ranking.end() ? 0 : static_cast<int>(found - ranking.begin()) + 1;
 }

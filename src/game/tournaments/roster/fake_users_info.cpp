@@ -73,7 +73,8 @@ void GetUsersInfo(int count, Callback<std::string> callback, const std::vector<s
   std::vector<User> users = EnsureLoaded();
   if (!callback) return shell::Log::Warning("[FakeUsersInfo] Callback is null.");
   std::erase_if(users, [&](const User& user) {
-    return !IsInRegions(user, regions) || shell::ListExtensions::Contains(excludeUserIds, std::to_string(user.player_uid));
+    return !IsInRegions(user, regions) ||
+           shell::ListExtensions::Contains(excludeUserIds, std::to_string(user.player_uid));
   });
   shell::ListExtensions::Shuffle(users);
   users.resize(std::clamp<std::ptrdiff_t>(count, 0, std::ssize(users)));
@@ -84,7 +85,8 @@ bool IsValidUser(const User& user) {
   if (Trim(user.name).empty()) {
     shell::Log::Warning("[FakeUsersInfo] Invalid user name: '{}'", user.name);
   } else if (AsciiLower(user.name).starts_with("player")) {
-    shell::Log::Warning("[FakeUsersInfo] Invalid user name (starts with Player): '{0}' | uid: {1}", user.name, user.player_uid);
+    shell::Log::Warning("[FakeUsersInfo] Invalid user name (starts with Player): '{0}' | uid: {1}", user.name,
+                        user.player_uid);
   } else if (!std::ranges::all_of(DecodeUtf8(user.name), IsNameCharacter)) {
     shell::Log::Warning("[FakeUsersInfo] Invalid user name: '{0}' | uid: {1}", user.name, user.player_uid);
   } else {
