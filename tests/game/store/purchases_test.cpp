@@ -6,6 +6,7 @@
 #include "game/orders/strip/events_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
+#include "game/side_events/balloon/balloon_adventure.h"
 #include "game/store/containers/crystal_offer_item.h"
 #include "game/store/pages/sub_offer.h"
 #include "game/store/purchasers/advertising_purchaser.h"
@@ -42,6 +43,8 @@ int Total(Ref<events::OfferSettings> offer, TypeProduct type) {
 
 TEST_F(Purchases, EveryOfferGrantsItsLinesOnceForADoubleTap) {
   Start();
+  // The balloon's offer also pays the points of the climb, so leave it none.
+  Player().BalloonAdventure().OnBuy();
   int bought = 0;
   for (const auto& offer : App().OffersController().GetOffers()) {
     SCOPED_TRACE(offer->Sku());
