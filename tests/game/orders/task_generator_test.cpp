@@ -105,7 +105,7 @@ TEST_F(TaskGeneratorTest, TheGameOpensWithFourScriptedOrdersOneAtATime) {
     ASSERT_EQ(Pass(), 1u);
     EXPECT_EQ(world.tasks[0]->GetNameSettingsTask(), name);
     EXPECT_EQ(game.Platform().analytics.Events("create_special_task_" + name).size(), 1u);
-    if (name == "special_task_2") {
+    if (name == "special_task_1") {
       EXPECT_EQ(world.tasks[0]->GetReward().at(0).GetContent(), ItemOf("basket/03_basket")->Serialize());
     }
     // The person stays for the next one.
