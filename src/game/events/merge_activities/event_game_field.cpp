@@ -12,6 +12,7 @@
 #include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
+#include "game/tutorial/event_board_hooks.h"
 #include "game/tutorial/tutorial_controller.h"
 
 namespace game::events {
@@ -22,10 +23,6 @@ using board::Item;
 constexpr float kFlightToBoxTime = 1;
 constexpr float kVanishTime = 0.6f;
 
-tutorial::TutorialController& Tutorial() {
-  return App().TutorialController();
-}
-
 }  // namespace
 
 REGISTER_CLASS(EventGameField);
@@ -35,7 +32,7 @@ void EventGameField::Init() {
   if (!_activity) return;
   _boardEdition = _activity->GetBoardEdition();
 
-  ReportToTutorial();
+  tutorial::WatchEventBoard(*this);
   OnCreateItemObject.Add({this, &EventGameField::MarkForMainGameField});
   OnAddItemInBox.Add({this, &EventGameField::PutInBox});
   App()._OnApplicationFocus.Add({this, [this](bool hasFocus) {
@@ -46,16 +43,6 @@ void EventGameField::Init() {
 
 void EventGameField::WhenDestroyed() {
   Save();
-}
-
-void EventGameField::ReportToTutorial() {
-  OnCreateItem.Add([](Ref<board::ItemSettings>) { Tutorial().OnCreateItem(); });
-  OnSpawnItem.Add([](Ref<Item> item) { Tutorial().OnSpawnItem(item->ItemSettings()->GetItemName()); });
-  OnForgetItem.Add([](Ref<board::ItemSettings>) { Tutorial().OnForgetItem(); });
-  OnStartMerge.Add([](Ref<Item> a, Ref<Item> b) { Tutorial().OnStartMerge(a->GetName(), b->GetName()); });
-  OnAddItem.Add([](Ref<Item>) { Tutorial().OnAddItemInGameField(); });
-  OnStartDragItem.Add([] { Tutorial().OnStartDragItem(); });
-  OnEndDragItem.Add([] { Tutorial().OnEndDragItem(); });
 }
 
 Ref<MergeActivity> EventGameField::GetCurrentMergeActivity() const {
@@ -146,7 +133,7 @@ void EventGameField::AddItemInMainGameField(Ref<Item> item) {
   const Action destroy{item, [item] { Destroy(item->Node()); }};
   const Action vanish{item, [item, destroy] { item->SASetScale(0, kVanishTime, 0, destroy, "ScaleItemIn"); }};
   item->SAMoveLocal(target, time, 0, vanish, "MoveItem");
-  Tutorial().TransitionItemToMainGameField();
+  App().TutorialController().TransitionItemToMainGameField();
 }
 
 void EventGameField::CreateCustomBubble(int textId) {

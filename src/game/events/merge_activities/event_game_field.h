@@ -30,7 +30,6 @@ class EventGameField : public board::GameField {
   void LoadGameField() override;
   void UpdateAfterLoad() override;
 
-  void ReportToTutorial();
   void MarkForMainGameField(Ref<board::Item> item);
   void PutInBox(Ref<board::Item> item);
 

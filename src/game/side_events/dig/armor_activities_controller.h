@@ -1,24 +1,25 @@
 #pragma once
 
-#include "engine/core/fields.h"
 #include "game/profile/documents/activity_document.h"
-#include "game/side_events/dig/armor_activity.h"
+#include "game/side_events/dig/dig.h"
 
 namespace game::side_events {
 
-// Owns and saves the dig.
-// Placeholder: answers as when nothing is running.
+// Owns and saves the dig, and counts its time down.
 class ArmorActivitiesController : public profile::ActivityDocument {
  public:
-  static void Describe(Fields<ArmorActivitiesController>& fields) { fields.Base<TimedDocument>(); }
-  static Ref<ArmorActivitiesController> Instance() { return InstanceOf<ArmorActivitiesController>(); }
+  static void Describe(Fields<ArmorActivitiesController>& fields);
+  static Ref<ArmorActivitiesController> Instance();
 
-  ArmorActivitiesController()
-      : ActivityDocument({.key = "armor_activities", .fields = FieldsOf<ArmorActivitiesController>()}) {}
+  ArmorActivitiesController();
 
-  void UpdateTime(double /*deltaTime*/, bool /*afterLoadGame*/, bool /*afterFocus*/) override {}
+  std::shared_ptr<side_events::Dig> dig = std::make_shared<side_events::Dig>();
 
-  std::shared_ptr<ArmorActivity> dig = std::make_shared<ArmorActivity>();
+  void UpdateTime(double deltaTime, bool afterLoadGame, bool afterFocus) override;
+
+  side_events::Dig& Dig() const { return *dig; }
+  // None while the dig rests.
+  Ref<ArmorActivity> GetActiveArmor() const { return dig->IsActive() ? dig.get() : nullptr; }
 };
 
 }  // namespace game::side_events

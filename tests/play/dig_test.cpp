@@ -1,0 +1,218 @@
+#include "game/board/items/armor_locker.h"
+#include "game/events/activities_controller.h"
+#include "game/events/strip/armor_activities_controller.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/profile/main_game_field.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/text/text_manager.h"
+#include "game/side_events/dig/armor_activities_controller.h"
+#include "game/side_events/dig/armor_dialog.h"
+#include "game/side_events/dig/armor_game_field.h"
+#include "game/store/offers/offers.h"
+#include "game/support/board.h"
+#include "game/support/castle.h"
+#include "game/support/game_test.h"
+#include "game/support/orders.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+namespace game::side_events {
+namespace {
+
+using support::Board;
+using ui::TypeDialog;
+
+class DigPlay : public support::GameTest {
+ protected:
+  static Dig& TheDig() { return ArmorActivitiesController::Instance()->Dig(); }
+  static bool IsOpen(TypeDialog type) { return Dialogs().IsHaveDialog(type); }
+  static size_t CountInBox() { return Strip().BoxController()->GetAllItemsSettings().size(); }
+
+  // The scheduler starts the dig, and its notice leads to the first board.
+  void Begin() {
+    support::Prepare(game, {.level = 218, .board = {{{"02_tools_01", 0, 0}}}});
+    support::PrepareOrders(game, {{"prince", {"02_tools_01"}}, {"general", {"06_tools_01"}}});
+    game.Launch();
+    Board::Open(game);
+    for (int i = 0; i < 10; ++i) Player().GetMainGameField().IncrementCountMergeActions();
+    AcceptNotice(804);
+    WaitForBoard();
+  }
+
+  void WaitUntilShown(TypeDialog type) {
+    game.WaitUntil([type] {
+      const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(type);
+      return dialog && dialog->StateDialog() == ui::StateDialog::Shown;
+    });
+  }
+
+  void AcceptNotice(int textId) {
+    WaitUntilShown(TypeDialog::DigInfo);
+    game.Wait(1);
+    EXPECT_TRUE(game.ShowsText(shell::GetText(textId)));
+    game.Tap("DigInfo/ContinueButton");
+  }
+
+  void WaitForBoard() {
+    WaitUntilShown(TypeDialog::Dig);
+    game.Wait(1.2);
+  }
+
+  void OpenFromStrip() {
+    game.Tap(Strip().ArmorActivitiesController()->DigItem()->GetDummyToItem());
+    WaitForBoard();
+  }
+
+  void Leave(const char* button) {
+    game.Tap(button);
+    game.Wait(1);
+    EXPECT_FALSE(IsOpen(TypeDialog::Dig));
+  }
+
+  Board Field() { return {game, game.Find<ArmorGameField>()}; }
+
+  void Uncover(const ArmorItemData& piece) {
+    for (const board::Coordinates cell : piece.GetCells()) {
+      EXPECT_FALSE(piece.isFound);
+      Field().Tap(cell);
+      game.Wait(0.3);
+    }
+    EXPECT_TRUE(piece.isFound);
+  }
+
+  void TapAShield() {
+    game.Tap(Field()->GetAllItems().back()->GetGlobalPosition());
+    game.Wait(0.1);
+  }
+};
+
+TEST_F(DigPlay, TheHandFindsTheFirstPieceAndOrdersEarnMoreMoves) {
+  Begin();
+  while (TheDig().GetCountFoundArmorItems() == 0) {
+    ASSERT_TRUE(IsOpen(TypeDialog::Tutorial));
+    game.Tap(game.Find<ArmorGameField>()->GetNextArmorTutorialLocker()->GetGlobalPosition());
+    game.Wait(1.5);
+  }
+  EXPECT_FALSE(IsOpen(TypeDialog::Tutorial));
+  Leave("Dig/CloseButton");
+  EXPECT_EQ(game.TextOf("DigItem/Found"), "1/3");
+
+  const int expected = TheDig().GetMoveCount() + std::stoi(game.TextOf("DigWidget"));
+  support::HandIn(game, "prince");
+  support::SettleOrders(game);
+  EXPECT_EQ(TheDig().GetMoveCount(), expected);
+  EXPECT_EQ(game.TextOf("DigItem/Counter"), std::to_string(expected));
+}
+
+TEST_F(DigPlay, EveryBoardPaysOnceAcrossRelaunchesAndTheLastOneWins) {
+  Begin();
+  TheDig().SetMoveCount(100);
+  for (int stage = 0; stage < TheDig().GetAllCountBoards(); ++stage) {
+    ASSERT_EQ(TheDig().GetBoardId(), stage);
+    Uncover(*TheDig().GetArmorItems().back());
+    if (stage == 1) {
+      const std::vector<std::string> shields = Field()->SerializeItems();
+      game.Kill();
+      game.Launch();
+      Board::Open(game);
+      OpenFromStrip();
+      EXPECT_EQ(Field()->SerializeItems(), shields);
+      EXPECT_EQ(TheDig().GetCountFoundArmorItems(), 1);
+    }
+
+    const size_t boxBefore = CountInBox();
+    int crystals = Player().countCrystals;
+    size_t items = 0;
+    for (const auto& reward : TheDig().GetCurrentBoard()->GetRewards()->rewards) {
+      const auto amount = reward.As<profile::RewardsSimpleSettings>();
+      if (!amount) ++items;
+      if (amount && amount->GetTypeReward() == profile::TypeReward::Crystals) crystals += amount->GetCount();
+    }
+    for (const auto& piece : ArmorItems(TheDig().GetArmorItems())) {
+      if (!piece->isFound) Uncover(*piece);
+    }
+
+    if (stage == 2) {
+      // Before the chest has been shown.
+      game.Relaunch();
+      Board::Open(game);
+      OpenFromStrip();
+    } else {
+      support::CollectChest(game);
+      game.Wait(3);
+    }
+    EXPECT_EQ(Player().countCrystals, crystals);
+    EXPECT_EQ(CountInBox(), boxBefore + items);
+  }
+
+  AcceptNotice(564);
+  game.Wait(3);
+  EXPECT_EQ(game.Platform().analytics.Events("dig_win").size(), 1u);
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
+  EXPECT_FALSE(TheDig().IsActive());
+  EXPECT_FALSE(game.IsVisible("DigItem"));
+  EXPECT_FALSE(game.IsVisible("DigWidget"));
+  EXPECT_GT(Player().delayBetweenShortActivities, 0);
+}
+
+TEST_F(DigPlay, WithoutMovesTheRulesComeFirstAndThenTheOffer) {
+  Begin();
+  TheDig().SetMoveCount(0);
+  game.Wait(1);
+  EXPECT_TRUE(game.IsVisible("Dig/PlayButton"));
+  TapAShield();
+  EXPECT_TRUE(game.ShowsText(shell::GetText(695)));
+  game.Wait(0.8);
+  game.Tap(kZero);
+  game.Wait(3);
+  ASSERT_TRUE(IsOpen(TypeDialog::DigAbout));
+  game.Tap(kZero);
+  game.Wait(1.5);
+  ASSERT_FALSE(IsOpen(TypeDialog::DigAbout));
+
+  TapAShield();
+  game.Wait(4);
+  EXPECT_FALSE(IsOpen(TypeDialog::Dig));
+  game.Tap("Dig/BuyButton");
+  game.Wait(5.5);
+  EXPECT_EQ(TheDig().GetMoveCount(), 30);
+  game.Tap(kZero);
+  WaitForBoard();
+  EXPECT_EQ(Field()->GetAllItems().size(), 16u);
+  EXPECT_EQ(game.TextOf("Dig/Moves"), "30");
+  EXPECT_FALSE(game.IsVisible("Dig/PlayButton"));
+}
+
+TEST_F(DigPlay, WhenTimeIsUpThereIsOneLastLook) {
+  Begin();
+  Player().Offers().CheckNeedCreateDig();
+  TheDig().SetMoveCount(0);
+  game.Wait(1);
+  Leave("Dig/PlayButton");
+  game.PassTime(172800);
+  WaitForBoard();
+  EXPECT_FALSE(game.IsVisible("Dig/PlayButton"));
+  Leave("Dig/CloseButton");
+  AcceptNotice(676);
+  game.Wait(3);
+  EXPECT_FALSE(TheDig().IsActive());
+  EXPECT_FALSE(Player().Offers().GetOfferByName("dig"));
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
+}
+
+TEST_F(DigPlay, AGiftShowsWhatItHoldsUntilAPressElsewhere) {
+  Begin();
+  TheDig().SetMoveCount(0);
+  game.Wait(1);
+  game.Tap("Dig/FinalReward");
+  game.Tap(game.WaitFor("RewardsPanel/Body"));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsVisible("RewardsPanel/Body"));
+  game.Tap("Dig/Moves");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.IsVisible("RewardsPanel/Body"));
+}
+
+}  // namespace
+}  // namespace game::side_events
