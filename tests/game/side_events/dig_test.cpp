@@ -18,7 +18,8 @@ std::vector<Ref<ArmorItemSettings>> Pieces(std::initializer_list<std::pair<int, 
   for (const auto& [width, height] : sizes) {
     const std::string path = fmt::format("Test{}x{}/Piece", width, height);
     Assets::AddFile(path + ".json", fmt::format(R"({{"$type": "ArmorItemSettings", "_width": {}, "_height": {},
-        "_pathToObject": "view", "_pathToSlot": "slot"}})", width, height));
+        "_pathToObject": "view", "_pathToSlot": "slot"}})",
+                                                width, height));
     pieces.push_back(Assets::Load<ArmorItemSettings>(path));
   }
   return pieces;

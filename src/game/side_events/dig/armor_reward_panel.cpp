@@ -1,8 +1,8 @@
 #include "game/side_events/dig/armor_reward_panel.h"
 
 #include "engine/core/class_registry.h"
-#include "game/side_events/dig/armor_dialog.h"
 #include "game/profile/rewards/rewards.h"
+#include "game/side_events/dig/armor_dialog.h"
 
 namespace game::side_events {
 namespace {
@@ -14,7 +14,8 @@ constexpr int kViewsOrder = 20;
 REGISTER_CLASS(ArmorRewardPanel);
 
 void ArmorRewardPanel::Init(Ref<ArmorDialog> dialog, Ref<profile::Rewards> rewards) {
-  Fill(*rewards, dialog->GetSortingLayer(), dialog->GetSortingOrder() + kViewsOrder, {dialog, [dialog] { dialog->RemoveRewardsPanel(); }});
+  Fill(*rewards, dialog->GetSortingLayer(), dialog->GetSortingOrder() + kViewsOrder,
+       {dialog, [dialog] { dialog->RemoveRewardsPanel(); }});
 }
 
 }  // namespace game::side_events
