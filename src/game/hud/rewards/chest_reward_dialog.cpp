@@ -2,11 +2,7 @@
 
 #include <array>
 
-#include "engine/animation/animator.h"
 #include "engine/core/class_registry.h"
-#include "engine/input/input.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/controls/button.h"
 #include "game/castle/interface/gift_item.h"
 #include "game/castle/interface/location_progress_panel.h"
 #include "game/castle/interface/main_screen_interface.h"
@@ -14,9 +10,7 @@
 #include "game/hud/rewards/box_item.h"
 #include "game/hud/rewards/reward_item.h"
 #include "game/profile/rewards/rewards.h"
-#include "game/profile/user.h"
 #include "game/shell/helpers/after_all.h"
-#include "game/shell/helpers/particle_system_extensions.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -29,7 +23,6 @@
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/effects/fade.h"
 #include "game/ui/widgets/smooth_text.h"
-#include "game/ui/widgets/tap_to_continue.h"
 #include "game/ui/widgets/text_animated.h"
 
 namespace game::hud {
@@ -69,7 +62,6 @@ constexpr int kLocationFinishedText = 4;
 constexpr int kSubHeaderText = 19;
 
 // Above the dialog's own order.
-constexpr int kDecorationOrder = 10;
 constexpr int kBoxOrder = 50;
 constexpr int kRewardsOrder = 100;
 
@@ -78,13 +70,9 @@ constexpr float kBoxFadeTime = 0.3f;
 constexpr float kBoxFlightTime = 1;
 constexpr float kCurveAngle = -90;
 constexpr float kCurveLength = 0.2f;
-constexpr float kLetterTime = 0.2f;
-constexpr float kHeaderDelay = 0.1f;
 constexpr float kTypingTime = 0.05f;
 constexpr float kRewardFlightTime = 0.3f;
 constexpr float kRewardInterval = 0.1f;
-constexpr float kHintTime = 0.3f;
-constexpr float kConfettiFadeTime = 0.5f;
 
 constexpr float kTransitionIgnoreTime = 2;
 constexpr float kLoadLocationDelay = 1;
@@ -95,19 +83,11 @@ constexpr float kNewLocationDialogsDelay = 1.5f;
 REGISTER_CLASS(ChestRewardDialog);
 
 void ChestRewardDialog::Describe(Fields<ChestRewardDialog>& fields) {
-  fields.Base<Dialog>();
+  fields.Base<CelebrationDialog>();
   fields.Required("_fade", &ChestRewardDialog::_fade);
-  fields.Required("_header", &ChestRewardDialog::_header);
   fields.Required("_subHeader", &ChestRewardDialog::_subHeader);
   fields.Required("_objectsOnCurve", &ChestRewardDialog::_objectsOnCurve);
-  fields.Required("_tapToContinue", &ChestRewardDialog::_tapToContinue);
   fields.Required("_giftDummy", &ChestRewardDialog::_giftDummy);
-  fields.Required("_rootAnimator", &ChestRewardDialog::_rootAnimator);
-  fields.Required("_garlandCanvases", &ChestRewardDialog::_garlandCanvases);
-  fields.Required("_textCanvases", &ChestRewardDialog::_textCanvases);
-  fields.Required("_garlandLeft", &ChestRewardDialog::_garlandLeft);
-  fields.Required("_garlandRight", &ChestRewardDialog::_garlandRight);
-  fields.Required("_konfetti", &ChestRewardDialog::_konfetti);
 }
 
 void ChestRewardDialog::InitMediumLocationReward(Packs rewards) {
@@ -162,18 +142,9 @@ void ChestRewardDialog::InitMode(TypeMode mode, Packs rewards) {
   if (LookOf(mode).backdrop > 0) _fade->EnableFade(LookOf(mode).backdrop, kBackdropTime);
 
   _header->SetText(shell::GetText(mode == TypeMode::FinalLocationReward ? kLocationFinishedText : kHeaderText));
-  _header->Hide();
   _subHeader->SetText(shell::GetText(kSubHeaderText));
   _subHeader->Hide(0);
-  _tapToContinue->Hide(false);
-  ListenTo(_tapToContinue->Button());
-
-  const int order = GetSortingOrder() + kDecorationOrder;
-  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(), order);
-  _konfetti->Node().SetActive(false);
-  for (const Ref<Canvas>& canvas : _garlandCanvases) canvas->SetLayerAndOrder(GetSortingLayer(), order);
-  for (const Ref<Canvas>& canvas : _textCanvases) canvas->SetLayerAndOrder(GetSortingLayer(), order);
-  OnChangeCanvasSize();
+  InitDecoration();
 }
 
 bool ChestRewardDialog::IsLocationReward() const {
@@ -182,10 +153,7 @@ bool ChestRewardDialog::IsLocationReward() const {
 
 void ChestRewardDialog::OnChangeCanvasSize() {
   CoverScene(_fade->Node());
-  const Ref<shell::MainScene> scene = App().MainScene();
-  const Vec2 corner = scene->SizeScene() * scene->Node().WorldScale().x / 2;
-  _garlandLeft->SetWorldPosition({-corner.x, corner.y});
-  _garlandRight->SetWorldPosition(corner);
+  CelebrationDialog::OnChangeCanvasSize();
 }
 
 void ChestRewardDialog::OnShownComplete() {
@@ -253,16 +221,13 @@ void ChestRewardDialog::FlyBoxIn() {
 }
 
 void ChestRewardDialog::OpenBox() {
-  _header->PlayScaleOneAfterAnotherAnimation(kLetterTime, kHeaderDelay);
-  _rootAnimator->SetTrigger("unhide");
-  _konfetti->Node().SetActive(true);
-  _konfetti->Play();
+  StartCelebration();
   _boxItem->OpenBox({this, &ChestRewardDialog::FlyRewardsOut});
 }
 
 void ChestRewardDialog::FlyRewardsOut() {
   _subHeader->Show(kTypingTime);
-  const Action onArrival = shell::AfterAll(_rewardItems.size(), {this, &ChestRewardDialog::OfferToCollect});
+  const Action onArrival = shell::AfterAll(_rewardItems.size(), {this, [this] { OfferToCollect(); }});
   const auto count = static_cast<int>(_rewardItems.size());
   for (int i = 0; const Ref<RewardItem>& view : _rewardItems) {
     const float delay = kRewardInterval * static_cast<float>(i);
@@ -273,37 +238,13 @@ void ChestRewardDialog::FlyRewardsOut() {
   }
 }
 
-void ChestRewardDialog::OfferToCollect() {
-  _tapToContinue->Show(true, kHintTime, {this, [this] { _completed = true; }});
-}
-
-void ChestRewardDialog::Tick() {
-  Dialog::Tick();
-  if (_completed && !WillBeHide() && Input::WasPointerReleased()) TakeRewards();
-}
-
-bool ChestRewardDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
-  if (!Dialog::GameObjectClickHandler(selectedObj) || !_completed) return false;
-  if (IsPressed(selectedObj, _tapToContinue->Button())) TakeRewards();
-  return true;
-}
-
-void ChestRewardDialog::TakeRewards() {
-  SetWillBeHide(true);
-  const Action onTaken = shell::AfterAll(_rewardItems.size(), {this, [this] { Hide(true); }});
-  for (size_t i = 0; i < _rewardItems.size(); ++i) {
-    _rewardItems[i]->PlayTakeAnimation(kRewardInterval * static_cast<float>(i), onTaken);
-  }
+void ChestRewardDialog::PlayTakeRewards(Action onComplete) {
+  ChestReward::PlayTakeAnimations(_rewardItems, std::move(onComplete));
 }
 
 bool ChestRewardDialog::Hide(bool needRemove) {
   if (IsLocationReward()) LeaveLocationReward();
-  // The counters catch up with what the caller has granted.
-  Player().WasChangeCrystalsCount(true);
-  Player().WasChangeEnergyCount(true);
-
-  _rootAnimator->SetTrigger("hide");
-  shell::ParticleSystemExtensions::StopAllParticleSystems(_konfetti, kConfettiFadeTime);
+  EndCelebration();
   const auto leave = [this, needRemove] {
     _fade->DisableFade(kBackdropTime);
     Dialog::Hide(needRemove);

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "game/hud/rewards/reward_views.h"
-#include "game/ui/dialogs/dialog.h"
+#include "game/hud/rewards/celebration_dialog.h"
 
-namespace engine {
-class ParticleSystem;
-}
 namespace game::profile {
 class RewardSettings;
 }
@@ -16,8 +13,6 @@ namespace game::ui {
 class Fade;
 class ObjectsOnCurve;
 class SmoothText;
-class TapToContinue;
-class TextAnimated;
 }  // namespace game::ui
 
 namespace game::hud {
@@ -35,7 +30,7 @@ NAMED_ENUM(TypeMode, MediumLocationReward, FinalLocationReward, MediumAcademyRew
 
 // Presents rewards that the player has earned: a box flies in from where the gift stood and opens, the rewards fan out,
 // and a tap collects them. It grants nothing; that is up to the caller, who calls one of the `Init` forms and `Show`.
-class ChestRewardDialog : public ui::Dialog {
+class ChestRewardDialog : public CelebrationDialog {
  public:
   using Packs = std::vector<Ref<profile::Rewards>>;
 
@@ -53,7 +48,6 @@ class ChestRewardDialog : public ui::Dialog {
   void InitArmorFinalReward(Packs rewards, Ref<side_events::ArmorStageRewardItem> stageReward);
   void InitCastleJourneyReward(Packs rewards, Ref<SceneObject> chest, bool isFinal);
 
-  bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;
   bool Hide(bool needRemove) override;
   void OnChangeCanvasSize() override;
 
@@ -64,7 +58,6 @@ class ChestRewardDialog : public ui::Dialog {
     Action markTaken;
   };
 
-  void Tick() override;
   void OnShownComplete() override;
 
   void InitMode(ChestReward::TypeMode mode, Packs rewards);
@@ -78,23 +71,14 @@ class ChestRewardDialog : public ui::Dialog {
   void FlyBoxIn();
   void OpenBox();
   void FlyRewardsOut();
-  void OfferToCollect();
-  void TakeRewards();
+  void PlayTakeRewards(Action onComplete) override;
 
   void LeaveLocationReward();
 
   Ref<ui::Fade> _fade;
-  Ref<ui::TextAnimated> _header;
   Ref<ui::SmoothText> _subHeader;
   Ref<ui::ObjectsOnCurve> _objectsOnCurve;
-  Ref<ui::TapToContinue> _tapToContinue;
   Ref<SceneObject> _giftDummy;
-  Ref<Animator> _rootAnimator;
-  std::vector<Ref<Canvas>> _garlandCanvases;
-  std::vector<Ref<Canvas>> _textCanvases;
-  Ref<SceneObject> _garlandLeft;
-  Ref<SceneObject> _garlandRight;
-  Ref<ParticleSystem> _konfetti;
 
   ChestReward::TypeMode _typeMode = ChestReward::TypeMode::MediumLocationReward;
   Packs _rewards;
@@ -106,8 +90,6 @@ class ChestRewardDialog : public ui::Dialog {
   int _rewardIndex = 0;
   Ref<side_events::ArmorStageRewardItem> _armorStageRewardItem;
   Ref<SceneObject> _castleJourneyChest;
-  // The presentation is over, and a tap collects.
-  bool _completed = false;
 };
 
 }  // namespace game::hud
