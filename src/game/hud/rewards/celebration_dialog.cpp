@@ -39,7 +39,8 @@ void CelebrationDialog::InitDecoration(int confettiOrder) {
   _tapToContinue->Hide(false);
   ListenTo(_tapToContinue->Button());
 
-  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(), GetSortingOrder() + confettiOrder);
+  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(),
+                                                                             GetSortingOrder() + confettiOrder);
   _konfetti->Node().SetActive(false);
   const int order = GetSortingOrder() + kDecorationOrder;
   for (const Ref<Canvas>& canvas : _garlandCanvases) canvas->SetLayerAndOrder(GetSortingLayer(), order);

@@ -8,7 +8,7 @@ class ParticleSystem;
 namespace game::ui {
 class TapToContinue;
 class TextAnimated;
-}
+}  // namespace game::ui
 
 namespace game::hud {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hud/rewards/reward_views.h"
 #include "game/hud/rewards/celebration_dialog.h"
+#include "game/hud/rewards/reward_views.h"
 
 namespace game::profile {
 class RewardSettings;

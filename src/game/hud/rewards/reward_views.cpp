@@ -61,7 +61,8 @@ bool IsPrizeKind(profile::TypeReward type) {
 
 void PlayTakeAnimations(const RewardViews& views, Action onComplete) {
   const Action onTaken = shell::AfterAll(views.size(), std::move(onComplete));
-  for (int i = 0; const Ref<RewardItem>& view : views) view->PlayTakeAnimation(kTakeInterval * static_cast<float>(i++), onTaken);
+  for (int i = 0; const Ref<RewardItem>& view : views)
+    view->PlayTakeAnimation(kTakeInterval * static_cast<float>(i++), onTaken);
 }
 
 }  // namespace game::hud::ChestReward

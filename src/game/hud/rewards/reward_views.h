@@ -5,7 +5,7 @@
 namespace game::profile {
 class Rewards;
 class RewardSettings;
-}
+}  // namespace game::profile
 
 namespace game::hud::ChestReward {
 

@@ -121,7 +121,8 @@ void ArchersTournamentDialog::InitSearch() {
   }
   OnStarShow.Add({this, [this] { ShowPerson(_leftUserAvatar); }});
 
-  _userAvatarSearchFx = Assets::Instantiate<ui::UserAvatarSearchFx>("Interface/UserAvatars/SearchFx", _rightAvatarDummy);
+  _userAvatarSearchFx =
+      Assets::Instantiate<ui::UserAvatarSearchFx>("Interface/UserAvatars/SearchFx", _rightAvatarDummy);
   _userAvatarSearchFx->Node().SetLocalPosition(kZero);
   _userAvatarSearchFx->SetSortingLayerAndOrder(GetSortingLayer(), _shiftRenderOrderForFirstLayer + kSearchOrder);
   _userAvatarSearchFx->PlaySearch({this, &ArchersTournamentDialog::RevealOpponent});
@@ -167,7 +168,8 @@ void ArchersTournamentDialog::InitSorting() {
 }
 
 // The two face each other, and wear their flags on the outside.
-Ref<ui::UserAvatar> ArchersTournamentDialog::CreateAvatar(Ref<SceneObject> dummy, std::string_view personName, int orientation) const {
+Ref<ui::UserAvatar> ArchersTournamentDialog::CreateAvatar(Ref<SceneObject> dummy, std::string_view personName,
+                                                          int orientation) const {
   const auto avatar = Assets::Instantiate<ui::UserAvatar>("Interface/UserAvatars/UserAvatar", dummy);
   avatar->Node().SetLocalPosition(kZero);
   avatar->SetAvatarName(personName);
@@ -198,9 +200,11 @@ void ArchersTournamentDialog::BuildAvatars() {
 void ArchersTournamentDialog::BuildWinRewardItem() {
   const std::vector<ArchersTournamentWin>& wins = ArchersTournamentSettings::Instance().GetWin();
   for (const ArchersTournamentWin& win : wins) {
-    const Ref<WinRewardItem> item = _winRewardItems.emplace_back(Instantiate(_winRewardItemPrefab, _winRewardItemContainer));
+    const Ref<WinRewardItem> item =
+        _winRewardItems.emplace_back(Instantiate(_winRewardItemPrefab, _winRewardItemContainer));
     item->Init(win);
-    item->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + _shiftRenderOrderForThirdLayer + kMilestoneOrder);
+    item->SetSortingLayerAndOrder(GetSortingLayer(),
+                                  GetSortingOrder() + _shiftRenderOrderForThirdLayer + kMilestoneOrder);
     const float share = static_cast<float>(_winRewardItems.size()) / static_cast<float>(wins.size());
     item->Node().SetLocalPosition({_winRewardItemContainer->Size().x * share, 0});
   }
@@ -266,11 +270,13 @@ void ArchersTournamentDialog::SetButtonsShown(bool isShown, bool smoothly) {
 }
 
 void ArchersTournamentDialog::SetProgressBarShown(bool isShown, bool smoothly, Action onComplete) {
-  ui::Pop(isShown, smoothly, kShowTime).ScaleX(_scaleProgressBarLtd, _progressBar, isShown ? 1 : 0, std::move(onComplete));
+  ui::Pop(isShown, smoothly, kShowTime)
+      .ScaleX(_scaleProgressBarLtd, _progressBar, isShown ? 1 : 0, std::move(onComplete));
 }
 
 void ArchersTournamentDialog::SetWinLoseTextShown(bool isShown, bool smoothly, Action onComplete) {
-  ui::Pop(isShown, smoothly, kShowTime).ScaleX(_scaleWinLoseTextLtd, _winLoseText, isShown ? 1 : 0, std::move(onComplete));
+  ui::Pop(isShown, smoothly, kShowTime)
+      .ScaleX(_scaleWinLoseTextLtd, _winLoseText, isShown ? 1 : 0, std::move(onComplete));
 }
 
 // ---- Following the duel
@@ -282,7 +288,8 @@ void ArchersTournamentDialog::Tick() {
 }
 
 void ArchersTournamentDialog::UpdateStateDialog() {
-  _needUpdateStateDialog = StateDialog() != ui::StateDialog::Shown || !_updateDialogStateComplete || !_updateTypeStateComplete || _typeState == TypeState::Search;
+  _needUpdateStateDialog = StateDialog() != ui::StateDialog::Shown || !_updateDialogStateComplete ||
+                           !_updateTypeStateComplete || _typeState == TypeState::Search;
   if (_needUpdateStateDialog || _isDecided) return;
   _updateDialogStateComplete = false;
   ArchersDuel().SynchronizeValue();
@@ -295,7 +302,8 @@ void ArchersTournamentDialog::UpdateScores(bool smoothly, Action onComplete) {
   const Action report = shell::AfterAll(4, std::move(onComplete));
   const auto show = [&](const auto& player, ui::ProgressFilledRounded& bar, ui::ProgressLabel& label) {
     const int score = player ? player->lastScore : 0;
-    bar.SetProgress(CalculateProgress(score, duel.GetCountScoreToWinStage()), smoothly, kScoresTime, 0, report, Ease::OutExpo);
+    bar.SetProgress(CalculateProgress(score, duel.GetCountScoreToWinStage()), smoothly, kScoresTime, 0, report,
+                    Ease::OutExpo);
     label.SetProgress(score, smoothly, kScoresTime, 0, "", "", report, {}, Ease::OutExpo);
   };
   show(duel.GetRealPlayer(), *_realProgressFilledRounded, *_realProgressLabel);
@@ -303,8 +311,11 @@ void ArchersTournamentDialog::UpdateScores(bool smoothly, Action onComplete) {
 }
 
 void ArchersTournamentDialog::UpdateWinProgress(bool smoothly) {
-  const float progress = CalculateProgress(ArchersDuel().GetCountWinRealPlayer(false), ArchersTournamentSettings::Instance().GetMaxCountWin());
-  _winRewardProgressFilledRounded->SetProgress(progress, smoothly, kWinProgressTime, 0, {this, [this, smoothly] { UpdateWinRewardTake(smoothly); }}, Ease::OutExpo);
+  const float progress = CalculateProgress(ArchersDuel().GetCountWinRealPlayer(false),
+                                           ArchersTournamentSettings::Instance().GetMaxCountWin());
+  _winRewardProgressFilledRounded->SetProgress(progress, smoothly, kWinProgressTime, 0,
+                                               {this, [this, smoothly] { UpdateWinRewardTake(smoothly); }},
+                                               Ease::OutExpo);
 }
 
 void ArchersTournamentDialog::UpdateWinRewardTake(bool smoothly) {
@@ -339,13 +350,16 @@ void ArchersTournamentDialog::UpdateWinner(Action onComplete) {
     UpdateWinProgress(true);
     _continueButton->ShowScale(true, 0, onComplete);
   };
-  SetProgressBarShown(false, true, {this, [this, offerToContinue] { SetWinLoseTextShown(true, true, {this, offerToContinue}); }});
+  SetProgressBarShown(false, true, {this, [this, offerToContinue] {
+                                      SetWinLoseTextShown(true, true, {this, offerToContinue});
+                                    }});
 }
 
 // ---- Clicks
 
 bool ArchersTournamentDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
-  if (!Dialog::GameObjectClickHandler(selectedObj) || !_updateDialogStateComplete || !_updateTypeStateComplete) return false;
+  if (!Dialog::GameObjectClickHandler(selectedObj) || !_updateDialogStateComplete || !_updateTypeStateComplete)
+    return false;
   if (Dialogs().IsHaveDialogExcept({TypeDialog::Tutorial, TypeDialog::ArchersTournament})) return false;
   if (IsPressed(selectedObj, _closeButton)) OnClickCloseButton();
   if (IsPressed(selectedObj, _aboutButton)) Dialogs().OpenDialog(TypeDialog::ArchersTournamentAbout);
@@ -374,7 +388,8 @@ void ArchersTournamentDialog::ClickByContinueButton() {
 
 void ArchersTournamentDialog::ClickByMainReward() {
   if (_rewardsPanel) return;
-  _rewardsPanel = Assets::Instantiate<ArchersTournamentRewardPanel>("Dialogs/ArchersTournament/RewardsPanel", _rewardPanelDummyForMainReward);
+  _rewardsPanel = Assets::Instantiate<ArchersTournamentRewardPanel>("Dialogs/ArchersTournament/RewardsPanel",
+                                                                    _rewardPanelDummyForMainReward);
   _rewardsPanel->SetSortingLayerAndOrder(GetSortingLayer(), _shiftRenderOrderForSecondLayer + kPanelOrder);
   _rewardsPanel->Open(GetStageRewards(), _shiftRenderOrderForSecondLayer + kPanelViewsOrder);
 }

@@ -14,7 +14,7 @@ class ProgressFilledRounded;
 class ProgressLabel;
 class UserAvatar;
 class UserAvatarSearchFx;
-}
+}  // namespace game::ui
 
 namespace game::tournaments {
 

@@ -55,7 +55,8 @@ void WinRewardItem::Init(const ArchersTournamentWin& win) {
 }
 
 Ref<board::Item> WinRewardItem::CreateChest(Ref<SceneObject> parent) const {
-  const Ref<board::Item> chest = _chestSettings ? orders::CreateItemPicture(_chestSettings->GetSerializeData(), parent) : nullptr;
+  const Ref<board::Item> chest =
+      _chestSettings ? orders::CreateItemPicture(_chestSettings->GetSerializeData(), parent) : nullptr;
   if (!chest) return nullptr;
   chest->Node().SetLocalPosition(kZero);
   chest->Node().SetLocalScale(kChestScale);
@@ -100,7 +101,10 @@ void WinRewardItem::PlayTakeAnimation() {
   };
   Tween::Alpha(ghost, 0, kGhostFadeTime).Delay(kGhostDelay).Ease(Ease::OutBack);
   Tween::Scale(ghost, ghost->LocalScale() * kGhostGrowth, kGhostRiseTime).Delay(kGhostDelay);
-  Tween::MoveLocalY(ghost, ghost->LocalPosition().y + kGhostRise, kGhostRiseTime).Delay(kGhostDelay).Ease(Ease::OutBack).OnComplete({this, finish});
+  Tween::MoveLocalY(ghost, ghost->LocalPosition().y + kGhostRise, kGhostRiseTime)
+      .Delay(kGhostDelay)
+      .Ease(Ease::OutBack)
+      .OnComplete({this, finish});
 }
 
 }  // namespace game::tournaments

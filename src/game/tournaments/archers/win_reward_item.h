@@ -6,11 +6,11 @@
 namespace engine {
 class Canvas;
 class Text;
-}
+}  // namespace engine
 namespace game::board {
 class Item;
 class ItemSettings;
-}
+}  // namespace game::board
 
 namespace game::tournaments {
 

@@ -29,7 +29,8 @@ void RewardsPopUp::Describe(Fields<RewardsPopUp>& fields) {
 
 void RewardsPopUp::Open(const hud::ChestReward::RewardList& rewards, int viewsOrder) {
   Node().SetLocalPosition(kZero);
-  hud::ChestReward::AddRewardViews(_rewardItems, rewards, GetSortingLayer(), viewsOrder, [this](TypeReward type) { return CreateItem(type); });
+  hud::ChestReward::AddRewardViews(_rewardItems, rewards, GetSortingLayer(), viewsOrder,
+                                   [this](TypeReward type) { return CreateItem(type); });
   Layout::RebuildNow(*_root);
   _sizePanel = _root->Size() * _root->WorldScale();
   _root->SetLocalScale(kZero);

@@ -70,12 +70,14 @@ Vec2 GetCrowdPosition(int index, int count) {
     count -= row;
   }
   const int countInRow = std::min(row + 1, count);
-  return Vec2{static_cast<float>(index) - static_cast<float>(countInRow - 1) / 2, static_cast<float>(row)} * kCrowdSpacing;
+  return Vec2{static_cast<float>(index) - static_cast<float>(countInRow - 1) / 2, static_cast<float>(row)} *
+         kCrowdSpacing;
 }
 
 // The losers land on an arc beyond their rock.
 Vec2 GetFallPosition(int index, int count) {
-  const float x = std::clamp((static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kFallSpacing, -kFallRadius.x, kFallRadius.x);
+  const float x = std::clamp((static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kFallSpacing,
+                             -kFallRadius.x, kFallRadius.x);
   const float across = x / kFallRadius.x;
   return {x, kFallHeight + kFallRadius.y * std::sqrt(1 - across * across)};
 }
@@ -128,7 +130,8 @@ void ContestDialog::Init() {
   UpdateCounters(static_cast<int>(contest.GetAllPlayers().size()), false);
   BuildPlayers();
   const Ref<SceneObject> startingPlace = GetCrowdStage().Node();
-  App().StartDeferredAction(1, {this, [this, startingPlace] { shell::ScrollRectExtensions::FocusOnItem(_stagesContainer, startingPlace); }});
+  App().StartDeferredAction(
+      1, {this, [this, startingPlace] { shell::ScrollRectExtensions::FocusOnItem(_stagesContainer, startingPlace); }});
   CheckChanges();
   UpdateButtons(false);
 
@@ -193,7 +196,8 @@ void ContestDialog::MarkWinners() {
 // Those who were cut are mostly not among the few who are shown, so the same share of these falls in their place.
 void ContestDialog::MarkFakeLosers() {
   const float share = JumpingContest().lastPercentageOfLosers;
-  if (share <= 0 || std::ssize(_playerItems) < JumpingContestTournamentSettings::Instance().GetMaxCountVisiblePlayers()) return;
+  if (share <= 0 || std::ssize(_playerItems) < JumpingContestTournamentSettings::Instance().GetMaxCountVisiblePlayers())
+    return;
   PlayerItems robots = _playerItems;
   std::erase_if(robots, [](const Ref<PlayerItem>& view) { return view->Player()->isReal; });
   shell::ListExtensions::Shuffle(robots);
@@ -216,8 +220,11 @@ void ContestDialog::CheckChanges() {
 
 void ContestDialog::UpdateCounters(int countPlayers, bool smoothly) {
   const auto& settings = JumpingContestTournamentSettings::Instance();
-  _stageProgressLabel->SetProgress(JumpingContest().GetStage(true), settings.GetMaxStage(), smoothly, kCounterTime, 0, {}, {}, Ease::OutExpo);
-  _playersCountProgressLabel->SetProgress(countPlayers, settings.GetMaxCountPlayers(), shell::GetText(kPlayersText) + " ", "", smoothly, kCounterTime, 0, {}, {}, Ease::OutExpo);
+  _stageProgressLabel->SetProgress(JumpingContest().GetStage(true), settings.GetMaxStage(), smoothly, kCounterTime, 0,
+                                   {}, {}, Ease::OutExpo);
+  _playersCountProgressLabel->SetProgress(countPlayers, settings.GetMaxCountPlayers(),
+                                          shell::GetText(kPlayersText) + " ", "", smoothly, kCounterTime, 0, {}, {},
+                                          Ease::OutExpo);
 }
 
 void ContestDialog::UpdateStateStageItem(bool smoothly) {
@@ -289,7 +296,8 @@ void ContestDialog::TryReUpdateState() {
 
 void ContestDialog::TryStartUpdateState() {
   if (!_updateStateNow) return;
-  shell::ScrollRectExtensions::ScrollToItem(_stagesContainer, GetCrowdStage().Node(), kScrollTime, {this, &ContestDialog::ShowPlayers}, Ease::OutBack);
+  shell::ScrollRectExtensions::ScrollToItem(_stagesContainer, GetCrowdStage().Node(), kScrollTime,
+                                            {this, &ContestDialog::ShowPlayers}, Ease::OutBack);
 }
 
 void ContestDialog::ShowPlayers() {

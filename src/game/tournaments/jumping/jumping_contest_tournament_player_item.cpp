@@ -66,7 +66,8 @@ void PlayerItem::Describe(Fields<PlayerItem>& fields) {
   fields.Required("_canvasGroup", &PlayerItem::_canvasGroup);
 }
 
-PlayerItem::List PlayerItem::CreateCrowd(Ref<PlayerItem> prefab, Ref<SceneObject> anchor, float avatarScale, const ui::Dialog& dialog) {
+PlayerItem::List PlayerItem::CreateCrowd(Ref<PlayerItem> prefab, Ref<SceneObject> anchor, float avatarScale,
+                                         const ui::Dialog& dialog) {
   const int maxCount = JumpingContestTournamentSettings::Instance().GetMaxCountVisiblePlayers();
   JumpingContestTournament::PlayerList players = JumpingContest().GetAllPlayers();
   // A player who is out comes last in that list, and must still be seen to fall.
@@ -77,7 +78,8 @@ PlayerItem::List PlayerItem::CreateCrowd(Ref<PlayerItem> prefab, Ref<SceneObject
     const Ref<PlayerItem> view = crowd.emplace_back(Instantiate(prefab, anchor));
     view->Init(players[static_cast<size_t>(i)]);
     view->SetScaleAvatar(avatarScale);
-    view->SetSortingLayerAndOrder(dialog.GetSortingLayer(), dialog.GetSortingOrder() + kCrowdOrder + kCrowdOrderStep * (maxCount - i));
+    view->SetSortingLayerAndOrder(dialog.GetSortingLayer(),
+                                  dialog.GetSortingOrder() + kCrowdOrder + kCrowdOrderStep * (maxCount - i));
   }
   return crowd;
 }
@@ -136,7 +138,8 @@ void PlayerItem::SetSortingLayer(std::string_view layer) {
 void PlayerItem::SetSortingOrder(int order) {
   SortedView::SetSortingOrder(order);
   _avatar->SetSortingOrder(order);
-  for (const auto& effect : {_trailFx, _dustFx}) Particles::SetSortingOrderAllParticleSystems(effect, order + kEffectsOrder);
+  for (const auto& effect : {_trailFx, _dustFx})
+    Particles::SetSortingOrderAllParticleSystems(effect, order + kEffectsOrder);
 }
 
 void PlayerItem::Show(bool smoothly, float time, float delay, Action onComplete) {
@@ -162,7 +165,8 @@ void PlayerItem::WinMovePosition(Vec2 position, float time, float delay, Action 
     onComplete();
   };
   Leap(position, DrawHeight(kMinJumpHeight), time, delay, {this, arrive});
-  SetScale(Random::Cosmetic().Range(kMinJumpScale, kMaxJumpScale), time * kTakeOffShare, delay, {this, [this, time] { SetScale(1, time * (1 - kTakeOffShare), 0); }});
+  SetScale(Random::Cosmetic().Range(kMinJumpScale, kMaxJumpScale), time * kTakeOffShare, delay,
+           {this, [this, time] { SetScale(1, time * (1 - kTakeOffShare), 0); }});
 }
 
 void PlayerItem::LoseMovePosition(Vec2 position, float time, float delay, Action onComplete) {
@@ -173,14 +177,17 @@ void PlayerItem::LoseMovePosition(Vec2 position, float time, float delay, Action
 
 void PlayerItem::Leap(Vec2 position, float height, float time, float delay, Action onComplete) {
   shell::SoftwareAnimation::CancelAnimation(_saMove);
-  _saMove = SAMoveLocal(this, position, time)->SetDelay(delay)->SetCurve("JumpPlayer")->SetOnComplete(std::move(onComplete));
+  _saMove =
+      SAMoveLocal(this, position, time)->SetDelay(delay)->SetCurve("JumpPlayer")->SetOnComplete(std::move(onComplete));
   const auto comeDown = [this, time] { MoveRootToLocalPosition(_initRootPosition, time / 2, 0, "JumpPlayerRootDown"); };
   MoveRootToLocalPosition(_initRootPosition + kUp * height, time / 2, delay, "JumpPlayerRootUp", {this, comeDown});
 }
 
-void PlayerItem::MoveRootToLocalPosition(Vec2 position, float time, float delay, std::string_view curve, Action onComplete) {
+void PlayerItem::MoveRootToLocalPosition(Vec2 position, float time, float delay, std::string_view curve,
+                                         Action onComplete) {
   shell::SoftwareAnimation::CancelAnimation(_saMoveRoot);
-  _saMoveRoot = SAMoveLocal(_root, position, time)->SetDelay(delay)->SetCurve(curve)->SetOnComplete(std::move(onComplete));
+  _saMoveRoot =
+      SAMoveLocal(_root, position, time)->SetDelay(delay)->SetCurve(curve)->SetOnComplete(std::move(onComplete));
 }
 
 void PlayerItem::SetScale(float scale, float time, float delay, Action onComplete) {

@@ -10,7 +10,7 @@ namespace game::ui {
 class Dialog;
 class SAnimation;
 class UserAvatar;
-}
+}  // namespace game::ui
 
 namespace game::tournaments {
 
@@ -24,7 +24,8 @@ class JumpingContestTournamentPlayerItem : public ui::SortedView {
   static void Describe(Fields<JumpingContestTournamentPlayerItem>& fields);
 
   // Views of as many of the contest's players as are ever shown, sorted above the dialog with the first in front.
-  static List CreateCrowd(Ref<JumpingContestTournamentPlayerItem> prefab, Ref<SceneObject> anchor, float avatarScale, const ui::Dialog& dialog);
+  static List CreateCrowd(Ref<JumpingContestTournamentPlayerItem> prefab, Ref<SceneObject> anchor, float avatarScale,
+                          const ui::Dialog& dialog);
   // Shows or hides, one after another, those that are not so already.
   static void SetCrowdShown(const List& crowd, bool isShown, bool smoothly, Action onComplete = {});
 

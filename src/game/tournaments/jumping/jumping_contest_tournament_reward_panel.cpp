@@ -26,7 +26,9 @@ void JumpingContestTournamentRewardPanel::Describe(Fields<JumpingContestTourname
 }
 
 void JumpingContestTournamentRewardPanel::Init(const hud::ChestReward::RewardList& rewards, int splitter) {
-  hud::ChestReward::AddRewardViews(_rewardItems, rewards, GetSortingLayer(), GetSortingOrder() + kViewsOrder, [this](profile::TypeReward type) { return CreateItem(type); }, std::max(splitter, 1));
+  hud::ChestReward::AddRewardViews(
+      _rewardItems, rewards, GetSortingLayer(), GetSortingOrder() + kViewsOrder,
+      [this](profile::TypeReward type) { return CreateItem(type); }, std::max(splitter, 1));
   Layout::RebuildNow(*_root);
 }
 

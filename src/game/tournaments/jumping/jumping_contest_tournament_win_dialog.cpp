@@ -67,7 +67,8 @@ void WinDialog::Init() {
   _rewardCanvas->SetLayerAndOrder(GetSortingLayer(), order);
   for (const auto& panel : {_mainRewardPanel, _yourRewardPanel}) {
     panel->SetSortingLayerAndOrder(GetSortingLayer(), order);
-    panel->Init(JumpingContestTournamentSettings::Instance().GetMainRewards(), panel == _yourRewardPanel ? countSurvivors : 1);
+    panel->Init(JumpingContestTournamentSettings::Instance().GetMainRewards(),
+                panel == _yourRewardPanel ? countSurvivors : 1);
   }
 }
 

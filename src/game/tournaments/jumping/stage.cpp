@@ -41,7 +41,8 @@ void MiddleStage::Init(int id) {
   _placeText->SetText(std::to_string(id));
   const bool isRight = id % 2 == 1;
   _root->SetLocalPosition((isRight ? _rightDummy : _leftDummy)->LocalPosition());
-  const std::string rocks = fmt::format("Dialogs/JumpingContestTournament/RockGroup_{}", (id - 1) % kCountRockGroups + 1);
+  const std::string rocks =
+      fmt::format("Dialogs/JumpingContestTournament/RockGroup_{}", (id - 1) % kCountRockGroups + 1);
   Assets::Instantiate(rocks, isRight ? _leftDummy : _rightDummy)->SetLocalPosition(kZero);
 }
 
@@ -55,7 +56,8 @@ void MiddleStage::UpdateState(bool smoothly, float delay) {
 
 void MiddleStage::Tick() {
   const JumpingContestTournament& contest = JumpingContest();
-  if (Id() == contest.GetStage(false)) _timerText->SetText(shell::CommonFunctions::TimeString(contest.remainingTimeToTasks));
+  if (Id() == contest.GetStage(false))
+    _timerText->SetText(shell::CommonFunctions::TimeString(contest.remainingTimeToTasks));
 }
 
 }  // namespace game::tournaments

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/prelude.h"
 #include "engine/animation/tween.h"
+#include "game/prelude.h"
 
 namespace engine {
 class Text;

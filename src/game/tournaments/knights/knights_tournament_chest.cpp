@@ -67,7 +67,8 @@ void KnightsTournamentChest::FlyTo(Ref<SceneObject> dummy, Action onComplete) {
 }
 
 void KnightsTournamentChest::FlyHome(float angle, Ease ease, Action onComplete) {
-  const std::vector<Vec2> curve = shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), kZero, angle, kCurveLength);
+  const std::vector<Vec2> curve =
+      shell::CommonFunctions::BuildFlyCurve(Node().LocalPosition(), kZero, angle, kCurveLength);
   _ltdManager.Play("move", Tween::MoveLocalAlong(this, curve, kFlightTime).Ease(ease), std::move(onComplete));
 }
 

@@ -9,7 +9,7 @@ class Animator;
 class Canvas;
 class CanvasGroup;
 class ParticleSystem;
-}
+}  // namespace engine
 namespace game::ui {
 class ButtonEventHandler;
 }

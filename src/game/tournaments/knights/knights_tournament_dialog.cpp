@@ -110,7 +110,8 @@ void KnightsTournamentDialog::Init() {
   ListenTo(_aboutButton, _closeButton, _playButton);
   _closeButton->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kCloseButtonOrder);
 
-  Assets::Instantiate(fmt::format("Dialogs/KnightsTournament/Header_{}", race.GetCurrentStage()), _headerDummy)->SetLocalPosition(kZero);
+  Assets::Instantiate(fmt::format("Dialogs/KnightsTournament/Header_{}", race.GetCurrentStage()), _headerDummy)
+      ->SetLocalPosition(kZero);
   _countStarToWinText->SetText(std::to_string(race.countScoreToWinStage));
   BuildTracks();
   BuildChests();
@@ -147,7 +148,8 @@ void KnightsTournamentDialog::BuildTracks() {
   }
   Layout::RebuildNow(*_tracksContainer);
   Assets::Instantiate<KnightsTournamentFinishingTape>("Dialogs/KnightsTournament/FinishingTape", _tracksContainer)
-      ->Init(_knightsTournamentTracks.at(0)->FinishingTapeUpDummy(), _knightsTournamentTracks.back()->FinishingTapeDownDummy());
+      ->Init(_knightsTournamentTracks.at(0)->FinishingTapeUpDummy(),
+             _knightsTournamentTracks.back()->FinishingTapeDownDummy());
 }
 
 KnightsTournamentDialog::Tracks KnightsTournamentDialog::GetLeaders() const {
@@ -163,7 +165,8 @@ KnightsTournamentDialog::Tracks KnightsTournamentDialog::GetLeaders() const {
 void KnightsTournamentDialog::BuildChests() {
   KnightsTournament& race = KnightsRace();
   for (int place = 1; const Ref<KnightsTournamentTrack>& track : GetLeaders()) {
-    const auto chest = Assets::Instantiate<KnightsTournamentChest>(fmt::format("Dialogs/KnightsTournament/Chest_{}", place), track->ChestDummy());
+    const auto chest = Assets::Instantiate<KnightsTournamentChest>(
+        fmt::format("Dialogs/KnightsTournament/Chest_{}", place), track->ChestDummy());
     chest->Init(this, race.GetRewards(race.GetCurrentStage(), place++));
     chest->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kChestOrder);
     track->SetChest(chest);
@@ -176,10 +179,12 @@ void KnightsTournamentDialog::BuildChests() {
 // Lowers the tracks into whatever room the screen has to spare.
 void KnightsTournamentDialog::PlaceContent() {
   if (App().AdvertisingManager().IsBannerShownNow()) return;
-  const float below = _knightsTournamentTracks.back()->DownDummy().WorldPosition().y - _downMaxContentDummy->WorldPosition().y;
+  const float below =
+      _knightsTournamentTracks.back()->DownDummy().WorldPosition().y - _downMaxContentDummy->WorldPosition().y;
   const float above = _upContentDummy->WorldPosition().y - _upMaxContentDummy->WorldPosition().y;
   if (below < 0 || above < 0) return;
-  _contentContainer->SetLocalPosition(_contentContainer->LocalPosition() + kDown * (std::min(above, below) / Node().WorldScale().y));
+  _contentContainer->SetLocalPosition(_contentContainer->LocalPosition() +
+                                      kDown * (std::min(above, below) / Node().WorldScale().y));
 }
 
 void KnightsTournamentDialog::Tick() {
@@ -200,7 +205,8 @@ void KnightsTournamentDialog::UpdateStateDialog() {
   PlayOnTracks(&KnightsTournamentTrack::MovePlayerFromStartPosition, true, kStartTime, kTrackInterval, run);
 }
 
-void KnightsTournamentDialog::PlayOnTracks(TrackPhase phase, bool smoothly, float time, float interval, Action onComplete) {
+void KnightsTournamentDialog::PlayOnTracks(TrackPhase phase, bool smoothly, float time, float interval,
+                                           Action onComplete) {
   const Action report = shell::AfterAll(_knightsTournamentTracks.size(), std::move(onComplete));
   for (int id = 0; const Ref<KnightsTournamentTrack>& track : _knightsTournamentTracks) {
     ((*track).*phase)(smoothly, time, interval * static_cast<float>(id++), report);
@@ -227,7 +233,8 @@ void KnightsTournamentDialog::UpdateChests(Action onComplete) {
 }
 
 void KnightsTournamentDialog::UpdateMoveToFinish(bool smoothly, Action onComplete) {
-  PlayOnTracks(&KnightsTournamentTrack::UpdateMoveToFinish, smoothly, kFinishTime, kTrackInterval, std::move(onComplete));
+  PlayOnTracks(&KnightsTournamentTrack::UpdateMoveToFinish, smoothly, kFinishTime, kTrackInterval,
+               std::move(onComplete));
 }
 
 void KnightsTournamentDialog::CompleteUpdate() {
@@ -280,7 +287,8 @@ void KnightsTournamentDialog::OpenAboutDialog() {
 
 void KnightsTournamentDialog::OpenRewardsPanel(const KnightsTournamentChest& chest) {
   if (!_updateDialogStateComplete || _rewardsPanel) return;
-  _rewardsPanel = Assets::Instantiate<KnightsTournamentRewardsPanel>("Dialogs/KnightsTournament/RewardsPanel", chest.Node().Parent());
+  _rewardsPanel = Assets::Instantiate<KnightsTournamentRewardsPanel>("Dialogs/KnightsTournament/RewardsPanel",
+                                                                     chest.Node().Parent());
   const int order = chest.Track()->KnightOrder();
   _rewardsPanel->SetSortingLayerAndOrder(GetSortingLayer(), order + kPanelOrder);
   _rewardsPanel->Open(chest.Rewards(), order + kPanelViewsOrder);
@@ -318,7 +326,8 @@ bool KnightsTournamentDialog::Hide(bool needRemove) {
   if (race.needTryTransitionToNextStage) {
     const bool wasLost = IsStageLost();
     race.TryTransitionToNextStage();
-    if (race.GetTournamentState() == KnightsTournamentState::Await) OpenNextStageDialog(wasLost, wasLost ? 0 : kStateDialogDelay);
+    if (race.GetTournamentState() == KnightsTournamentState::Await)
+      OpenNextStageDialog(wasLost, wasLost ? 0 : kStateDialogDelay);
   }
   return Dialog::Hide(needRemove);
 }

@@ -23,7 +23,8 @@ void KnightsTournamentPlayerPanel::Describe(Fields<KnightsTournamentPlayerPanel>
 void KnightsTournamentPlayerPanel::Init(const RacePlayer& player) {
   const TournamentsResources& pictures = TournamentsResources::Instance();
   _flag->SetSprite(pictures.GetSpriteByName(pictures.IsHaveSprite(player.region) ? player.region : "undefined"));
-  _substarte->SetSprite(pictures.GetSpriteByName(player.isReal ? "tournament_player_name_back" : "tournament_name_back"));
+  _substarte->SetSprite(
+      pictures.GetSpriteByName(player.isReal ? "tournament_player_name_back" : "tournament_name_back"));
   _playerName->SetText(player.userName);
 }
 

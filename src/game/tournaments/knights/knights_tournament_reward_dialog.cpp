@@ -58,7 +58,9 @@ void KnightsTournamentRewardDialog::OnChangeCanvasSize() {
 
 void KnightsTournamentRewardDialog::OnShownComplete() {
   if (_isClosing || !_knightsTournamentChest) return;
-  hud::ChestReward::AddRewardViews(_rewardItems, _knightsTournamentChest->Rewards(), GetSortingLayer(), GetSortingOrder() + kRewardsOrder, [this](profile::TypeReward type) { return CreateItem(type); });
+  hud::ChestReward::AddRewardViews(_rewardItems, _knightsTournamentChest->Rewards(), GetSortingLayer(),
+                                   GetSortingOrder() + kRewardsOrder,
+                                   [this](profile::TypeReward type) { return CreateItem(type); });
   _fade->EnableFade(kBackdropIntensity, kBackdropTime);
   _knightsTournamentChest->FlyTo(_chestDummy, {this, &KnightsTournamentRewardDialog::OpenChest});
 }
@@ -85,7 +87,8 @@ void KnightsTournamentRewardDialog::FlyRewardsOut() {
     view->PlayParticleSystem();
     view->SetAlpha(1, kRewardFlightTime, delay, {}, Ease::OutBack);
     view->SetScale(scale, kRewardFlightTime, delay, {}, Ease::OutBack);
-    view->MoveCurveToLocalPosition(_objectsOnCurve->GetLocalPosition(count, i++), kRewardFlightTime, delay, onArrival, kCurveAngle, kCurveLength, Ease::OutBack);
+    view->MoveCurveToLocalPosition(_objectsOnCurve->GetLocalPosition(count, i++), kRewardFlightTime, delay, onArrival,
+                                   kCurveAngle, kCurveLength, Ease::OutBack);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace game::ui {
 class Fade;
 class ObjectsOnCurve;
-}
+}  // namespace game::ui
 
 namespace game::tournaments {
 

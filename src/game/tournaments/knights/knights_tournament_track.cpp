@@ -45,7 +45,8 @@ void KnightsTournamentTrack::Init(Ref<KnightsTournamentDialog> dialog, std::shar
   if (!_player->wasStarted) _playerDummy->SetLocalPosition(_startDummy->LocalPosition());
 
   _knightsTournamentPlayerPanel->Init(*_player);
-  _knightsTournamentPlayerPanel->SetSortingLayerAndOrder(dialog->GetSortingLayer(), dialog->GetSortingOrder() + kPlateOrder);
+  _knightsTournamentPlayerPanel->SetSortingLayerAndOrder(dialog->GetSortingLayer(),
+                                                         dialog->GetSortingOrder() + kPlateOrder);
 
   const auto update = [this] { _dialog->UpdateStateDialog(); };
   _player->OnChangeScore.Add({this, update});
@@ -53,7 +54,8 @@ void KnightsTournamentTrack::Init(Ref<KnightsTournamentDialog> dialog, std::shar
 
   _playerItem = Instantiate(dialog->KnightTemplate(_player->isReal), _playerDummy);
   _playerItem->Node().SetLocalPosition(kZero);
-  _playerItem->SetSortingLayerAndOrder(dialog->GetSortingLayer(), dialog->GetSortingOrder() + kKnightOrder + kKnightOrderStep * id);
+  _playerItem->SetSortingLayerAndOrder(dialog->GetSortingLayer(),
+                                       dialog->GetSortingOrder() + kKnightOrder + kKnightOrderStep * id);
 }
 
 int KnightsTournamentTrack::KnightOrder() const {
@@ -81,7 +83,8 @@ float KnightsTournamentTrack::GetPlayerPositionXByProgress(float progress) const
 }
 
 Vec2 KnightsTournamentTrack::GetScorePosition() const {
-  const float progress = shell::CommonFunctions::CalculateProgress(_player->lastScore, KnightsRace().countScoreToWinStage);
+  const float progress =
+      shell::CommonFunctions::CalculateProgress(_player->lastScore, KnightsRace().countScoreToWinStage);
   return {GetPlayerPositionXByProgress(progress), _playerDummy->LocalPosition().y};
 }
 
@@ -131,7 +134,8 @@ void KnightsTournamentTrack::UpdateMoveToFinish(bool smoothly, float time, float
   _onFinished.Add(std::move(onComplete));
   _dialog->TryRemoveRewardsPanel();
   const Action handOver{this, [this, smoothly, delay] { HandOverChest(smoothly, delay); }};
-  _playerItem->PlayFanAnimation({this, [this, smoothly, time, handOver] { MovePlayerToFinishPosition(smoothly, time, 0, handOver); }});
+  _playerItem->PlayFanAnimation(
+      {this, [this, smoothly, time, handOver] { MovePlayerToFinishPosition(smoothly, time, 0, handOver); }});
 }
 
 void KnightsTournamentTrack::MovePlayerToFinishPosition(bool smoothly, float time, float delay, Action onComplete) {

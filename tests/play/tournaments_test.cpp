@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "game/orders/box/box_controller.h"
+#include "game/orders/data/task_data.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/orders/tasks_controller.h"
+#include "game/orders/views/task_item.h"
+#include "game/support/board.h"
+#include "game/support/orders.h"
+#include "game/support/tournament_model_test.h"
+#include "game/tournaments/jumping/jumping_contest_tournament_player_item.h"
+#include "game/tournaments/knights/knights_tournament_chest.h"
+#include "game/ui/buttons/animated_button.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+
+// Whole tournaments, played through their main dialogs.
+namespace game::tournaments {
+namespace {
+
+using testing::HasSubstr;
+using ui::TypeDialog;
+
+class TournamentsPlay : public TournamentModelTest {
+ protected:
+  // With the scripted orders in the past, there are enough persons for one to bring the contest's order.
+  void SetUp() override {
+    support::Prepare(game,
+                     {.level = 218, .board = {{{"04_toolbox", 0, 0}, {"04_basket", 1, 0}, {"03_windmill", 2, 0}}}});
+    support::PrepareOrders(game, {});
+    game.Launch();
+    Player().InternetUserData().SetWasEditProfile(true);
+  }
+
+  // Until it has come in, and then for that long.
+  void See(TypeDialog type, double seconds = 0) {
+    SCOPED_TRACE(EnumName(type));
+    ASSERT_NO_THROW(game.WaitUntil([&] {
+      const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(type);
+      return dialog && dialog->StateDialog() == ui::StateDialog::Shown;
+    }));
+    game.Wait(seconds);
+  }
+  void Accept(TypeDialog offer) {
+    See(offer);
+    game.Tap("ContinueButton");
+  }
+  void Enter(Tournament& tournament, TypeDialog offer) {
+    tournament.TryToActivateTournament();
+    board.emplace(support::Board::Open(game));
+    Accept(offer);
+  }
+  void Leave(const std::string& button) {
+    game.Tap(game.WaitFor(button));
+    game.Wait(2);
+    EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  }
+  void Collect() {
+    game.WaitUntil([&] { return game.IsVisible("TapToGet"); });
+    game.Wait(1);
+    game.Tap(Vec2(0, 0));
+  }
+  void DeliverContestOrder() {
+    const auto views = Strip().TasksController()->GetTaskItems(false, true, {orders::TypeTask::JumpingContest});
+    ASSERT_EQ(views.size(), 1u);
+    for (int x = 0; const auto& wanted : views[0]->TaskData()->GetSubTasks()) {
+      const Ref<game::board::ItemSettings> item = wanted->FindItemSettings();
+      board->Put({item->GetGroupName() + "/" + item->GetSettingName(), x++, 4});
+    }
+    Strip().TasksController()->UpdateCompletedAndSortingTaskItems(true);
+    support::SettleOrders(game);
+    Strip().FocusOnRectTransform(views[0]);
+    game.Wait(1);
+    game.Tap(views[0]->CompleteButton());
+  }
+  static int Crystals() { return Player().countCrystals; }
+  static int InBox(const std::string& item) { return Strip().BoxController()->GetCountItems(support::ItemNamed(item)); }
+
+  std::optional<support::Board> board;
+};
+
+TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
+  Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 2);
+  game.Tap("Chest_1");
+  game.Wait(0.5);
+  EXPECT_THAT(game.TextOf("RewardsPanel"), HasSubstr("30"));
+  game.Tap(Vec2(0, -600));
+  game.Wait(0.5);
+  EXPECT_FALSE(game.IsVisible("RewardsPanel"));
+  Leave("PlayButton");
+
+  CompleteOrder(KnightsRace().countScoreToWinStage);
+  See(TypeDialog::KnightsTournament, 1);
+  EXPECT_EQ(Crystals(), 3);
+  EXPECT_FALSE(game.IsVisible("PlayButton"));
+  Collect();
+  Accept(TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 0.7);
+  EXPECT_EQ(KnightsRace().GetCurrentStage(), 2);
+  EXPECT_EQ(Crystals(), 3);
+  EXPECT_EQ(InBox("scissors/01_scissors") + InBox("filler/01_filler"), 1);
+}
+
+TEST_F(TournamentsPlay, WinningTheLastLeagueEndsTheRace) {
+  Join(KnightsRace());
+  KnightsRace().SetCurrentStage(KnightsTournament::_maxStage);
+  CompleteOrder(KnightsRace().countScoreToWinStage);
+  support::Board::Open(game);
+  Collect();
+  Accept(TypeDialog::KnightsTournamentState);
+  game.Wait(2);
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::KnightsTournament));
+  EXPECT_FALSE(KnightsRace().IsActiveTournament());
+}
+
+TEST_F(TournamentsPlay, AnEmptyChestCanStillBeCollected) {
+  Join(KnightsRace());
+  CompleteOrder(KnightsRace().countScoreToWinStage);
+  support::Board::Open(game);
+  See(TypeDialog::KnightsTournament);
+  for (const auto& chest : game.FindAll<KnightsTournamentChest>()) chest->Init(nullptr, {});
+  Collect();
+  See(TypeDialog::KnightsTournamentState);
+}
+
+TEST_F(TournamentsPlay, ARaceThatIsClosedInMidFinishPaysAndMovesOnOnce) {
+  Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 2);
+  Leave("PlayButton");
+  CompleteOrder(KnightsRace().countScoreToWinStage);
+  See(TypeDialog::KnightsTournament, 0.3);
+  Dialogs().SearchDialogByType(TypeDialog::KnightsTournament)->Hide(true);
+  See(TypeDialog::KnightsTournamentState);
+  EXPECT_EQ(KnightsRace().GetCurrentStage(), 2);
+  EXPECT_EQ(Crystals(), 3);
+}
+
+TEST_F(TournamentsPlay, ARaceIsLostByStayingAway) {
+  Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 2);
+  Leave("PlayButton");
+  game.PassTime(48 * kHour);
+  See(TypeDialog::KnightsTournament, 2.5);
+  See(TypeDialog::KnightsTournamentState);
+  EXPECT_TRUE(game.ShowsText("The other knights were quicker"));
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Await);
+  EXPECT_EQ(KnightsRace().GetCurrentStage(), 1);
+  EXPECT_EQ(Crystals(), 0);
+}
+
+TEST_F(TournamentsPlay, ALostDuelIsRepeatedAndAWonOneIsPaidOnce) {
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 7);
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("RewardsPanel"), "10");
+
+  // The rival wins before the player's eyes; the dialog closes, and comes back with the result.
+  ArchersDuel().AddScores(ArchersDuel().GetRobotPlayer()->userId, ArchersDuel().countScoreToWinStage);
+  const Ref<ui::Dialog> running = Dialogs().SearchDialogByType(TypeDialog::ArchersTournament);
+  game.WaitUntil([&] { return !running; });
+  See(TypeDialog::ArchersTournament, 3);
+  EXPECT_EQ(game.TextOf("Result"), "Your rival wins!");
+  EXPECT_FALSE(game.IsVisible("ArchersTournament/CloseButton"));
+  game.Tap("ContinueButton");
+  Accept(TypeDialog::ArchersTournamentState);
+  EXPECT_EQ(ArchersDuel().currentStage, 1);
+  EXPECT_EQ(Player().countEnergy, 100);
+  See(TypeDialog::ArchersTournament, 7);
+  Leave("ArchersTournament/ContinueButton");
+
+  CompleteOrder(ArchersDuel().countScoreToWinStage);
+  See(TypeDialog::ArchersTournament, 5);
+  EXPECT_EQ(game.TextOf("Result"), "You win!");
+  EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
+  game.Relaunch();
+  support::Board::Open(game);
+  See(TypeDialog::ArchersTournament, 3);
+  game.Tap("ContinueButton");
+  Collect();
+  See(TypeDialog::ArchersTournamentState);
+  EXPECT_EQ(ArchersDuel().currentStage, 2);
+  EXPECT_EQ(Player().countEnergy, 100 + 10 + 15);
+  EXPECT_EQ(InBox("chest/01_chest"), 1);
+}
+
+TEST_F(TournamentsPlay, CrossingTheRiverWinsAShareOfThePrize) {
+  Enter(JumpingContest(), TypeDialog::JumpingContestTournamentState);
+  for (int stage = 1; stage <= JumpingContest().GetMaxStage(); ++stage) {
+    See(TypeDialog::JumpingContestTournament, 6);
+    ASSERT_EQ(game.TextOf("StageCount"), std::to_string(stage) + "/7");
+    Leave("JumpingContestTournament/ContinueButton");
+    DeliverContestOrder();
+  }
+  See(TypeDialog::JumpingContestTournamentWin, 2);
+  const int share = 300 / static_cast<int>(JumpingContest().activePlayers.size());
+  EXPECT_THAT(game.TextOf("Prizes/Prize"), HasSubstr("300"));
+  EXPECT_THAT(game.TextOf("Prizes/Share"), HasSubstr(" " + std::to_string(share) + " "));
+  Collect();
+  See(TypeDialog::JumpingContestTournamentState);
+  EXPECT_TRUE(game.ShowsText("You made it across"));
+  EXPECT_EQ(Crystals(), share);
+}
+
+TEST_F(TournamentsPlay, ALatePlayerIsSeenToFall) {
+  Enter(JumpingContest(), TypeDialog::JumpingContestTournamentState);
+  See(TypeDialog::JumpingContestTournament, 6);
+  Leave("JumpingContestTournament/ContinueButton");
+  game.PassTime(JumpingContest().remainingTimeToTasks + 1);
+
+  See(TypeDialog::JumpingContestTournament);
+  const auto own = game.Find<JumpingContestTournamentPlayerItem>();
+  ASSERT_TRUE(own->Player()->isReal);
+  game.WaitUntil([&] { return game.IsVisible("LoseText"); });
+  game.Wait(0.6);
+  EXPECT_FALSE(own);
+  See(TypeDialog::JumpingContestTournamentState);
+  EXPECT_TRUE(game.ShowsText("Time ran out"));
+}
+
+}  // namespace
+}  // namespace game::tournaments
