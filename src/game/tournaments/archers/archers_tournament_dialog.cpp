@@ -18,7 +18,7 @@
 #include "game/tournaments/archers/archers_tournament.h"
 #include "game/tournaments/archers/archers_tournament_settings.h"
 #include "game/tournaments/archers/win_reward_item.h"
-#include "game/tournaments/dialogs/rewards_pop_up.h"
+#include "game/tournaments/dialogs/prize_pop_up.h"
 #include "game/ui/animation/transition.h"
 #include "game/ui/avatars/user_avatar.h"
 #include "game/ui/avatars/user_avatar_search_fx.h"
@@ -390,8 +390,8 @@ void ArchersTournamentDialog::ClickByMainReward() {
   if (_rewardsPanel) return;
   _rewardsPanel = Assets::Instantiate<ArchersTournamentRewardPanel>("Dialogs/ArchersTournament/RewardsPanel",
                                                                     _rewardPanelDummyForMainReward);
-  _rewardsPanel->SetSortingLayerAndOrder(GetSortingLayer(), _shiftRenderOrderForSecondLayer + kPanelOrder);
-  _rewardsPanel->Open(GetStageRewards(), _shiftRenderOrderForSecondLayer + kPanelViewsOrder);
+  _rewardsPanel->Open(GetStageRewards(), GetSortingLayer(), _shiftRenderOrderForSecondLayer + kPanelOrder,
+                      _shiftRenderOrderForSecondLayer + kPanelViewsOrder);
 }
 
 bool ArchersTournamentDialog::Hide(bool needRemove) {

@@ -17,7 +17,7 @@
 #include "game/shell/helpers/after_all.h"
 #include "game/shell/main_controller.h"
 #include "game/tournaments/dialogs/knights_tournament_state_dialog.h"
-#include "game/tournaments/dialogs/rewards_pop_up.h"
+#include "game/tournaments/dialogs/prize_pop_up.h"
 #include "game/tournaments/knights/knights_tournament.h"
 #include "game/tournaments/knights/knights_tournament_chest.h"
 #include "game/tournaments/knights/knights_tournament_player.h"
@@ -290,8 +290,7 @@ void KnightsTournamentDialog::OpenRewardsPanel(const KnightsTournamentChest& che
   _rewardsPanel = Assets::Instantiate<KnightsTournamentRewardsPanel>("Dialogs/KnightsTournament/RewardsPanel",
                                                                      chest.Node().Parent());
   const int order = chest.Track()->KnightOrder();
-  _rewardsPanel->SetSortingLayerAndOrder(GetSortingLayer(), order + kPanelOrder);
-  _rewardsPanel->Open(chest.Rewards(), order + kPanelViewsOrder);
+  _rewardsPanel->Open(chest.Rewards(), GetSortingLayer(), order + kPanelOrder, order + kPanelViewsOrder);
 }
 
 void KnightsTournamentDialog::TryRemoveRewardsPanel() {
