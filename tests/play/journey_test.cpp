@@ -47,10 +47,30 @@ TEST_F(Journey, NeverAppearsAndWritesNothing) {
   EXPECT_EQ(JourneyRun().GetTypeState(), TypeState::Disable);
 }
 
+TEST_F(Journey, StripButtonFollowsTheMovesUntilDetached) {
+  StartRun();
+  int clicks = 0;
+  const auto item = Strip().CreateEventItem<events::CastleJourneyItem>(
+      orders::SlotType::kBoardActivities, "Scene/Screens/Game/Events/BoardActivities/CastleJourneyItem",
+      [&](events::CastleJourneyItem& made) { made.Init(JourneyRun(), {&made, [&] { ++clicks; }}); });
+  Strip().ShowEventItem(item, false);
+  game.Wait(0.5);
+  game.Tap("CastleJourneyItem/Button");
+  game.Step(2);
+  EXPECT_EQ(clicks, 1);
+
+  for (const int moves : {8, 9}) {
+    JourneyRun().moveCount = moves;
+    JourneyRun().NotifyAll();
+    EXPECT_EQ(game.TextOf("MoveCount"), "8");
+    item->Detach();
+  }
+}
+
 TEST_F(Journey, BoardsKeepLikeCellsApart) {
   game.LaunchBlank();
   const Ref<BoardActivitySettings> settings = JourneyRun().GetSettings();
-  EXPECT_THAT(settings->Validate({0, 1, 2, 9}), ElementsAre("Missing task difficulty 9"));
+  EXPECT_THAT(settings->Validate({0, 1, 2, 3, 9}), ElementsAre("Missing task difficulty 9"));
 
   RandomSource source(7);
   const auto random = [&] { return source.NextDouble(); };
@@ -97,7 +117,6 @@ TEST_F(Journey, ARollIsPaidOnceAndPresented) {
   BoardActivity& run = JourneyRun();
   run.position = 22;
   const auto dialog = Open<CastleJourneyDialog>(TypeDialog::CastleJourney);
-game.Screenshot("/tmp/journey/1.png"); //SHOT
   game.Tap("RollButton");
   game.Wait(0.5);
   EXPECT_EQ(run.GetMoveCount(), 3);
@@ -115,7 +134,6 @@ game.Screenshot("/tmp/journey/1.png"); //SHOT
   EXPECT_EQ(game.TextOf("KeyCount"), "0");
 
   game.WaitFor("FlyingLapKey", 12);
-game.Wait(0.3); game.Screenshot("/tmp/journey/2.png"); //SHOT
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ChestReward); });
   game.Wait(5);
   game.Tap(Vec2{0, -800});
@@ -133,11 +151,9 @@ TEST_F(Journey, DialogsLeadFromTheLastChanceToRest) {
   game.Tap("Box_3");
   game.Wait(0.5);
   EXPECT_EQ(game.Find<CastleJourneyRewardPanel>()->Node().GetAllInChildren<hud::ChestReward::RewardItem>().size(), run.chests.at(3).rewards.size());
-game.Screenshot("/tmp/journey/3.png"); //SHOT
 
   game.Tap("AboutButton");
   game.Wait(2);
-game.Screenshot("/tmp/journey/4.png"); //SHOT
   EXPECT_FALSE(game.Find<CastleJourneyRewardPanel>());
   EXPECT_TRUE(Dialogs().IsHaveDialog(TypeDialog::CastleJourneyAbout));
   game.Tap(kZero);
@@ -152,7 +168,6 @@ game.Screenshot("/tmp/journey/4.png"); //SHOT
   EXPECT_EQ(run.GetTypeState(), TypeState::Finished);
 
   Open(TypeDialog::CastleJourneyInfo);
-game.Screenshot("/tmp/journey/5.png"); //SHOT
   game.Tap("ContinueButton");
   game.Wait(1);
   EXPECT_EQ(run.GetTypeState(), TypeState::Disable);

@@ -24,6 +24,7 @@ constexpr float kScreenMargin = 12;
 std::optional<float> ViewScale(TypeReward type) {
   switch (type) {
     case TypeReward::Crystals:
+    case TypeReward::Star:
       return 0.7f;
     case TypeReward::Energy:
       return 0.6f;
