@@ -52,7 +52,9 @@ TEST_F(Journey, StripButtonFollowsTheMovesUntilDetached) {
   int clicks = 0;
   const auto item = Strip().CreateEventItem<events::CastleJourneyItem>(
       orders::SlotType::kBoardActivities, "Scene/Screens/Game/Events/BoardActivities/CastleJourneyItem",
-      [&](events::CastleJourneyItem& made) { made.Init(JourneyRun(), {&made, [&] { ++clicks; }}); });
+      [&](events::CastleJourneyItem& made) {
+        made.Init(JourneyRun(), {&made, [&] { ++clicks; }});
+      });
   Strip().ShowEventItem(item, false);
   game.Wait(0.5);
   game.Tap("CastleJourneyItem/Button");
@@ -122,7 +124,11 @@ TEST_F(Journey, ARollIsPaidOnceAndPresented) {
   EXPECT_EQ(run.GetMoveCount(), 3);
 
   const BoardChest& chest = run.chests.at(0);
-  const BoardRollResult roll{.finalPosition = 1, .keys = chest.threshold, .path = {23, 0, 1}, .rewards = chest.rewards, .chestIds = {chest.id, "unknown"}};
+  const BoardRollResult roll{.finalPosition = 1,
+                             .keys = chest.threshold,
+                             .path = {23, 0, 1},
+                             .rewards = chest.rewards,
+                             .chestIds = {chest.id, "unknown"}};
   const RoutineHandle presenting = StartRoutine(dialog, dialog->PresentRoll(roll));
   const int crystals = Player().countCrystals;
   run.pendingRoll = roll;
@@ -150,7 +156,8 @@ TEST_F(Journey, DialogsLeadFromTheLastChanceToRest) {
   Open(TypeDialog::CastleJourney);
   game.Tap("Box_3");
   game.Wait(0.5);
-  EXPECT_EQ(game.Find<CastleJourneyRewardPanel>()->Node().GetAllInChildren<hud::ChestReward::RewardItem>().size(), run.chests.at(3).rewards.size());
+  EXPECT_EQ(game.Find<CastleJourneyRewardPanel>()->Node().GetAllInChildren<hud::ChestReward::RewardItem>().size(),
+            run.chests.at(3).rewards.size());
 
   game.Tap("AboutButton");
   game.Wait(2);

@@ -10,12 +10,17 @@ namespace {
 // Slower impacts do not bounce, or a body would never come to rest.
 constexpr float kBounceThreshold = 1;
 
-btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+btVector3 ToBullet(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 
-Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Vec3 FromBullet(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
 
 struct Box {
-  Box(Vec3 size, float mass, Surface surface) : shape(ToBullet(size * 0.5f)), body(mass, nullptr, &shape, Inertia(mass)) {
+  Box(Vec3 size, float mass, Surface surface)
+      : shape(ToBullet(size * 0.5f)), body(mass, nullptr, &shape, Inertia(mass)) {
     body.setFriction(surface.friction);
     body.setRestitution(surface.bounciness);
   }
@@ -79,7 +84,8 @@ void PhysicsWorld::Step(float seconds) {
   _state->world.stepSimulation(seconds, 0);
   btRigidBody& body = _state->moving.body;
   const float speed = body.getAngularVelocity().length();
-  if (speed > _state->maxAngularSpeed) body.setAngularVelocity(body.getAngularVelocity() * (_state->maxAngularSpeed / speed));
+  if (speed > _state->maxAngularSpeed)
+    body.setAngularVelocity(body.getAngularVelocity() * (_state->maxAngularSpeed / speed));
 }
 
 Pose3 PhysicsWorld::Pose() const {
@@ -88,8 +94,12 @@ Pose3 PhysicsWorld::Pose() const {
   return {FromBullet(transform.getOrigin()), {turn.x(), turn.y(), turn.z(), turn.w()}};
 }
 
-Vec3 PhysicsWorld::Velocity() const { return FromBullet(_state->moving.body.getLinearVelocity()); }
+Vec3 PhysicsWorld::Velocity() const {
+  return FromBullet(_state->moving.body.getLinearVelocity());
+}
 
-Vec3 PhysicsWorld::AngularVelocity() const { return FromBullet(_state->moving.body.getAngularVelocity()); }
+Vec3 PhysicsWorld::AngularVelocity() const {
+  return FromBullet(_state->moving.body.getAngularVelocity());
+}
 
 }  // namespace engine

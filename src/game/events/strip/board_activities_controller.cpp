@@ -34,7 +34,8 @@ void BoardActivitiesController::UpdateIcon(bool smoothly) {
     const auto init = [this](events::CastleJourneyItem& item) {
       item.Init(JourneyRun(), {this, [this] { OpenCastleJourneyDialogs(0); }});
     };
-    if (!_item) _item = Strip().CreateEventItem<events::CastleJourneyItem>(orders::SlotType::kBoardActivities, kItemPath, init);
+    if (!_item)
+      _item = Strip().CreateEventItem<events::CastleJourneyItem>(orders::SlotType::kBoardActivities, kItemPath, init);
     Strip().ShowEventItem(_item, smoothly);
   } else if (_item) {
     _item->Detach();
@@ -44,7 +45,8 @@ void BoardActivitiesController::UpdateIcon(bool smoothly) {
 }
 
 void BoardActivitiesController::OnReadyForInteraction() {
-  if (_pendingOpen || JourneyRun().GetNeedOpenInfoDialog() || JourneyRun().GetNeedForceOpenDialog()) OpenCastleJourneyDialogs(0);
+  if (_pendingOpen || JourneyRun().GetNeedOpenInfoDialog() || JourneyRun().GetNeedForceOpenDialog())
+    OpenCastleJourneyDialogs(0);
 }
 
 bool BoardActivitiesController::OpenCastleJourneyDialogs(float delay) {

@@ -27,12 +27,14 @@ void CastleJourneyItem::Init(Ref<side_events::BoardActivity> activity, Action on
 }
 
 void CastleJourneyItem::OnIconFlyComplete() {
-  if (_subscribedActivity && _moveCountText) _moveCountText->SetText(std::to_string(_subscribedActivity->GetMoveCount()));
+  if (_subscribedActivity && _moveCountText)
+    _moveCountText->SetText(std::to_string(_subscribedActivity->GetMoveCount()));
 }
 
 void CastleJourneyItem::Tick() {
   CollectingEventItem::Tick();
-  if (_subscribedActivity) _timeText->SetText(shell::CommonFunctions::TimeString(_subscribedActivity->GetRemainingTime()));
+  if (_subscribedActivity)
+    _timeText->SetText(shell::CommonFunctions::TimeString(_subscribedActivity->GetRemainingTime()));
 }
 
 bool CastleJourneyItem::GameObjectClickHandler(Ref<SceneObject> selectedObj) {

@@ -51,6 +51,8 @@ class BoardActivitiesController : public Object {
 };
 
 // The short way to the journey's run.
-inline BoardActivity& JourneyRun() { return BoardActivitiesController::Instance()->CastleJourney(); }
+inline BoardActivity& JourneyRun() {
+  return BoardActivitiesController::Instance()->CastleJourney();
+}
 
 }  // namespace game::side_events

@@ -67,7 +67,9 @@ std::optional<BoardRollResult> BoardActivity::TryRollDice(int number) {
   return std::nullopt;
 }
 
-std::optional<BoardRollResult> BoardActivity::TryRoll() { return TryRollDice(Random::Range(1, kDieFaces + 1)); }
+std::optional<BoardRollResult> BoardActivity::TryRoll() {
+  return TryRollDice(Random::Range(1, kDieFaces + 1));
+}
 
 // ---- Settings
 

@@ -58,7 +58,8 @@ void CheckRoute(const BoardActivitySettings& settings, Problems& problems) {
   if (settings.countKeys < 0 || filled > length - 1) {
     problems.emplace_back("Key and reward counts must fit the board excluding start.");
   }
-  if (length > 2 * filled) problems.emplace_back("Not enough keys and rewards to separate empty cells including start.");
+  if (length > 2 * filled)
+    problems.emplace_back("Not enough keys and rewards to separate empty cells including start.");
 }
 
 void CheckPrizes(const BoardActivitySettings& settings, Problems& problems) {
@@ -199,7 +200,8 @@ Cells BoardActivitySettings::GenerateBoard(RandomValue random) const {
   const int remaining = static_cast<int>(route.size()) - 1;
   std::vector<Cells> groups{Cells(remaining - pool.size(), BoardCell{.id = "empty"})};
   for (const BoardCell& cell : pool) {
-    const auto alike = std::find_if(groups.begin() + 1, groups.end(), [&](const Cells& group) { return SamePrize(group.front(), cell); });
+    const auto alike = std::find_if(groups.begin() + 1, groups.end(),
+                                    [&](const Cells& group) { return SamePrize(group.front(), cell); });
     (alike != groups.end() ? *alike : groups.emplace_back()).push_back(cell);
   }
 

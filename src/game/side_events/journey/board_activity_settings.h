@@ -56,9 +56,10 @@ class BoardActivitySettings : public Settings {
   static int RandomIndex(RandomValue random, int count);
 
   int countKeys = 0;
-  std::vector<Vec2> route{{16, -500}, {150, -388}, {276, -288}, {404, -190}, {260, -86}, {124, 8}, {236, 90}, {104, 146},
-                          {224, 232}, {328, 310}, {216, 380}, {96, 452}, {-12, 516}, {-120, 466}, {-222, 392}, {-334, 316},
-                          {-224, 240}, {-114, 154}, {-254, 80}, {-128, 0}, {-266, -90}, {-410, -190}, {-270, -280}, {-134, -380}};
+  std::vector<Vec2> route{{16, -500}, {150, -388}, {276, -288}, {404, -190},  {260, -86},   {124, 8},
+                          {236, 90},  {104, 146},  {224, 232},  {328, 310},   {216, 380},   {96, 452},
+                          {-12, 516}, {-120, 466}, {-222, 392}, {-334, 316},  {-224, 240},  {-114, 154},
+                          {-254, 80}, {-128, 0},   {-266, -90}, {-410, -190}, {-270, -280}, {-134, -380}};
   std::vector<std::shared_ptr<BoardPrizeSettings>> prizes;
   std::vector<std::shared_ptr<BoardChestSettings>> chests;
   std::vector<std::shared_ptr<BoardTaskMoves>> taskMoves;

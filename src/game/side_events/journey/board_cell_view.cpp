@@ -37,7 +37,9 @@ constexpr float kRiseTime = 0.5f;
 constexpr float kFadeDelay = 0.4f;
 constexpr float kFadeTime = 0.4f;
 
-std::string CountText(int count) { return fmt::format("×{}", count); }
+std::string CountText(int count) {
+  return fmt::format("×{}", count);
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void BoardCellView::Init(const BoardCell& cell, bool isStart) {
   const int total = static_cast<int>(cell.rewards.size()) + (cell.keys > 0);
   int index = 0;
   if (cell.keys > 0) SetReward(index++, total, _key, cell.keys, nullptr);
-  for (const BoardReward& reward : cell.rewards) SetReward(index++, total, GetRewardSprite(reward.type), reward.count, &reward);
+  for (const BoardReward& reward : cell.rewards)
+    SetReward(index++, total, GetRewardSprite(reward.type), reward.count, &reward);
 }
 
 int BoardCellView::GetTileIndex(const BoardCell& cell) {
@@ -98,7 +101,8 @@ void BoardCellView::SetReward(int index, int total, Ref<Sprite> sprite, int coun
     icon->SetSprite(sprite);
     icon->Node().SetLocalAngle(sprite == _crystals ? kCrystalAngle : 0);
     place(icon->Node(), kIconY, 1);
-  } else if (const auto settings = merge::MergeController::Instance().GetItemSettings(reward->itemGroup, reward->itemName)) {
+  } else if (const auto settings =
+                 merge::MergeController::Instance().GetItemSettings(reward->itemGroup, reward->itemName)) {
     const auto item = orders::CreateItemPicture(settings->GetSerializeData(), icon->Node().Parent());
     const auto dialog = Node().GetInParent<ui::Dialog>();
     item->SetSortingLayerAndOrder(dialog->GetSortingLayer(), dialog->GetSortingOrder() + kItemOrder);

@@ -83,12 +83,15 @@ bool HasPopup() {
   return Dialogs().IsHaveDialog(TypeDialog::CastleJourneyAbout) || Dialogs().IsHaveDialog(TypeDialog::Store);
 }
 
-bool HasOffer() { return Player().Offers().CheckContainsOfferInActiveByName(store::Offers::CastleJourneyName); }
+bool HasOffer() {
+  return Player().Offers().CheckContainsOfferInActiveByName(store::Offers::CastleJourneyName);
+}
 
 // In its parent's space.
 Rect BoundsOf(const SceneObject& object) {
   const Rect own = object.LocalRect();
-  return {object.LocalPosition() + own.min * object.LocalScale(), object.LocalPosition() + own.max * object.LocalScale()};
+  return {object.LocalPosition() + own.min * object.LocalScale(),
+          object.LocalPosition() + own.max * object.LocalScale()};
 }
 
 }  // namespace
@@ -206,7 +209,9 @@ float CastleJourneyDialog::ShareOfTrack(int keys) const {
 // The board, and the dragon wherever it may hop.
 void CastleJourneyDialog::CalculateFieldBounds() {
   _fieldBounds = BoundsOf(_cells.at(0)->Node());
-  const auto include = [this](Vec2 min, Vec2 max) { _fieldBounds = {Min(_fieldBounds.min, min), Max(_fieldBounds.max, max)}; };
+  const auto include = [this](Vec2 min, Vec2 max) {
+    _fieldBounds = {Min(_fieldBounds.min, min), Max(_fieldBounds.max, max)};
+  };
   for (const Ref<SceneObject>& child : _field->Children()) {
     if (!child->IsActive() || child == _dragon || child->Get<CastleJourneyDice>()) continue;
     const Rect bounds = BoundsOf(*child);
@@ -273,14 +278,16 @@ Routine CastleJourneyDialog::PresentRoll(BoardRollResult result) {
   ShowKeys();
   for (const std::string& id : result.chestIds) {
     const auto chest = std::ranges::find(_activity->chests, id, &BoardChest::id);
-    if (chest != _activity->chests.end()) co_await PresentChestReward(static_cast<int>(chest - _activity->chests.begin()));
+    if (chest != _activity->chests.end())
+      co_await PresentChestReward(static_cast<int>(chest - _activity->chests.begin()));
   }
   EndPresentation();
 }
 
 void CastleJourneyDialog::SetPresenting(bool value) {
   _presenting = value;
-  for (const auto& button : {_rollButton, _closeButton, _aboutButton, _offerButton}) button->Button()->SetInteractable(!value);
+  for (const auto& button : {_rollButton, _closeButton, _aboutButton, _offerButton})
+    button->Button()->SetInteractable(!value);
 }
 
 void CastleJourneyDialog::EndPresentation() {
@@ -303,7 +310,8 @@ Routine CastleJourneyDialog::Hop(int cell) {
 Routine CastleJourneyDialog::PresentChestReward(int index) {
   ChestRewards pack(_activity->chests.at(index));
   const auto dialog = Dialogs().CreateDialog(TypeDialog::ChestReward).As<hud::ChestRewardDialog>();
-  dialog->InitCastleJourneyReward({&pack}, _chestViews.at(index).button->Node(), index + 1 == std::ssize(_activity->chests));
+  dialog->InitCastleJourneyReward({&pack}, _chestViews.at(index).button->Node(),
+                                  index + 1 == std::ssize(_activity->chests));
   dialog->Show(0);
   while (dialog && dialog->StateDialog() != ui::StateDialog::Hidden) co_await Wait::NextFrame();
   _chestViews.at(index).checker->SetActive(true);
@@ -325,8 +333,10 @@ bool CastleJourneyDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
 
 void CastleJourneyDialog::OpenRewardsPanel(int index) {
   RemoveRewardsPanel();
-  _rewardsPanel = Assets::Instantiate<CastleJourneyRewardPanel>("Dialogs/CastleJourney/RewardsPanel", _chestViews.at(index).button->Node());
-  _rewardsPanel->Init(*this, ChestRewards(_activity->chests.at(index)), {this, &CastleJourneyDialog::RemoveRewardsPanel});
+  _rewardsPanel = Assets::Instantiate<CastleJourneyRewardPanel>("Dialogs/CastleJourney/RewardsPanel",
+                                                                _chestViews.at(index).button->Node());
+  _rewardsPanel->Init(*this, ChestRewards(_activity->chests.at(index)),
+                      {this, &CastleJourneyDialog::RemoveRewardsPanel});
   _rewardsPanel->Hide(false);
   _rewardsPanel->Show(true);
 }

@@ -32,7 +32,9 @@ constexpr float kCurveRise = 0.85f;
 constexpr float kShadowScale = 1.1f;
 constexpr float kShadowGrowth = 0.12f;
 
-float Upness(const Quaternion& rotation, int face) { return rotation.Rotate(DieView::FaceNormals.at(face - 1)).y; }
+float Upness(const Quaternion& rotation, int face) {
+  return rotation.Rotate(DieView::FaceNormals.at(face - 1)).y;
+}
 
 Vec2 RandomOnCircle(float radius) {
   const float angle = Random::Range(0.0f, 2 * kPi);

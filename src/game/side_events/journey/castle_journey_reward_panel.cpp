@@ -13,7 +13,8 @@ constexpr int kViewsOrder = 20;
 
 REGISTER_CLASS(CastleJourneyRewardPanel);
 
-void CastleJourneyRewardPanel::Init(const ui::Dialog& ownerDialog, const profile::Rewards& rewards, Action removePanel) {
+void CastleJourneyRewardPanel::Init(const ui::Dialog& ownerDialog, const profile::Rewards& rewards,
+                                    Action removePanel) {
   // Its own canvas lifts it over the items on the board.
   const Ref<Canvas> canvas = Node().GetOrAdd<Canvas>();
   canvas->SetLayerAndOrder(ownerDialog.GetSortingLayer(), ownerDialog.GetSortingOrder() + kViewsOrder - 1);

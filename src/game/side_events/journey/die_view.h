@@ -13,7 +13,8 @@ namespace game::side_events {
 class DieView : public Image {
  public:
   // Outwards, for the faces 1 to 6, in the die's own frame.
-  static constexpr std::array<Vec3, 6> FaceNormals{{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}};
+  static constexpr std::array<Vec3, 6> FaceNormals{
+      {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}};
 
   // Where a point of the arena shows, from the middle of the rectangle.
   Vec2 Project(Vec3 point) const;
