@@ -126,8 +126,11 @@ void Scene::DestroyLater(Ref<Object> objectOrComponent) {
 void Scene::DestroyDoomed() {
   for (size_t i = 0; i < _doomed.size(); ++i) {
     const Ref<Object> doomed = _doomed[i];
-    DestroyImmediate(doomed.As<SceneObject>());
-    DestroyImmediate(doomed.As<Component>());
+    // One that cannot be destroyed must not hold up the rest.
+    Guarded("a deferred destruction", [&] {
+      DestroyImmediate(doomed.As<SceneObject>());
+      DestroyImmediate(doomed.As<Component>());
+    });
   }
   _doomed.clear();
 }

@@ -48,6 +48,18 @@ TEST_F(SceneTree, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
   EXPECT_THAT(Heard(), ElementsAre("A started", "A tick", "A disabled", "A destroyed, whole", "B destroyed, whole"));
 }
 
+TEST_F(SceneTree, DestroyingATemplateIsRefusedOnceAndHoldsUpNothing) {
+  Assets::AddFile("Test/Original.xml", R"(<Object name="Original"/>)");
+  const Ref<SceneObject> original = Assets::Load<SceneObject>("Test/Original");
+  const Ref<SceneObject> instance = MakePair();
+  Destroy(original);
+  Destroy(instance);
+  Step(3);
+  EXPECT_TRUE(original);
+  EXPECT_FALSE(instance);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot be destroyed")));
+}
+
 TEST_F(SceneTree, ComponentMayDestroyItselfInItsTick) {
   const Ref<Witness> witness = MakePair()->Get<Witness>();
   witness->onTick = {witness, [self = witness.Get()] {
