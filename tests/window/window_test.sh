@@ -78,6 +78,19 @@ export DISPLAY=:$(<"$scratch/display")
 
 __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent refuses "OpenGL ES 3 is not available"
 
+# A copy of the whole game, in which one asset at a time is first damaged and then missing.
+mkdir "$scratch/whole"
+cp -rL "$build/assets" "$scratch/whole/"
+ln "$game" "$scratch/whole/"
+ln -s "$build/baked" "$scratch/whole/baked"
+for asset in Data/GameSettings.json Scenes/Main.xml; do
+  echo '<{' >"$scratch/whole/assets/$asset"
+  game=$scratch/whole/fennimark refuses "$asset" --data-dir "$scratch/whole/data"
+  rm "$scratch/whole/assets/$asset"
+  game=$scratch/whole/fennimark refuses "${asset%.*} is missing" --data-dir "$scratch/whole/data"
+  cp "$build/assets/$asset" "$scratch/whole/assets/$asset"
+done
+
 "$game" --window 270x512 >"$scratch/game.log" 2>&1 &
 game_id=$!
 started+=("$game_id")

@@ -8,6 +8,8 @@
 
 #include "engine/assets/build_folders.h"
 #include "engine/audio/mixer_output.h"
+#include "engine/core/fatal.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "platform/application.h"
 #include "platform/config.h"
@@ -102,6 +104,11 @@ void Play(const LaunchOptions& options) {
                             mixer, run);
     options.scene.empty() ? application.LoadFirstScene() : application.LoadFirstScene(options.scene);
     FrameLoop(application, window, renderer, mixer, web, clock).Run();
+    if (const std::optional<std::string>& reason = engine::FatalError()) {
+      // What a half-started game complains of on its way out would only bury the reason.
+      engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+      throw std::runtime_error(*reason);
+    }
   }
 
   web.Drain(kLastUploadSeconds);
