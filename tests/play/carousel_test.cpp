@@ -47,6 +47,17 @@ TEST_F(CarouselPlay, NoSwipeUnderADialog) {
   EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kCastleScreen);
 }
 
+TEST_F(CarouselPlay, NoSwipeStartsFromAButton) {
+  const Vec2 button = game.WaitFor("OptionsButton")->WorldPosition();
+  game.Press(button);
+  game.MoveTo(button - Vec2{800, 0}, 0.2);
+  EXPECT_FALSE(Carousel().ScrollNow());
+  game.Release();
+  game.Wait(1);
+  EXPECT_EQ(Carousel().CurrentScreen(), ScreensController::kCastleScreen);
+  EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
+}
+
 TEST_F(CarouselPlay, TapDuringAMoveStillLetsItArrive) {
   for (const double moment : {0.02, 0.42}) {
     const int target = 1 - Carousel().CurrentScreen();
