@@ -294,5 +294,34 @@ TEST_F(MergeActivityPlay, TheHandTeachesTheHarvest) {
   EXPECT_EQ(support::FollowHand(game), "summer_harvest_bonus");
 }
 
+TEST_F(MergeActivityPlay, TheHandSendsTheFirstCasketToTheMainBoardAndNoOther) {
+  Launch("summerHarvest");
+  Player().ClearFlag(fmt::format("tutorial_step_{}", tutorial::Step::kTransitionCasket));
+  const auto reopenWithACasket = [&] {
+    const support::Board board = Open();
+    const board::Coordinates cell = board->GetEmptyCells().at(0)->GetCoordinates();
+    board.Put({"01_casket", cell.x, cell.y});
+    game.Tap("SummerHarvest/CloseButton");
+    game.Wait(2);
+    return Open();
+  };
+
+  const support::Board board = reopenWithACasket();
+  const std::optional<support::Gesture> gesture = support::WatchHand(game);
+  ASSERT_TRUE(gesture);
+  EXPECT_EQ(gesture->step, "transition_casket_to_main_game_field");
+  game.DoubleTap(gesture->from);
+  game.Wait(2);
+  EXPECT_EQ(board.Count("01_casket"), 0);
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("01_casket")), 1);
+  EXPECT_FALSE(IsOpen(TypeDialog::Tutorial));
+
+  game.Relaunch(3);
+  support::Board::Open(game);
+  EXPECT_EQ(reopenWithACasket().Count("01_casket"), 1);
+  game.Wait(6);
+  EXPECT_FALSE(IsOpen(TypeDialog::Tutorial));
+}
+
 }  // namespace
 }  // namespace game::events
