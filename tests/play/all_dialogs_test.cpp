@@ -23,6 +23,7 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/settings/update_settings.h"
 #include "game/side_events/academy/academy.h"
+#include "game/side_events/journey/board_activities_controller.h"
 #include "game/support/board.h"
 #include "game/support/castle.h"
 #include "game/support/merge_activities.h"
@@ -68,7 +69,7 @@ struct Row {
   Move open;
   Move close = "CloseButton";
   // How long it plays, once it has come in, before it is complete.
-  double seconds = 1;
+  double seconds = 2.5;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -122,7 +123,10 @@ shell::MainScene& TheScene() {
 // A game in the middle of the second location, old enough for most events.
 Move Veteran() {
   return {Prepare({.level = 218, .board = {{{"04_toolbox", 0, 0}, {"04_basket", 1, 0}, {"01_casket", 2, 0}}}}),
-          [](Harness& game) { support::PrepareOrders(game, {{"prince", {"07_tools_01"}}}); }, Launch};
+          [](Harness& game) {
+            support::PrepareOrders(game, {{"prince", {"07_tools_01"}}});
+          },
+          Launch};
 }
 
 // ---- The table
@@ -149,24 +153,34 @@ Rows CastleRows() {
     TheScene().TryOpenRateDialog(0);
   };
   return {
-      {CutScene, Launch, "SkipButton", 2},
+      {CutScene, Launch, "SkipButton"},
       {TermsConsent, firstTerms, "AcceptButton"},
       {PersonsDialog, {firstTerms, See(TermsConsent), "AcceptButton"}, support::SkipConversation, 3},
-      {Tutorial, {Prepare({.level = 100, .isTutorialPassed = false, .flags = {"firstOpenGameScreen"}}), Launch, GoToBoard},
+      {Tutorial,
+       {Prepare({.level = 100, .isTutorialPassed = false, .flags = {"firstOpenGameScreen"}}), Launch, GoToBoard},
        support::FollowHand},
       {PlayToBuildLocation, {castle, [] { TheScene().OpenPlayToBuildLocation(); }}},
       {ChestReward, {castle, openGift}, support::CollectChest, 4},
-      {NewLocation, {castle, [] { Dialogs().Open<castle::NewLocationDialog>(NewLocation, 0, 3002); }}, LeavesByItself, 2},
+      {NewLocation,
+       {castle, [] { Dialogs().Open<castle::NewLocationDialog>(NewLocation, 0, 3002); }},
+       LeavesByItself,
+       5},
       {ComingSoon, {castle, [] { TheScene().OpenComingSoonDialog(0); }}, "ContinueButton", 3},
       {ViewLocations, locations},
       {LocationBook, {locations, See(ViewLocations), "BookButton"}},
       {Stickers, {castle, "StickersButton"}},
-      {DailyRewards, {castle, [] { TheScene().OpenDailyRewardsDialog(0); }}},
+      {DailyRewards,
+       {Prepare({.level = 109, .hasDailies = true}), Launch, [] { TheScene().OpenDailyRewardsDialog(0); }},
+       TapAnywhere},
       {BalloonAdventure,
-       {Prepare({.level = 210}), Patch(R"({"balloonAdventure": {"isGenerate": true, "time": 5000}})"), Launch}, "CloseButton", 3},
+       {Prepare({.level = 210}), Patch(R"({"balloonAdventure": {"isGenerate": true, "time": 5000}})"), Launch},
+       "CloseButton",
+       3},
       {Store, store},
       {StoreReward,
-       {Prepare({.level = 115, .isStarterPackOwed = true}), Launch, See(Store), "StarterPack/BuyButton"}, TapAnywhere, 5},
+       {Prepare({.level = 115, .isStarterPackOwed = true}), Launch, See(Store), "StarterPack/BuyButton"},
+       TapAnywhere,
+       5},
       {BuyEnergy, {castle, [] { TheScene().OpenBuyEnergyDialog(); }}},
       {Options, options},
       {EditUser, {castle, [] { Dialogs().OpenEditUserDialog(false, 0, None, {}); }}},
@@ -174,7 +188,7 @@ Rows CastleRows() {
       {Update, {Veteran(), openUpdate}, "TakeButton"},
       {Rate, {castle, askForRating}},
       {Exit, {castle, [](Harness& game) { game.PressKey(Key::Escape); }}, "StayButton"},
-      {Info, {castle, [] { Dialogs().OpenInfoDialog(627, 628); }}, TapAnywhere},
+      {Info, {castle, [] { Dialogs().OpenInfoDialog(627, 628); }}},
       {TypeDialog::Wait, {castle, [] { Dialogs().OpenWaitDialog(); }}, [] { Dialogs().CloseWaitDialog(); }},
       {Cheater, {castle, [] { Dialogs().OnOpenCheaterDialog(); }}},
       {Test, {castle, [] { Dialogs().OnOpenTestDialog(); }}},
@@ -195,12 +209,26 @@ Rows BoardRows() {
   const Move academy{board, [] { Player().Academy().ActiveMode(); }};
   const Move dig{board, [] { App().ActivitiesController().TryActivateForceActivity(TypeActivity::Dig); }};
   const Move digBoard{dig, See(DigInfo), "ContinueButton"};
+  using JourneyState = side_events::BoardActivity::TypeState;
+  const auto journey = [&](JourneyState state) -> Move {
+    return {board, [state] {
+              side_events::JourneyRun().GenerateActivity();
+              side_events::JourneyRun().typeState = state;
+            }};
+  };
   return {
-      {ItemInfo, {board, [](Harness& game) { game.Tap(game.Find<orders::SubTaskItem>()); }}},
-      {Casket, {Veteran(), [](Harness& game) { Board::Open(game).Tap({2, 0}); }}},
-      {Storage, {board, "StorageButton"}},
+      {ItemInfo, {board, Pause(2), [](Harness& game) { game.Tap(game.Find<orders::SubTaskItem>()); }}},
+      {Casket,
+       {Veteran(),
+        [](Harness& game) {
+          Board::Open(game).Tap({2, 0});
+        }}},
+      {Storage, {board, "StorageButton"}, "StorageButton"},
       {StorageConfirmation,
-       {Veteran(), [](Harness& game) { game.Drag(Board::Open(game).PositionOf({0, 0}), "StorageButton"); }}},
+       {Veteran(),
+        [](Harness& game) {
+          game.Drag(Board::Open(game).PositionOf({0, 0}), "StorageButton");
+        }}},
       {DailyTasks, dailies},
       {DailyTasksEnd, {dailies, See(DailyTasks), earnAndEndTheDay}, "TakeButton"},
       {AcademyInfo, academy, "ContinueButton"},
@@ -208,6 +236,10 @@ Rows BoardRows() {
       {DigInfo, dig, "ContinueButton"},
       {Dig, digBoard},
       {DigAbout, {digBoard, See(Dig, 2), "AboutButton"}, TapAnywhere, 3},
+      // Nothing starts the journey, so its dialogs are opened over a run made by hand.
+      {CastleJourneyInfo, {journey(JourneyState::AwaitingParticipation), Open(CastleJourneyInfo)}, "ContinueButton"},
+      {CastleJourney, {journey(JourneyState::Active), Open(CastleJourney)}},
+      {CastleJourneyAbout, {journey(JourneyState::Active), Open(CastleJourneyAbout)}, TapAnywhere, 3},
   };
 }
 
@@ -276,12 +308,12 @@ Rows SeasonRows(TypeActivity season, const SeasonKinds& kinds) {
   Rows rows = {
       {kinds.info, announced, "ContinueButton"},
       {kinds.about, {running, openPage, "AboutButton"}, TapAnywhere, 3},
-      {kinds.goldenPass, {running, openPage, "GoldenPassButton"}, "ContinueButton", 2},
-      {kinds.reward, ended, "TakeButton", 2},
-      {kinds.offer, offered, "ContinueButton", 2},
+      {kinds.goldenPass, {running, openPage, "GoldenPassButton"}, "ContinueButton"},
+      {kinds.reward, ended, "TakeButton"},
+      {kinds.offer, offered, "ContinueButton"},
   };
   if (season == TypeActivity::BattlePassChristmas) {
-    rows.push_back({BattlePassLevelUp, {running, [] { Pass().AddPoints(12); }, openPage}, "Hint", 2});
+    rows.push_back({BattlePassLevelUp, {running, [] { Pass().AddPoints(12); }, openPage}, "Hint"});
     rows.push_back({Confirmation, {offered, See(kinds.offer, 2), "ContinueButton"}, "ConfirmButton"});
   }
   return rows;
@@ -306,9 +338,9 @@ Rows TournamentRows() {
   const auto crossRiver = [] {
     for (int stage = 0; stage < JumpingContest().GetMaxStage(); ++stage)
       JumpingContest().OnStartTaskComplete(JumpingContest().GetCurrentTaskData());
+    JumpingContest().OnStartTaskComplete();
   };
   const auto goOffline = [](Harness& game) { game.Platform().host.networkReachable = false; };
-  const Move relaunch{[](Harness& game) { game.Relaunch(); }, GoToBoard};
   return {
       {KnightsTournamentState, offer(KnightsRace)},
       {TournamentConnectError, {offer(KnightsRace), See(KnightsTournamentState), goOffline, "ContinueButton"}},
@@ -322,7 +354,9 @@ Rows TournamentRows() {
       {JumpingContestTournament, contest, "ContinueButton", 6},
       {JumpingContestTournamentAbout, {contest, See(JumpingContestTournament, 6), "AboutButton"}, TapAnywhere, 3},
       {JumpingContestTournamentWin,
-       {contest, See(JumpingContestTournament, 6), "ContinueButton", Pause(2), crossRiver, relaunch}, TapAnywhere, 5},
+       {contest, See(JumpingContestTournament, 6), "ContinueButton", Pause(2), crossRiver},
+       TapAnywhere,
+       5},
   };
 }
 
@@ -334,14 +368,24 @@ Rows AllRows() {
            BoardRows(),
            TournamentRows(),
            SharedMergeActivityRows(),
-           MergeActivityRows(Activity::SummerHarvest, {"summerHarvest", SummerHarvestInfo, SummerHarvest, SummerHarvestAbout, SummerHarvestStickers, SummerHarvestReward}),
-           MergeActivityRows(Activity::CraftsFair, {"craftsFair", CraftsFairInfo, CraftsFair, CraftsFairAbout, CraftsFairStickers, CraftsFairReward}),
-           MergeActivityRows(Activity::MinstrelFestival, {"minstrelFestival", MinstrelFestivalInfo, MinstrelFestival, MinstrelFestivalAbout, MinstrelFestivalStickers, MinstrelFestivalReward}),
-           SeasonRows(Activity::BattlePassChristmas, {ChristmasInfo, AboutChristmas, ChristmasGoldenPass, ChristmasAvailableReward, ChristmasGoldenPassOffer}),
-           SeasonRows(Activity::EasterPreparations, {EasterPreparationsInfo, AboutEasterPreparations, EasterPreparationsGoldenPass, EasterPreparationsAvailableReward, EasterPreparationsGoldenPassOffer}),
-           SeasonRows(Activity::Halloween, {HalloweenInfo, AboutHalloween, HalloweenGoldenPass, HalloweenAvailableReward, HalloweenGoldenPassOffer}),
-           SeasonRows(Activity::FoolsKing, {FoolsKingInfo, AboutFoolsKing, FoolsKingGoldenPass, FoolsKingAvailableReward, FoolsKingGoldenPassOffer}),
-           SeasonRows(Activity::NewMoon, {NewMoonInfo, AboutNewMoon, NewMoonGoldenPass, NewMoonAvailableReward, NewMoonGoldenPassOffer}),
+           MergeActivityRows(Activity::SummerHarvest, {"summerHarvest", SummerHarvestInfo, SummerHarvest,
+                                                       SummerHarvestAbout, SummerHarvestStickers, SummerHarvestReward}),
+           MergeActivityRows(Activity::CraftsFair, {"craftsFair", CraftsFairInfo, CraftsFair, CraftsFairAbout,
+                                                    CraftsFairStickers, CraftsFairReward}),
+           MergeActivityRows(Activity::MinstrelFestival,
+                             {"minstrelFestival", MinstrelFestivalInfo, MinstrelFestival, MinstrelFestivalAbout,
+                              MinstrelFestivalStickers, MinstrelFestivalReward}),
+           SeasonRows(Activity::BattlePassChristmas, {ChristmasInfo, AboutChristmas, ChristmasGoldenPass,
+                                                      ChristmasAvailableReward, ChristmasGoldenPassOffer}),
+           SeasonRows(Activity::EasterPreparations,
+                      {EasterPreparationsInfo, AboutEasterPreparations, EasterPreparationsGoldenPass,
+                       EasterPreparationsAvailableReward, EasterPreparationsGoldenPassOffer}),
+           SeasonRows(Activity::Halloween, {HalloweenInfo, AboutHalloween, HalloweenGoldenPass,
+                                            HalloweenAvailableReward, HalloweenGoldenPassOffer}),
+           SeasonRows(Activity::FoolsKing, {FoolsKingInfo, AboutFoolsKing, FoolsKingGoldenPass,
+                                            FoolsKingAvailableReward, FoolsKingGoldenPassOffer}),
+           SeasonRows(Activity::NewMoon,
+                      {NewMoonInfo, AboutNewMoon, NewMoonGoldenPass, NewMoonAvailableReward, NewMoonGoldenPassOffer}),
        }) {
     all.insert(all.end(), rows.begin(), rows.end());
   }
@@ -368,9 +412,11 @@ TEST_P(EveryDialog, OpensAndCloses) {
   EXPECT_NO_THROW(game.WaitUntil([&] { return !dialog; }, 6));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryDialog, testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536)),
+INSTANTIATE_TEST_SUITE_P(Table, EveryDialog,
+                         testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536)),
                          [](const auto& test) {
-                           return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type), std::get<int>(test.param));
+                           return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type),
+                                              std::get<int>(test.param));
                          });
 
 TEST(EveryDialogTable, HasARowForEachTemplate) {
