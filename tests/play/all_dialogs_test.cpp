@@ -138,7 +138,7 @@ Rows CastleRows() {
   const Move castle{Prepare({.level = 105}), Launch};
   const Move options{castle, "OptionsButton", See(Options)};
   const Move locations{Veteran(), [] { Dialogs().OpenViewLocationsDialog(0, 1, "options"); }};
-  const Move store{castle, [] { TheScene().OpenStoreDialog(0); }};
+  const Move store{Veteran(), [] { TheScene().OpenStoreDialog(0); }};
   const Move firstTerms{Launch, "SkipButton"};
   const auto openGift = [] {
     const auto location = Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(1));
