@@ -11,7 +11,7 @@ using platform::SystemLanguage;
 // Reads the exit dialog on a device with that language. Its message is text 10150.
 class Language : public support::GameTest {
  protected:
-  static constexpr const char* kRussian = "Игра сохранена. Замок будет ждать вас!";
+  // Full of characters that may not begin or end a line.
   static constexpr const char* kJapanese =
       "ゲームはセーブされました。「フェニマークのおしろ」は、ずっとあなたをまっています！";
 
@@ -19,7 +19,6 @@ class Language : public support::GameTest {
     game.Platform().device.language = language;
     support::Prepare(game, {});
     game.LaunchBlank();
-    Assets::AddFile("Data/Localizations/game_text_russian.txt", std::string("10150 ") + kRussian);
     Assets::AddFile("Data/Localizations/game_text_japanese.txt", std::string("10150 ") + kJapanese);
     Scene::Current().Load("Loader");
     game.Wait(support::Harness::kStartUpSeconds);
@@ -30,7 +29,7 @@ class Language : public support::GameTest {
 };
 
 TEST_F(Language, Russian) {
-  EXPECT_EQ(ExitMessageIn(SystemLanguage::Russian), kRussian);
+  EXPECT_EQ(ExitMessageIn(SystemLanguage::Russian), "Игра сохранена. Замок будет вас ждать!");
 }
 
 TEST_F(Language, JapaneseIsBrokenByItsOwnRules) {

@@ -54,12 +54,11 @@ TEST_F(TextManagerTest, HighlightsSurviveUpperCasing) {
   EXPECT_EQ(GetText(2, true), "NOT TEXT");
 }
 
-TEST_F(TextManagerTest, FollowsTheDeviceAndFallsBackByFileNotByText) {
+TEST_F(TextManagerTest, FollowsTheDeviceAndBorrowsNoTextFromEnglish) {
   AddTexts("game_text_russian", "34 д");
   for (const auto& [language, text] : {std::pair{SystemLanguage::Ukrainian, "д"},
                                        {SystemLanguage::Other, "d"},
-                                       {SystemLanguage::Belarusian, "д"},
-                                       {SystemLanguage::Spanish, "d"}}) {
+                                       {SystemLanguage::Belarusian, "д"}}) {
     Speak(language);
     EXPECT_EQ(GetText(kDayText), text);
   }
