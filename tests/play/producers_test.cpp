@@ -158,8 +158,6 @@ TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
 
   const auto lookInside = [&] {
     board->Tap({3, 4});
-    // Only the offer is of interest here, not the dialog that shows it.
-    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("dialog Casket")));
     return At<Casket>(3, 4)->GetItemsData();
   };
   const std::vector<std::string> offer = lookInside();

@@ -89,6 +89,20 @@ TEST_F(Storage, AsksAboutProducersAndCatchesUpAllButFactories) {
   EXPECT_GT(MainBoard().GetItem(ItemNamed("04_anvil")).As<Factory>()->GetRemainingTimeActiveRecipe(), 80);
 }
 
+TEST_F(Storage, AStampFromTheFutureDoesNotFreezeAGenerator) {
+  Start();
+  shell::Record record = ItemNamed("pump")->GetSerializeData();
+  record["storageTimeStamp"] = std::to_string(profile::User::GetTimeStamp() + 3'600'000);
+  Value patch = Value::Record();
+  patch.Set("storage", Value::List()).Append(shell::DictionaryExtensions::Serialize(record));
+  game.Quit();
+  game.PatchSaved("main_game_field", patch.ToJson());
+  ComeBackAfter(0);
+
+  ASSERT_TRUE(Stored().RemoveFromStorage(Stored().GetItemsData().at(0)));
+  EXPECT_FALSE(MainBoard().GetItem(ItemNamed("pump")).As<Spawner>()->IsFreeze());
+}
+
 TEST_F(Storage, CellsGrowDearer) {
   Start();
   const std::pair<int, int> prices[] = {{0, 5},    {4, 5},    {5, 7},    {6, 10},   {7, 15},

@@ -52,6 +52,7 @@ void Chest::Init(const shell::Record& itemData) {
   TryGetDoubleValue(itemData, "leftTimeToOpening", _leftTimeToOpening);
   TryGetIntValue(itemData, "health", _health, -1);
   TryGetIntValue(itemData, "spawnIndex", _spawnIndex, -1);
+  _spawnIndex = std::clamp(_spawnIndex, -1, static_cast<int>(_chestSettings->SpawnedItems().size()));
   std::string forced;
   TryGetStringValue(itemData, "forceSpawnedItems", forced);
   for (const std::string& piece : Split(forced, ',')) {

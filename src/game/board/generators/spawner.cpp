@@ -120,7 +120,8 @@ void Spawner::ReadPool(std::string_view text) {
   _pool.Clear();
   for (const auto& [name, count] : Deserialize<shell::CountRecord>(text)) {
     for (size_t row = 0; row < table.size(); ++row) {
-      if (table[row].ItemSettings->GetItemName() == name) _pool.Add(row, count);
+      // No bag ever holds more of a row than its weight, whatever a damaged record says.
+      if (table[row].ItemSettings->GetItemName() == name) _pool.Add(row, std::min(count, table[row].Probability));
     }
   }
 }

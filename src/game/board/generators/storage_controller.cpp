@@ -72,7 +72,9 @@ bool StorageController::RemoveFromStorage(StoredRecord record) {
   item->SetMarker(std::string(kMarker));
   const std::string* stamp = record->Find(kTimeStampKey);
   if (const int64_t storedAt = stamp ? ParseInt64(*stamp).value_or(0) : 0; storedAt > 0) {
-    item->UpdateTimeAfterStorage(static_cast<double>(profile::User::GetTimeStamp() - storedAt) / 1000);
+    // A stamp from a device whose clock is ahead must not wind the item's timers up.
+    const int64_t elapsed = std::max<int64_t>(profile::User::GetTimeStamp() - storedAt, 0);
+    item->UpdateTimeAfterStorage(static_cast<double>(elapsed) / 1000);
   }
   BoardScreen().Save(true);
   return true;

@@ -39,6 +39,10 @@ void DailyTasks::Describe(Fields<DailyTasks>& fields) {
 }
 
 void DailyTasks::Init() {
+  // A damaged document may list nulls.
+  std::erase(tasks, nullptr);
+  std::erase(receivedTasks, nullptr);
+
   if (Player().GetUserLevel() < _availableAfterUserLevel) {
     Player().OnChangeUserLevel.Add({this, &DailyTasks::TryMakeAvailable});
   } else {
