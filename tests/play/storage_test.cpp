@@ -3,6 +3,7 @@
 #include "game/board/generators/storage_controller.h"
 #include "game/hud/game_screen_interface.h"
 #include "game/profile/main_game_field.h"
+#include "game/shell/helpers/dictionary_extensions.h"
 #include "game/support/main_board_test.h"
 #include "game/ui/buttons/animated_button.h"
 

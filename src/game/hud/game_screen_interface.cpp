@@ -8,8 +8,8 @@
 #include "game/hud/energy_panel.h"
 #include "game/hud/info/info_panel_controller.h"
 #include "game/profile/user.h"
-#include "game/shell/helpers/rect_transform_extensions.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/screens/application_screen.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/ui/buttons/animated_button.h"
@@ -19,7 +19,6 @@ namespace game::hud {
 namespace {
 
 constexpr int kEnergyPanelOrder = 100;
-constexpr float kSafeAreaFitTime = 0.3f;
 constexpr float kBubbleDrop = 300;
 
 Vec2 GetOffScreen(const shell::GameObjectInfo& info, Vec2 direction) {
@@ -61,12 +60,7 @@ void GameScreenInterface::InitButtons() {
 }
 
 void GameScreenInterface::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
-  const float inset = Screen::Height() - App().HeightSafeArea();
-  if (smoothly) {
-    shell::RectTransformExtensions::LeanSizeY(_safeAreaContainer, -inset, kSafeAreaFitTime);
-  } else {
-    shell::RectTransformExtensions::SetSizeY(_safeAreaContainer, -inset);
-  }
+  shell::ApplicationScreen::FitToSafeArea(*_safeAreaContainer, smoothly);
 }
 
 void GameScreenInterface::InitGameObjectInfos() {

@@ -9,8 +9,8 @@
 #include "game/castle/interface/star_panel.h"
 #include "game/castle/interface/stickers_button.h"
 #include "game/shell/helpers/after_all.h"
-#include "game/shell/helpers/rect_transform_extensions.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/screens/application_screen.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -21,7 +21,6 @@ namespace {
 
 using shell::GameObjectInfo;
 
-constexpr float kSafeAreaFitTime = 0.3f;
 
 void HideBeyond(Vec2 edge, std::initializer_list<GameObjectInfo*> infos, float margin = 0) {
   for (GameObjectInfo* info : infos) {
@@ -58,12 +57,7 @@ void MainScreenInterface::UpdateHidePositionObjectInfos() {
 }
 
 void MainScreenInterface::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
-  const float height = App().HeightSafeArea() - Screen::Height();
-  if (smoothly) {
-    shell::RectTransformExtensions::LeanSizeY(_safeAreaContainer, height, kSafeAreaFitTime);
-  } else {
-    shell::RectTransformExtensions::SetSizeY(_safeAreaContainer, height);
-  }
+  shell::ApplicationScreen::FitToSafeArea(*_safeAreaContainer, smoothly);
 }
 
 // The hiding places are measured with everything at rest.

@@ -16,9 +16,9 @@
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/after_all.h"
-#include "game/shell/helpers/rect_transform_extensions.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/screens/application_screen.h"
 #include "game/shell/main_scene.h"
 #include "game/ui/buttons/animated_button.h"
 
@@ -28,7 +28,6 @@ namespace {
 constexpr int kPhraseOrder = 5;
 constexpr int kButtonsOrder = 50;
 constexpr float kTopInset = 100;
-constexpr float kSafeAreaFitTime = 0.3f;
 constexpr float kHurriedSpeed = 0.1f;
 constexpr float kSkipInterval = 0.1f;
 
@@ -62,13 +61,8 @@ void PersonsDialog::Init(Ref<PersonsDialogContent> personsDialogContent) {
 }
 
 void PersonsDialog::OnChangeSafeArea(bool smoothly) {
-  const float inset = Screen::Height() - App().HeightSafeArea();
-  if (smoothly) {
-    shell::RectTransformExtensions::LeanSizeY(_safeAreaContainer, -inset, kSafeAreaFitTime);
-  } else {
-    shell::RectTransformExtensions::SetSizeY(_safeAreaContainer, -inset);
-  }
-  _verticalLayoutGroup->SetTopPadding(std::trunc(inset + kTopInset));
+  shell::ApplicationScreen::FitToSafeArea(*_safeAreaContainer, smoothly);
+  _verticalLayoutGroup->SetTopPadding(std::trunc(Screen::Height() - App().HeightSafeArea() + kTopInset));
 }
 
 void PersonsDialog::OnShownComplete() {

@@ -54,9 +54,9 @@ class MergeActivityDialog : public ui::ClosableDialog {
   void CheckNotMerge();
   void ForceMerge();
 
-  // The festival's stage has been raised: moves the board's items to the box, plays the key and the tornado, and gives
-  // way to a new dialog with the new board.
-  void TransitionToNextStage(Ref<KeyItem> keyItem);
+  // The festival's transition chain is complete: raises the stage, moves the board's items to the box, plays the key
+  // and the tornado, and gives way to a new dialog with the new board.
+  void TransitionToNextStage(int chainId, Ref<KeyItem> keyItem);
 
   bool Hide(bool needRemove) override;
   bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;

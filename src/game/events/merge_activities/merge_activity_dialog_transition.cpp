@@ -113,13 +113,16 @@ void MergeActivityDialog::InitStage() {
 }
 
 // The board is closed along with the buttons: what the player did to it from here on would be lost, or done twice.
-void MergeActivityDialog::TransitionToNextStage(Ref<KeyItem> keyItem) {
-  _transitionNow = true;
+void MergeActivityDialog::TransitionToNextStage(int chainId, Ref<KeyItem> keyItem) {
+  if (std::exchange(_transitionNow, true)) return;
   Lock();
   _slotsScrollRect->SetHorizontal(false);
 
   const Action tornado{this, [this] { StartTornadoEffect({this, &MergeActivityDialog::StartTransition}); }};
   const auto handOver = [=, this] {
+    // All in one frame, so that a game closed at any moment has either the old stage and board or the new ones.
+    _activity->AddGivenChain(chainId);
+    _activity.As<MinstrelFestival>()->IncrementStage();
     TransitionItemsFromFieldToNextStage();
     StartFlyKeyToTransitionItem(keyItem, kKeyDelay, tornado);
   };

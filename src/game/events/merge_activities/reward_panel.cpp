@@ -133,9 +133,7 @@ void RewardPanel::OnNotContainsCreatedItem(bool smoothly) {
 void RewardPanel::TryAutoTakeReward() {
   const Ref<MinstrelFestival> festival = _activity.As<MinstrelFestival>();
   if (!festival || !_slotItem->ChainData()->isTransition || festival->CheckContainsInGivenChain(_chainId)) return;
-  festival->AddGivenChain(_chainId);
-  festival->IncrementStage();
-  _slotItem->MergeActivityDialog()->TransitionToNextStage(std::exchange(_keyItem, nullptr));
+  _slotItem->MergeActivityDialog()->TransitionToNextStage(_chainId, std::exchange(_keyItem, nullptr));
   Hide(kKeyPanelHideDelay);
 }
 

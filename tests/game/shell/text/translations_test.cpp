@@ -11,6 +11,9 @@
 namespace game::shell {
 namespace {
 
+using engine::Assets;
+using engine::Split;
+
 std::map<int, std::string> TextsIn(const std::string& language) {
   std::map<int, std::string> texts;
   for (const std::string file : {"game_text_", "book_text_"}) {

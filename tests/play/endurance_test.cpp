@@ -1,0 +1,124 @@
+#include <cstdlib>
+
+#include "engine/core/strings.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/support/game_test.h"
+#include "game/support/monkey.h"
+
+// Loops over seeds, in search of what no scenario has thought of. FENNIMARK_SEEDS=N makes them N times as long.
+namespace game {
+namespace {
+
+constexpr int kActionsPerSeed = 150;
+constexpr int kDamagesPerSeed = 12;
+
+uint64_t CountSeeds() {
+  const char* wish = std::getenv("FENNIMARK_SEEDS");
+  return static_cast<uint64_t>(ParseInt(wish ? wish : "").value_or(1));
+}
+
+// A player with means, and with generators that are ready for use.
+void Begin(support::Harness& game, int level) {
+  support::Prepare(game, {.level = level,
+                          .crystals = 2000,
+                          .stars = 300,
+                          .energy = 400,
+                          .board = {{{"04_toolbox", 0, 0}, {"05_toolbox", 1, 0}, {"05_basket", 2, 0}}},
+                          .hasDailies = true});
+  game.Launch();
+}
+
+void Play(support::Harness& game, uint64_t seed) {
+  support::Monkey monkey(game, seed);
+  for (int action = 0; action < kActionsPerSeed; ++action) {
+    monkey.Act();
+    ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
+  }
+  EXPECT_TRUE(monkey.FindWayToBoard()) << support::DescribeScreen();
+}
+
+class RandomPlay : public testing::TestWithParam<int> {};
+
+TEST_P(RandomPlay, LogsNoErrorAndLeavesAWayBackToTheBoard) {
+  for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    support::Harness game({.seed = seed});
+    Begin(game, GetParam());
+    Play(game, seed * 10'000 + static_cast<uint64_t>(GetParam()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, RandomPlay, testing::Values(106, 505, 1405), testing::PrintToStringParamName());
+
+platform::Storage::Entries SavedAfterPlaying() {
+  support::Harness game;
+  Begin(game, 305);
+  Play(game, 1);
+  game.Quit();
+  return game.Platform().storage.entries;
+}
+
+TEST(SameSeedAndInput, GiveTheSameDocuments) {
+  const platform::Storage::Entries first = SavedAfterPlaying();
+  for (const auto& [key, text] : SavedAfterPlaying()) {
+    // The one thing that is drawn from the system's randomness is who the player is.
+    if (text.starts_with('{')) {
+      EXPECT_EQ(text, first.at(key)) << key;
+    }
+  }
+}
+
+// Spoils one value somewhere in the document, which may lie in a record that is kept as text.
+void Damage(Value& value, RandomSource& random) {
+  if (!value.Items().empty() && random.Range(0, 12) > 0) {
+    const size_t index = static_cast<size_t>(random.Range(0, static_cast<int>(value.Items().size())));
+    // Favours what has parts of its own over the many plain counters.
+    const bool isPlain = value.Items()[index].Items().empty() && !value.Items()[index].IsText();
+    if (isPlain && random.Range(0, 2) == 0) return Damage(value, random);
+
+    Value part = value.Items()[index];
+    Damage(part, random);
+    value.IsRecord() ? value.Set(std::string(value.Items()[index].Key()), part) : value.Items()[index] = part;
+    return;
+  }
+  if (std::optional<Value> record = value.IsText() ? Value::TryParseJson(value.AsText()) : std::nullopt;
+      record && record->IsRecord()) {
+    Damage(*record, random);
+    value = record->ToJson();
+    return;
+  }
+  const std::vector<Value> numbers = {0, -1, 7, 100'000, 2'000'000'000, -2'000'000'000, 1e300};
+  const std::vector<Value> others = {"", "nonsense", "-1", "99_99", "2000000000", {}, Value::List(), Value::Record()};
+  const std::vector<Value>& odd = value.IsNumber() && random.Range(0, 8) > 0 ? numbers : others;
+  value = odd[static_cast<size_t>(random.Range(0, static_cast<int>(odd.size())))];
+}
+
+TEST(DamagedSave, StillStartsAndSaves) {
+  const platform::Storage::Entries sound = SavedAfterPlaying();
+  for (uint64_t seed = 1; seed <= CountSeeds() * kDamagesPerSeed; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    RandomSource random(seed);
+    // The game may well complain of the damage, but nothing may be cut short by it.
+    const auto judge = [](const std::string& problem) { EXPECT_FALSE(problem.starts_with("exception")) << problem; };
+    support::Harness game({.onProblem = judge});
+    for (const auto& [key, text] : sound) {
+      std::optional<Value> document = Value::TryParseJson(text);
+      if (document && document->IsRecord()) Damage(*document, random);
+      const std::string damaged = document && document->IsRecord() ? document->ToJson() : text;
+      game.SetSaved(key, random.Range(0, 20) == 0 ? text.substr(0, text.size() / 2) : damaged);
+    }
+
+    game.Launch();
+    ASSERT_TRUE(App().MainScene()->WasInitialize());
+    support::Monkey monkey(game, seed);
+    for (int action = 0; action < 5; ++action) monkey.Act();
+    Player().SetFlag("survived");
+    game.Relaunch();
+    EXPECT_TRUE(Player().IsHaveFlag("survived"));
+  }
+}
+
+}  // namespace
+}  // namespace game
