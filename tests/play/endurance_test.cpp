@@ -6,6 +6,7 @@
 #include "game/shell/main_scene.h"
 #include "game/support/game_test.h"
 #include "game/support/monkey.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 
 // Loops over seeds, in search of what no scenario has thought of. FENNIMARK_SEEDS=N makes them N times as long.
 namespace game {
@@ -36,7 +37,7 @@ void Play(support::Harness& game, uint64_t seed) {
     monkey.Act();
     ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
   }
-  EXPECT_TRUE(monkey.FindWayToBoard()) << support::DescribeScreen();
+  EXPECT_TRUE(monkey.FindWayToBoard()) << Dialogs().GetCountActiveDialogs() << " of " << Dialogs().GetCountDialogs() << " dialogs are open\n" << support::DescribeScreen();
 }
 
 class RandomPlay : public testing::TestWithParam<int> {};
@@ -95,7 +96,7 @@ void Damage(Value& value, RandomSource& random) {
   value = odd[static_cast<size_t>(random.Range(0, static_cast<int>(odd.size())))];
 }
 
-TEST(DamagedSave, StillStartsAndSaves) {
+TEST(RandomDamage, LeavesAGameThatStartsAndSaves) {
   const platform::Storage::Entries sound = SavedAfterPlaying();
   for (uint64_t seed = 1; seed <= CountSeeds() * kDamagesPerSeed; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));

@@ -47,7 +47,8 @@ TEST_P(TextFit, EveryFixedLabelOfEveryDialogHoldsItsText) {
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
                          testing::Values(SystemLanguage::English, SystemLanguage::German, SystemLanguage::French,
                                          SystemLanguage::Spanish, SystemLanguage::Portuguese, SystemLanguage::Russian,
-                                         SystemLanguage::Japanese));
+                                         SystemLanguage::Japanese),
+                         [](const auto& language) { return std::to_string(static_cast<int>(language.param)); });
 
 }  // namespace
 }  // namespace game
