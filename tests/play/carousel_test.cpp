@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/helpers/common_functions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/application_screen.h"
 #include "game/shell/screens/screens_controller.h"
+#include "game/support/board.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "support/harness.h"
 
@@ -56,6 +58,15 @@ TEST_F(CarouselPlay, NoSwipeStartsFromAButton) {
   game.Wait(1);
   EXPECT_EQ(Carousel().CurrentScreen(), ScreensController::kCastleScreen);
   EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
+}
+
+TEST_F(CarouselPlay, AnItemPressedAsTheBoardLeavesDoesNotHoldIt) {
+  const support::Board board = support::Board::Open(game);
+  game.Press(board->GetItems(false, true).front());
+  ASSERT_TRUE(shell::CommonFunctions::GetSelectItem());
+  Carousel().ChangeScreenById(ScreensController::kCastleScreen, true, false);
+  game.Release();
+  EXPECT_TRUE(Carousel().CheckAvailableChangeScreen(false));
 }
 
 TEST_F(CarouselPlay, TapDuringAMoveStillLetsItArrive) {

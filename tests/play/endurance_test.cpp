@@ -37,7 +37,9 @@ void Play(support::Harness& game, uint64_t seed) {
     monkey.Act();
     ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
   }
-  EXPECT_TRUE(monkey.FindWayToBoard()) << Dialogs().GetCountActiveDialogs() << " of " << Dialogs().GetCountDialogs() << " dialogs are open\n" << support::DescribeScreen();
+  EXPECT_TRUE(monkey.FindWayToBoard()) << Dialogs().GetCountActiveDialogs() << " of " << Dialogs().GetCountDialogs()
+                                       << " dialogs are open\n"
+                                       << support::DescribeScreen();
 }
 
 class RandomPlay : public testing::TestWithParam<int> {};

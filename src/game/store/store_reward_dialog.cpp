@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
-#include "engine/animation/particle_system.h"
 #include "engine/core/class_registry.h"
-#include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "game/board/items/item.h"
 #include "game/hud/rewards/reward_item.h"
+#include "game/hud/rewards/reward_views.h"
 #include "game/orders/views/view_helpers.h"
-#include "game/profile/user.h"
 #include "game/shell/helpers/after_all.h"
-#include "game/shell/helpers/particle_system_extensions.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -22,7 +17,6 @@
 #include "game/ui/decorations/objects_on_curve.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/effects/fade.h"
-#include "game/ui/widgets/tap_to_continue.h"
 #include "game/ui/widgets/text_animated.h"
 
 namespace game::store {
@@ -31,21 +25,17 @@ namespace {
 using Tile = hud::ChestReward::RewardItem;
 
 constexpr int kHeaderTextId = 953;
-constexpr int kDecorationOrder = 10;
 constexpr int kTileOrder = 100;
 constexpr float kFadeIntensity = 0.8f;
 constexpr float kFadeTime = 0.4f;
 constexpr float kPictureScaleTime = 0.8f;
 constexpr float kPictureAlphaTime = 0.5f;
 constexpr float kPictureFlightTime = 1;
-constexpr float kLetterTime = 0.2f;
-constexpr float kLettersDelay = 0.1f;
 constexpr float kTilesDelay = 1.8f;
 constexpr float kTileInterval = 0.1f;
 constexpr float kTileTime = 0.3f;
 constexpr float kTileCurveAngle = -90;
 constexpr float kTileCurveLength = 0.2f;
-constexpr float kHintTime = 0.3f;
 
 // One line for each kind and each item, where it first appears.
 std::vector<events::ProductData> Summed(const std::vector<events::ProductData>& lines) {
@@ -69,18 +59,10 @@ std::vector<events::ProductData> Summed(const std::vector<events::ProductData>& 
 REGISTER_CLASS(StoreRewardDialog);
 
 void StoreRewardDialog::Describe(Fields<StoreRewardDialog>& fields) {
-  fields.Base<Dialog>();
+  fields.Base<CelebrationDialog>();
   fields.Required("_fade", &StoreRewardDialog::_fade);
-  fields.Required("_header", &StoreRewardDialog::_header);
   fields.Required("_objectsOnCurve", &StoreRewardDialog::_objectsOnCurve);
-  fields.Required("_tapToContinue", &StoreRewardDialog::_tapToContinue);
   fields.Required("_giftDummys", &StoreRewardDialog::_giftDummys);
-  fields.Required("_rootAnimator", &StoreRewardDialog::_rootAnimator);
-  fields.Required("_garlandCanvases", &StoreRewardDialog::_garlandCanvases);
-  fields.Required("_textCanvases", &StoreRewardDialog::_textCanvases);
-  fields.Required("_konfetti", &StoreRewardDialog::_konfetti);
-  fields.Required("_garlandLeft", &StoreRewardDialog::_garlandLeft);
-  fields.Required("_garlandRight", &StoreRewardDialog::_garlandRight);
 }
 
 void StoreRewardDialog::TakeOver(Ref<OfferItem> picture, NodeRef from, std::vector<events::ProductData> productData) {
@@ -127,24 +109,12 @@ void StoreRewardDialog::Init(Ref<OfferItem> offerItem, std::vector<events::Produ
   _fade->Init();
   _fade->EnableFade(kFadeIntensity, kFadeTime);
   _header->SetText(shell::GetText(kHeaderTextId));
-  _header->Hide();
-  _tapToContinue->Hide(false);
-  ListenTo(_tapToContinue->Button());
-
-  shell::ParticleSystemExtensions::SetSortingLayerAndOrderAllParticleSystems(_konfetti, GetSortingLayer(),
-                                                                             GetSortingOrder() + kDecorationOrder);
-  _konfetti->Node().SetActive(false);
-  for (const Ref<Canvas>& canvas : _garlandCanvases) PlaceAbove(*this, *canvas, kDecorationOrder);
-  for (const Ref<Canvas>& canvas : _textCanvases) PlaceAbove(*this, *canvas, kDecorationOrder);
-  OnChangeCanvasSize();
+  InitDecoration();
 }
 
 void StoreRewardDialog::OnChangeCanvasSize() {
   CoverScene(_fade->Node());
-  const shell::MainScene& scene = *App().MainScene();
-  const Vec2 corner = scene.SizeScene() * scene.Node().WorldScale().x / 2;
-  _garlandLeft->SetWorldPosition({-corner.x, corner.y});
-  _garlandRight->SetWorldPosition(corner);
+  CelebrationDialog::OnChangeCanvasSize();
 }
 
 void StoreRewardDialog::OnShownComplete() {
@@ -179,13 +149,9 @@ void StoreRewardDialog::FlyOfferItem() {
 
 void StoreRewardDialog::Celebrate() {
   _offerItem->PlayLightEffect();
-  _header->PlayScaleOneAfterAnotherAnimation(kLetterTime, kLettersDelay);
-  _rootAnimator->SetTrigger("unhide");
-  _konfetti->Node().SetActive(true);
-  _konfetti->Play();
+  StartCelebration();
 
-  const auto invite = [this] { _tapToContinue->Show(true, kHintTime, {this, [this] { _completed = true; }}); };
-  const Action onArrived = shell::AfterAll(_rewardItems.size(), {this, invite});
+  const Action onArrived = shell::AfterAll(_rewardItems.size(), {this, [this] { OfferToCollect(); }});
   const int count = static_cast<int>(_rewardItems.size());
   int index = 0;
   for (const Ref<Tile>& tile : _rewardItems) {
@@ -198,32 +164,12 @@ void StoreRewardDialog::Celebrate() {
   }
 }
 
-void StoreRewardDialog::Tick() {
-  Dialog::Tick();
-  if (_completed && !WillBeHide() && Input::WasPointerReleased()) TakeRewards();
-}
-
-bool StoreRewardDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
-  if (!Dialog::GameObjectClickHandler(selectedObj) || !_completed) return false;
-  if (IsPressed(selectedObj, _tapToContinue->Button())) TakeRewards();
-  return true;
-}
-
-void StoreRewardDialog::TakeRewards() {
-  SetWillBeHide(true);
-  const Action onTaken = shell::AfterAll(_rewardItems.size(), {this, [this] { Hide(true); }});
-  float delay = 0;
-  for (const Ref<Tile>& tile : _rewardItems) {
-    tile->PlayTakeAnimation(delay, onTaken);
-    delay += kTileInterval;
-  }
+void StoreRewardDialog::PlayTakeRewards(Action onComplete) {
+  hud::ChestReward::PlayTakeAnimations(_rewardItems, std::move(onComplete));
 }
 
 bool StoreRewardDialog::Hide(bool needRemove) {
-  Player().WasChangeCrystalsCount(true);
-  Player().WasChangeEnergyCount(true);
-  _rootAnimator->SetTrigger("hide");
-  shell::ParticleSystemExtensions::StopAllParticleSystems(this, kFadeTime);
+  EndCelebration();
   _fade->DisableFade(kFadeTime);
   Dialog::Hide(needRemove);
   return true;

@@ -2,23 +2,16 @@
 
 #include "engine/scene/node_ref.h"
 #include "game/events/offers/offer_settings.h"
+#include "game/hud/rewards/celebration_dialog.h"
 #include "game/prelude.h"
 #include "game/profile/rewards/type_reward.h"
-#include "game/ui/dialogs/dialog.h"
 
-namespace engine {
-class Animator;
-class Canvas;
-class ParticleSystem;
-}  // namespace engine
 namespace game::hud::ChestReward {
 class RewardItem;
 }
 namespace game::ui {
 class Fade;
 class ObjectsOnCurve;
-class TapToContinue;
-class TextAnimated;
 }  // namespace game::ui
 
 namespace game::store {
@@ -27,7 +20,7 @@ class OfferItem;
 
 // Celebrates a purchase in the store: the offer's picture flies to the middle, and what it held fans out above it. It
 // only shows what has already been granted.
-class StoreRewardDialog : public ui::Dialog {
+class StoreRewardDialog : public hud::CelebrationDialog {
  public:
   static void Describe(Fields<StoreRewardDialog>& fields);
   // Sends the store away and opens this dialog, with a copy of `picture` that sets out from the place of `from`.
@@ -38,34 +31,23 @@ class StoreRewardDialog : public ui::Dialog {
   using Dialog::Init;
   void Init(Ref<OfferItem> offerItem, std::vector<events::ProductData> productData = {});
   bool Hide(bool needRemove) override;
-  bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;
   void OnChangeCanvasSize() override;
 
  private:
-  void Tick() override;
   void OnShownComplete() override;
   void CreateRewardItems();
   void FlyOfferItem();
   void Celebrate();
-  void TakeRewards();
+  void PlayTakeRewards(Action onComplete) override;
 
   Ref<ui::Fade> _fade;
-  Ref<ui::TextAnimated> _header;
   Ref<ui::ObjectsOnCurve> _objectsOnCurve;
-  Ref<ui::TapToContinue> _tapToContinue;
   // Where the picture lands with tiles, and without.
   std::vector<Ref<SceneObject>> _giftDummys;
-  Ref<Animator> _rootAnimator;
-  std::vector<Ref<Canvas>> _garlandCanvases;
-  std::vector<Ref<Canvas>> _textCanvases;
-  Ref<ParticleSystem> _konfetti;
-  Ref<SceneObject> _garlandLeft;
-  Ref<SceneObject> _garlandRight;
 
   Ref<OfferItem> _offerItem;
   std::vector<events::ProductData> _productData;
   std::vector<Ref<hud::ChestReward::RewardItem>> _rewardItems;
-  bool _completed = false;
 };
 
 }  // namespace game::store

@@ -3,9 +3,9 @@
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "game/prelude.h"
-#include "game/support/game_test.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/support/game_test.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/widgets/string_getter.h"
 

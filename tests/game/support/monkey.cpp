@@ -1,8 +1,8 @@
 #include "game/support/monkey.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
 #include "game/board/generators/game_screen.h"
 #include "game/board/items/item.h"
 #include "game/shell/main_controller.h"
@@ -104,7 +104,7 @@ void Monkey::PlayOnSomeBoard() {
   const Ref<board::Item> other = OneOf(items, _random);
   std::erase_if(items, [&](Ref<board::Item> each) { return each->ItemSettings() != item->ItemSettings(); });
   if (const Ref<board::Item> twin = OneOf(items, _random)) return _game.Drag(from, Place(twin).Position());
-  other && _random.Range(0, 3) == 0 ? _game.Drag(from, Place(other).Position()) : _game.DoubleTap(from);
+  other&& _random.Range(0, 3) == 0 ? _game.Drag(from, Place(other).Position()) : _game.DoubleTap(from);
 }
 
 Vec2 Monkey::SomePlace() {

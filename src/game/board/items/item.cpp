@@ -129,6 +129,12 @@ void Item::OnPointerDown(const PointerEvent&) {
   shell::CommonFunctions::SelectItem(Node());
 }
 
+// An item that is switched off under the finger never hears of the release, and would hold the carousel for ever.
+void Item::WhenDisabled() {
+  _enabled = false;
+  if (std::exchange(_isPointerDown, false)) shell::CommonFunctions::UnselectItem(Node());
+}
+
 void Item::OnPointerUp(const PointerEvent&) {
   if (!_wasInitialized || !_isPointerDown) return;
   _isPointerDown = false;

@@ -237,7 +237,7 @@ class Item : public IDraggedItem, public PointerPressHandler {
   // An override calls these first.
   void Tick() override;
   void WhenEnabled() override { _enabled = true; }
-  void WhenDisabled() override { _enabled = false; }
+  void WhenDisabled() override;
 
   virtual void CreateCrownIfNeed();
 

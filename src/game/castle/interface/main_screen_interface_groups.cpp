@@ -10,8 +10,8 @@
 #include "game/castle/interface/stickers_button.h"
 #include "game/shell/helpers/after_all.h"
 #include "game/shell/main_controller.h"
-#include "game/shell/screens/application_screen.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/screens/application_screen.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/ui/buttons/animated_button.h"
@@ -20,7 +20,6 @@ namespace game::castle {
 namespace {
 
 using shell::GameObjectInfo;
-
 
 void HideBeyond(Vec2 edge, std::initializer_list<GameObjectInfo*> infos, float margin = 0) {
   for (GameObjectInfo* info : infos) {

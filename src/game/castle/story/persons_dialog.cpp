@@ -18,8 +18,8 @@
 #include "game/shell/helpers/after_all.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
-#include "game/shell/screens/application_screen.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/screens/application_screen.h"
 #include "game/ui/buttons/animated_button.h"
 
 namespace game::castle {

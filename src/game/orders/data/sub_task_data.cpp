@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "game/merge/merge_controller.h"
+#include "game/orders/data/refuse.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/log.h"
 
@@ -10,12 +11,6 @@ namespace game::orders {
 namespace {
 
 namespace Records = shell::DictionaryExtensions;
-
-std::nullptr_t Refuse(std::string_view reason) {
-  shell::Log::Assert(reason);
-  shell::Log::MessageBox(reason);
-  return nullptr;
-}
 
 }  // namespace
 

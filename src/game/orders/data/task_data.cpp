@@ -1,6 +1,7 @@
 #include "game/orders/data/task_data.h"
 
 #include "engine/core/strings.h"
+#include "game/orders/data/refuse.h"
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/shell/log.h"
@@ -14,12 +15,6 @@ namespace Records = shell::DictionaryExtensions;
 // Between the records of a list. No name may contain it.
 constexpr char kSeparator = '*';
 constexpr int kActivityPayStep = 5;
-
-std::nullptr_t Refuse(std::string_view reason) {
-  shell::Log::Assert(reason);
-  shell::Log::MessageBox(reason);
-  return nullptr;
-}
 
 std::vector<std::string> SplitList(const std::string& text) {
   return text.empty() ? std::vector<std::string>() : Split(text, kSeparator);

@@ -56,9 +56,8 @@ TEST_F(TextManagerTest, HighlightsSurviveUpperCasing) {
 
 TEST_F(TextManagerTest, FollowsTheDeviceAndBorrowsNoTextFromEnglish) {
   AddTexts("game_text_russian", "34 д");
-  for (const auto& [language, text] : {std::pair{SystemLanguage::Ukrainian, "д"},
-                                       {SystemLanguage::Other, "d"},
-                                       {SystemLanguage::Belarusian, "д"}}) {
+  for (const auto& [language, text] :
+       {std::pair{SystemLanguage::Ukrainian, "д"}, {SystemLanguage::Other, "d"}, {SystemLanguage::Belarusian, "д"}}) {
     Speak(language);
     EXPECT_EQ(GetText(kDayText), text);
   }
