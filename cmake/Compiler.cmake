@@ -31,5 +31,5 @@ endfunction()
 
 # GCC 12's optimiser misfires on short string joins, and on a test that replaces operator new.
 if(CMAKE_BUILD_TYPE STREQUAL Release)
-  add_compile_options(-Wno-stringop-overflow -Wno-mismatched-new-delete)
+  add_compile_options(-Wno-stringop-overflow -Wno-array-bounds -Wno-mismatched-new-delete)
 endif()
