@@ -1,5 +1,8 @@
 #include "game/profile/rewards/rewards.h"
 
+#include "game/board/settings/item_settings.h"
+#include "game/orders/box/box_controller.h"
+#include "game/orders/strip/events_controller.h"
 #include "game/profile/rewards/reward_data.h"
 #include "game/profile/user.h"
 #include "game/support/game_test.h"
@@ -33,6 +36,26 @@ TEST_F(RewardsTest, ThePacksAmountsArePaidWithoutTheEnergyLimit) {
   EXPECT_EQ(amounts.Rewards().size(), 4u);
   Player().ApplyRewards(amounts, false);
   EXPECT_EQ(Balances(), std::tuple(50, 120, 3));
+}
+
+// The box takes one item for an item entry, whatever its count; an override, once set, is what is given.
+TEST_F(RewardsTest, GrantingPutsOneItemInTheBoxForEachItemEntry) {
+  const auto item = pack->rewards.at(1).As<RewardItemSettings>();
+  const auto chest = Assets::Load<board::ItemSettings>("Scene/Screens/Game/GameField/Items/chest/01_chest");
+  const auto other = Assets::Load<board::ItemSettings>("Scene/Screens/Game/GameField/Items/chest/02_chest");
+  ASSERT_TRUE(item && chest && other);
+  EXPECT_EQ(item->GetItemSettings(), chest);
+
+  GrantRewards(pack->rewards);
+  const orders::BoxController& box = *Strip().BoxController();
+  EXPECT_EQ(Balances(), std::tuple(50, 120, 3));
+  EXPECT_EQ(box.GetCountItems(chest), 1);
+
+  item->SetItemSettingsOverride(other);
+  EXPECT_EQ(item->GetItemSettings(), other);
+  item->Grant();
+  EXPECT_EQ(box.GetCountItems(chest), 1);
+  EXPECT_EQ(box.GetCountItems(other), 1);
 }
 
 }  // namespace

@@ -40,12 +40,17 @@ class RewardItemSettings : public RewardSettings {
  public:
   static void Describe(Fields<RewardItemSettings>& fields);
 
-  // None only in the treasury, which has an item of its own for that case.
-  Ref<board::ItemSettings> GetItemSettings() const { return _itemSettings; }
+  // None only in the treasury, which has an item of its own for that case. An override, while it lasts, comes first.
+  Ref<board::ItemSettings> GetItemSettings() const {
+    return _itemSettingsOverride ? _itemSettingsOverride : _itemSettings;
+  }
+  // Gives another item in place of the configured one, for the rest of the run.
+  void SetItemSettingsOverride(Ref<board::ItemSettings> itemSettings) { _itemSettingsOverride = itemSettings; }
   void Grant() const override;
 
  private:
   Ref<board::ItemSettings> _itemSettings;
+  Ref<board::ItemSettings> _itemSettingsOverride;
 };
 
 }  // namespace game::profile
