@@ -84,7 +84,9 @@ TEST_F(SavedDocumentTest, NothingOfAnUnreadableTextIsKept) {
 TEST_F(SavedDocumentTest, TimeAwayComesInOneStepAndOnlyOnce) {
   game.LaunchBlank();
   Watch().OnApplicationFocus(false);
-  Advance(90);
+  Advance(50);
+  Watch().OnApplicationFocus(false);  // Still counts from the first loss.
+  Advance(40);
   Watch().OnApplicationFocus(true);
   Watch().OnApplicationFocus(true);
   EXPECT_THAT(Watch().steps, ElementsAre(FieldsAre(0, true, false), FieldsAre(90, false, true)));

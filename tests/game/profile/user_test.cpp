@@ -30,8 +30,13 @@ class UserTest : public support::GameTest {
 TEST_F(UserTest, ANewPlayerGetsAnIdentityAndKeepsIt) {
   game.Platform().device.country = "IT";
   support::LaunchServices(game);
+  // The first write comes before the identity is filled in, and the next frame writes that.
+  const Value first = Value::ParseJson(game.Platform().preferences.GetString("profile"));
+  EXPECT_EQ(first.At("saveId").AsInt(), 1);
+  EXPECT_EQ(first.At("internetUserData").At("userName").AsText(), "");
   game.Step();
   const Value profile = game.Saved("profile");
+  EXPECT_EQ(profile.At("saveId").AsInt(), 2);
   EXPECT_EQ(profile.Items().size(), 39u);
   EXPECT_EQ(profile.Items().at(0).Key(), "saveId");
   EXPECT_EQ(profile.Items().at(17).Key(), "timeStamp");
