@@ -38,8 +38,15 @@ TEST_F(DialogsPlay, TermsStayUntilAcceptedAndNeverReturn) {
   Launch(false);
   game.Tap(game.WaitFor("PrivacyButton"));
   game.Tap(Vec2{0, 950});
+  // The back key leads out over it, and back to it.
+  game.PressKey(Key::Escape);
+  game.Tap(game.WaitFor("StayButton"));
+  game.Wait(1);
+  EXPECT_TRUE(Dialogs().IsHaveDialog(TypeDialog::TermsConsent));
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::Exit));
   game.Relaunch();
   game.Tap(game.WaitFor("AcceptButton"));
+  EXPECT_TRUE(Player().IsHaveFlag("was_accept_terms_consent"));
   game.Relaunch(3);
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }

@@ -1,8 +1,11 @@
+#include "engine/ui/image.h"
 #include "game/board/items/armor_locker.h"
 #include "game/events/activities_controller.h"
 #include "game/events/strip/armor_activities_controller.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
+#include "game/orders/tasks_controller.h"
+#include "game/orders/views/task_item.h"
 #include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
@@ -81,6 +84,17 @@ class DigPlay : public support::GameTest {
     EXPECT_TRUE(piece.isFound);
   }
 
+  // The hand of the tutorial leads to the first piece.
+  void LearnToDig() {
+    while (TheDig().GetCountFoundArmorItems() == 0) {
+      ASSERT_TRUE(IsOpen(TypeDialog::Tutorial));
+      game.Tap(game.Find<ArmorGameField>()->GetNextArmorTutorialLocker()->GetGlobalPosition());
+      game.Wait(1.5);
+    }
+    EXPECT_FALSE(IsOpen(TypeDialog::Tutorial));
+    Leave("Dig/CloseButton");
+  }
+
   void TapAShield() {
     game.Tap(Field()->GetAllItems().back()->GetGlobalPosition());
     game.Wait(0.1);
@@ -89,13 +103,7 @@ class DigPlay : public support::GameTest {
 
 TEST_F(DigPlay, TheHandFindsTheFirstPieceAndOrdersEarnMoreMoves) {
   Begin();
-  while (TheDig().GetCountFoundArmorItems() == 0) {
-    ASSERT_TRUE(IsOpen(TypeDialog::Tutorial));
-    game.Tap(game.Find<ArmorGameField>()->GetNextArmorTutorialLocker()->GetGlobalPosition());
-    game.Wait(1.5);
-  }
-  EXPECT_FALSE(IsOpen(TypeDialog::Tutorial));
-  Leave("Dig/CloseButton");
+  LearnToDig();
   EXPECT_EQ(game.TextOf("DigItem/Found"), "1/3");
 
   const int expected = TheDig().GetMoveCount() + std::stoi(game.TextOf("DigWidget"));
@@ -103,6 +111,33 @@ TEST_F(DigPlay, TheHandFindsTheFirstPieceAndOrdersEarnMoreMoves) {
   support::SettleOrders(game);
   EXPECT_EQ(TheDig().GetMoveCount(), expected);
   EXPECT_EQ(game.TextOf("DigItem/Counter"), std::to_string(expected));
+}
+
+TEST_F(DigPlay, OnlyOrdinaryOrdersEarnMovesAndTheyCountWithoutTheButton) {
+  Begin();
+  LearnToDig();
+  const Ref<orders::TaskItem> view = support::OrderOf("prince");
+  ASSERT_TRUE(view->CheckContainsWidgetByName("DigWidget"));
+  for (const auto type : {orders::TypeTask::Academy, orders::TypeTask::JumpingContest}) {
+    view->Reinitialize(support::TaskOf({.person = "prince", .items = {"02_tools_01"}, .type = type}));
+    EXPECT_FALSE(view->CheckContainsWidgetByName("DigWidget")) << EnumName(type);
+  }
+  view->Reinitialize(support::TaskOf({"prince", {"02_tools_01"}}));
+  Strip().TasksController()->UpdateCompletedAndSortingTaskItems(true);
+  support::SettleOrders(game);
+  ASSERT_TRUE(view->CheckContainsWidgetByName("DigWidget"));
+
+  // Without a button to fly to, the icon goes nowhere and leaves nothing behind.
+  Destroy(Strip().ArmorActivitiesController()->DigItem()->Node());
+  game.Step();
+  const int expected = TheDig().GetMoveCount() + std::stoi(game.TextOf("DigWidget"));
+  support::HandIn(game, "prince");
+  EXPECT_EQ(TheDig().GetMoveCount(), expected);
+  // Long after a flight would have ended, and while the order's view is still there.
+  game.Wait(1);
+  const auto images = game.FindAll<engine::Image>();
+  EXPECT_EQ(std::ranges::count(images, "Icon(Clone)", [](const auto& image) { return image->Node().Name(); }), 0);
+  support::SettleOrders(game);
 }
 
 TEST_F(DigPlay, EveryBoardPaysOnceAcrossRelaunchesAndTheLastOneWins) {

@@ -19,6 +19,7 @@
 #include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/settings/game_settings.h"
 #include "game/store/sale_data.h"
 #include "game/tournaments/tournaments_controller.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -55,6 +56,10 @@ TasksController::TasksController()
     : _generator(std::make_unique<TaskGenerator>(std::make_unique<StripTaskWorld>(this))) {}
 
 TasksController::~TasksController() = default;
+
+void TasksController::Log(std::string_view message) {
+  if (shell::GameSettings::Instance().EnableLoggingTaskController) shell::Log::Message("[TasksController]{}", message);
+}
 
 void TasksController::Init() {
   board::MainGameField& field = board::MainBoard();
@@ -138,8 +143,8 @@ void TasksController::CreateTaskItem(std::shared_ptr<TaskData> taskData, bool is
   }
   TryCreateRewardForMergeActivities(view);
   Strip().ForceRebuildScrollRect();
-  shell::Log::Message("[CREATE TASK] personName {} typeTask : {} difficulty : {}", taskData->GetPersonName(),
-                      EnumName(taskData->GetTypeTask()), taskData->GetDifficulty());
+  Log(fmt::format("[CREATE TASK] personName {} typeTask : {} difficulty : {}", taskData->GetPersonName(),
+                  EnumName(taskData->GetTypeTask()), taskData->GetDifficulty()));
   if (isNewTask) OnCreateNewTask.Raise();
   Save();
 }

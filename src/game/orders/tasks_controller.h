@@ -34,6 +34,9 @@ class TasksController : public Object {
   // A completion has come to its very end.
   Event<> OnRemoveTask;
 
+  // The orders' developer log, written only when the game settings ask for it.
+  static void Log(std::string_view message);
+
   void Init();
   bool WasInitialize() const { return _wasInitialize; }
   bool IsPlayNowTaskComplete() const { return _isPlayNowTaskComplete; }

@@ -5,6 +5,7 @@
 #include "game/castle/interface/main_screen_interface.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/ui/buttons/animated_button.h"
+#include "game/ui/dialogs/focus.h"
 
 namespace game::castle {
 namespace {
@@ -18,10 +19,12 @@ REGISTER_CLASS(PlayToBuildLocationDialog);
 
 void PlayToBuildLocationDialog::Describe(Fields<PlayToBuildLocationDialog>& fields) {
   fields.Base<ClosableDialog>();
+  fields.Required("_focus", &PlayToBuildLocationDialog::_focus);
   fields.Required("_gamePlayOrderAnimator", &PlayToBuildLocationDialog::_gamePlayOrderAnimator);
 }
 
 void PlayToBuildLocationDialog::Init() {
+  _focus->Hide(false);
   _closeButton->HideScale(false);
   OnChangeSafeArea(false);
 }

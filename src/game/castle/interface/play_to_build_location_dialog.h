@@ -2,6 +2,10 @@
 
 #include "game/ui/dialogs/closable_dialog.h"
 
+namespace game::ui {
+class Focus;
+}  // namespace game::ui
+
 namespace game::castle {
 
 // Explains where stars come from, to a player who has too few, and makes the play button blink.
@@ -21,6 +25,8 @@ class PlayToBuildLocationDialog : public ui::ClosableDialog {
   void PlayBlinkAnimationPlayButton();
   void StopBlinkAnimationPlayButton();
 
+  // A highlight of the play button. It stays closed: the blink is what draws the eye.
+  Ref<ui::Focus> _focus;
   Ref<Animator> _gamePlayOrderAnimator;
   Tween _contentAnimationLtd;
 };

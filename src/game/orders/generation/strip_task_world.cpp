@@ -3,6 +3,8 @@
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/merge/game_helper_orders.h"
+#include "game/orders/strip/academy_controller.h"
+#include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/profile/user.h"
 #include "game/side_events/academy/academy.h"
@@ -54,9 +56,8 @@ float StripTaskWorld::GetBoardFullness() const {
 
 std::shared_ptr<TaskData> StripTaskWorld::GetActivityTask(TypeTask kind) const {
   if (kind == TypeTask::Academy) {
-    side_events::Academy& academy = Player().Academy();
-    const bool isRunning = academy.typeState == side_events::Academy::TypeState::Active;
-    return isRunning && academy.CheckHaveAvailableTask() ? academy.GetCurrentTaskData() : nullptr;
+    const Ref<AcademyController> academy = Strip().AcademyController();
+    return academy->CheckNeedCreateTask() ? academy->GetCurrentTaskData() : nullptr;
   }
   const bool isRunning = Contest().jumpingContestTournamentState == tournaments::JumpingContestTournamentState::Active;
   return isRunning ? Contest().GetCurrentTaskData() : nullptr;

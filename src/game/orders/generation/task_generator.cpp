@@ -2,11 +2,10 @@
 
 #include "game/merge/game_helper_orders.h"
 #include "game/orders/data/tasks_settings.h"
+#include "game/orders/tasks_controller.h"
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
-#include "game/shell/log.h"
-#include "game/shell/settings/game_settings.h"
 
 namespace game::orders {
 
@@ -31,8 +30,7 @@ bool IsOrdinary(const TaskData& task) {
 }
 
 void LogSpecial(const std::string& message) {
-  if (!shell::GameSettings::Instance().EnableLoggingTaskController) return;
-  shell::Log::Message("[TasksController][TryCreateSpecialTask] {}", message);
+  TasksController::Log("[TryCreateSpecialTask] " + message);
 }
 
 }  // namespace

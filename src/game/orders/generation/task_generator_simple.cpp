@@ -4,9 +4,9 @@
 #include "game/merge/graf.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/data/tasks_settings.h"
+#include "game/orders/tasks_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
-#include "game/shell/log.h"
 
 namespace game::orders {
 
@@ -175,7 +175,7 @@ void TaskGenerator::ReplaceItemsWithItemsFromField(TaskData& task) {
     if (!CheckTaskDataAvailable(false, tasks, *MakeTask(person, entry->difficulty, chain.items))) continue;
     task.ClearSubTask();
     task.AddSubTasks(chain.items);
-    return shell::Log::Message("ReplaceItemsWithItemsFromField");
+    return TasksController::Log("ReplaceItemsWithItemsFromField");
   }
 }
 

@@ -58,6 +58,17 @@ void AcademyController::CreateAcademyItem() {
                                                               [this](orders::AcademyItem& item) { item.Init(this); });
 }
 
+bool AcademyController::CheckNeedCreateTask() const {
+  const side_events::Academy& academy = Player().Academy();
+  return academy.typeState == TypeState::Active && academy.CheckHaveAvailableTask();
+}
+
+std::shared_ptr<TaskData> AcademyController::GetCurrentTaskData() const {
+  if (CheckNeedCreateTask()) return Player().Academy().GetCurrentTaskData();
+  shell::Log::Assert("the academy has no order to give");
+  return nullptr;
+}
+
 void AcademyController::OnTaskComplete() {
   Player().Academy().currentPersonName.clear();
   Player().Academy().IncrementTaskIndex(true);

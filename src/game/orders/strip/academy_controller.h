@@ -5,6 +5,7 @@
 namespace game::orders {
 
 class AcademyItem;
+class TaskData;
 class TaskItem;
 
 // The academy's presence on the board screen. It keeps the academy's current order on the strip, shows its button while
@@ -16,6 +17,11 @@ class AcademyController : public Object {
 
   // None until the academy first runs.
   Ref<orders::AcademyItem> AcademyItem() const { return _academyItem; }
+
+  // The academy runs and has an order of its series left.
+  bool CheckNeedCreateTask() const;
+  // The order that the academy wants on the strip now; none when it wants none.
+  std::shared_ptr<TaskData> GetCurrentTaskData() const;
 
   void CheckNeedOpenDialogs();
   // These wait in the queue while another dialog is open, and give true when the dialog opened or was queued.

@@ -50,7 +50,9 @@ void TaskPerson::PlayTaskTakeAnimation() {
 
 float TaskPerson::PlayAnimation(const std::string& animationName, bool smoothly, float delay, Action onComplete) {
   _delayAnimationLtd.Cancel();
+  // A trigger that its state did not take would otherwise fire later, in the middle of another animation.
   const auto start = [=, this] {
+    _animator->ResetTriggers();
     if (animationName == kShowAnimation && (!smoothly || delay > 0)) shell::PlayCue("apper_character");
     if (smoothly) {
       _animator->SetTrigger(animationName);
