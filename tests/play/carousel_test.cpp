@@ -43,6 +43,37 @@ TEST_F(CarouselPlay, SlowSwipeSnapsBackAndAFlickChangesTheScreenButNotPastTheLas
   EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
 }
 
+TEST_F(CarouselPlay, AShortSwipeLeavesTheRowAndADialogEndsALongOne) {
+  const Ref<shell::ApplicationScreen> castle = Carousel().Screens()[ScreensController::kCastleScreen];
+  game.Press(Vec2{400, 1020});
+  game.MoveTo(Vec2{360, 1020}, 0.3);
+  EXPECT_FALSE(Carousel().ScrollNow());
+  EXPECT_FLOAT_EQ(castle->GetProgressScreen(), 1);
+  game.MoveTo(Vec2{100, 1020}, 2);
+  EXPECT_TRUE(Carousel().ScrollNow());
+  EXPECT_LT(castle->GetProgressScreen(), 0.9f);
+
+  Dialogs().OpenExitDialog();
+  game.Wait(1);
+  EXPECT_FALSE(Carousel().ScrollNow());
+  EXPECT_FLOAT_EQ(castle->GetProgressScreen(), 1);
+  game.Release();
+  EXPECT_EQ(Carousel().CurrentScreen(), ScreensController::kCastleScreen);
+}
+
+TEST_F(CarouselPlay, ARequestGoesNoFurtherThanTheLastScreenAvailable) {
+  Carousel().ChangeScreenById(ScreensController::kEventsScreen, false, true);
+  game.Wait(1);
+  EXPECT_EQ(Carousel().CurrentScreen(), ScreensController::kBoardScreen);
+
+  // To the screen that is current: silent, and over at once.
+  const int changes = game.Platform().audio.Count("sounds/open_gameplay");
+  Carousel().ChangeScreenById(ScreensController::kBoardScreen, false, true);
+  EXPECT_FALSE(Carousel().ScrollNow());
+  EXPECT_TRUE(Carousel().Screens()[ScreensController::kBoardScreen]->IsReadyForInteraction());
+  EXPECT_EQ(game.Platform().audio.Count("sounds/open_gameplay"), changes);
+}
+
 TEST_F(CarouselPlay, NoSwipeUnderADialog) {
   Dialogs().OpenExitDialog();
   game.Wait(1);

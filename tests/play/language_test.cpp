@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "game/prelude.h"
@@ -41,6 +43,26 @@ TEST_F(Language, JapaneseIsBrokenByItsOwnRules) {
       EXPECT_FALSE(line.starts_with(closing)) << line;
     EXPECT_FALSE(line.ends_with("「")) << line;
   }
+}
+
+TEST_F(Language, TheOpeningStoryIsBrokenByTheSameRulesPageByPage) {
+  game.Platform().device.language = SystemLanguage::Japanese;
+  game.Launch();
+  std::set<std::string> pages;
+  for (int page = 0; page < 3; ++page) {
+    game.Wait(6);
+    const std::string narration = game.TextOf("Narration");
+    pages.insert(narration);
+    const std::vector<std::string> lines = Split(narration, '\n');
+    EXPECT_GT(lines.size(), 1u) << narration;
+    for (const std::string& line : lines) {
+      for (const char* closing : {"。", "、", "」", "！", "？", "ー", "っ", "ゃ", "ょ", "ッ", "ャ", "ョ", "ェ"})
+        EXPECT_FALSE(line.starts_with(closing)) << line;
+      EXPECT_FALSE(line.ends_with("「")) << line;
+    }
+    game.Tap(Vec2{0, 0});
+  }
+  EXPECT_EQ(pages.size(), 3u);
 }
 
 TEST_F(Language, EnglishStandsInForAnUnknownOne) {

@@ -64,6 +64,46 @@ TEST_F(Restart, DoublesNothingAndLeaksNothing) {
   EXPECT_EQ(tournaments::TournamentsController::Instance()->GetSaveId(), saveId + 1);
 }
 
+TEST_F(Restart, FromTheOptionsLeavesOneOfEachSoundAndHandler) {
+  Start();
+  RestartAndSettle();
+  RestartAndSettle();
+  const Ref<shell::MainController> old = App();
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.Tap(game.WaitFor("RemoveSaveButton"));
+  game.Tap(game.WaitFor("ConfirmButton"));
+  game.WaitUntil([&] { return !old; });
+  game.Wait(5);
+  EXPECT_EQ(CountTracksPlaying(), 1);
+
+  // A new player: the story opens, and its skip button is heard and obeyed once.
+  const int clicks = game.Platform().audio.Count("sounds/button_click");
+  game.Tap(game.WaitFor("CutScene/SkipButton"));
+  game.Wait(0.5);
+  EXPECT_EQ(game.Platform().audio.Count("sounds/button_click"), clicks + 1);
+  EXPECT_EQ(game.FindAll<shell::MainController>().size(), 1u);
+}
+
+TEST_F(Restart, DropsWorkDeferredByFrames) {
+  Start();
+  std::vector<int> calls;
+  const auto note = [&calls](int mark) { return Unowned([&calls, mark] { calls.push_back(mark); }); };
+  App().DeferExecution(0, note(0));
+  App().StartDeferredAction(-3, note(-3));
+  EXPECT_THAT(calls, testing::ElementsAre(0, -3));
+
+  App().StartDeferredAction(5, note(5));
+  game.Step(4);
+  EXPECT_EQ(calls.size(), 2u);
+  game.Step();
+  EXPECT_THAT(calls, testing::ElementsAre(0, -3, 5));
+
+  App().DeferExecution(5, note(6));
+  App().RestartGame(false);
+  game.Wait(3);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
 TEST_F(Restart, TakesUpAReplacedSave) {
   Start({.crystals = 5});
   Value other = game.Saved("profile");

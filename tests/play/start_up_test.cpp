@@ -7,7 +7,9 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
+#include "game/shell/screens/screens_controller.h"
 #include "game/support/game_test.h"
+#include "game/support/saved_game.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/effects/radial_fade.h"
 
@@ -38,6 +40,29 @@ TEST_F(StartUp, TheFirstLaunchOpensTheCurtainOnTheCastleWithMusic) {
     if (playing.path.starts_with("Music/") && !playing.wasStopped && playing.volume > 0) heard.push_back(playing.path);
   }
   EXPECT_THAT(heard, ElementsAre("Music/background_music_1"));
+}
+
+TEST_F(StartUp, TheSecondAfterTheStartUpChecksTakesNoSwipeAndNoPlay) {
+  support::Prepare(game, {});
+  game.Launch(0);
+  game.WaitUntil([] { return App().MainScene() && App().MainScene()->IgnoreTimeLeft() > 0; });
+  const Ref<shell::MainScene> scene = App().MainScene();
+  const auto current = [&] { return scene->ScreensController->CurrentScreen(); };
+
+  game.Wait(0.3);
+  game.Drag(Vec2{400, 1020}, Vec2{-400, 1020}, 0.2);
+  game.Tap("PlayButton");
+  game.Wait(0.1);
+  EXPECT_EQ(current(), shell::ScreensController::kCastleScreen);
+  EXPECT_FALSE(scene->ScreensController->ScrollNow());
+  EXPECT_TRUE(scene->GlobalRadialFade->Node().IsActive());
+
+  // The curtain has been opening since 0.3 s after the checks, for one second.
+  game.Wait(0.8);
+  EXPECT_FALSE(scene->GlobalRadialFade->Node().IsActive());
+  game.Tap("PlayButton");
+  game.Wait(1);
+  EXPECT_EQ(current(), shell::ScreensController::kBoardScreen);
 }
 
 TEST_F(StartUp, ABrokenAssetThatItCannotDoWithoutEndsItWithOneReason) {
