@@ -47,6 +47,10 @@ TEST_F(BoardScreenTest, EveryKindInEveryStateSurvivesARelaunch) {
   for (const char* name : {"01_star_01", "01_scissors", "01_duplicator", "01_filler", "01_windmill", "05_buffet_02"}) {
     board->Put({name, column++, 5});
   }
+  column = 2;
+  for (const char* name : {"01_box/01_box_01", "01_portal", "01_battlepass_christmas_01"})
+    board->Put({name, column++, 3});
+  board->Put({"locker/locker_02", 0, 3});
   shell::Record casket = support::RecordOf({"01_casket", 6, 5});
   casket["itemsData"] = ItemNamed("01_fruit_01")->Serialize() + "|" + ItemNamed("02_tools_01")->Serialize();
   casket["isOpen"] = "True";
