@@ -121,6 +121,15 @@ TEST_F(Generators, AnAutoSpawnerIsFreeAndStopsWhenUsedUp) {
   EXPECT_EQ(board->NameAt({3, 4}), "01_fruit_01");
   EXPECT_EQ(Player().GetCountEnergy(), 100);
   EXPECT_EQ(board->Faults(), "");
+
+  // Its health still pays what double energy would cost, though its items are not lifted.
+  MainBoard().RemoveAllItems();
+  BoardScreen().SwitchEnergyMultiplier();
+  Put<Spawner>({"spring", 3, 4});
+  board->Settle();
+  EXPECT_EQ(board->Count("01_fruit_01"), 2);
+  EXPECT_EQ(board->Count("spring"), 0);
+  EXPECT_EQ(Player().GetCountEnergy(), 100);
 }
 
 TEST_F(Generators, PartsAndCoveredOnesGiveNothingAndComeOutReady) {
