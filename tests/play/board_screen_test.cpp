@@ -112,5 +112,16 @@ TEST_F(BoardScreenTest, MissingPartsAndUnlistedGeneratorsAreReportedOnce) {
   EXPECT_THAT(findings.front(), HasSubstr("[boat]"));
 }
 
+TEST_F(BoardScreenTest, PartsInALockerCountOnlyOnceItsLocationIsReached) {
+  Start(
+      {.level = 200,
+       .board = {{{"04_toolbox", 6, 0}, {"04_basket", 6, 1}, {"locker/locker_02", 0, 1}, {"locker/locker_04", 3, 1}}}});
+  EXPECT_THAT(Findings(), testing::IsEmpty()) << "the windmill is reached, the planter is not";
+
+  MainBoard().RemoveItemEditor(0, 1);
+  board->Settle();
+  EXPECT_THAT(Findings(), testing::ElementsAre(HasSubstr("[windmill]\nдолжно быть:[4]\nнайдено:[0]")));
+}
+
 }  // namespace
 }  // namespace game::board
