@@ -55,6 +55,8 @@ TEST_F(Bubbles, ComeOnlyForWhatOrdersLackAndTwoAtMost) {
   }
   MergeOftenInto("05_tools_01");
   EXPECT_EQ(Controller().GetBubbles().size(), 1u);
+  MergeOftenInto("05_tools_01");
+  EXPECT_EQ(Controller().GetBubbles().size(), 1u) << "one of a kind";
   MergeOftenInto("03_tools_01");
   MergeOftenInto("04_tools_01");
   EXPECT_EQ(Controller().GetBubbles().size(), 2u);
