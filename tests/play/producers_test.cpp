@@ -44,6 +44,36 @@ TEST_F(Factories, TheAnvilIsFedWaitedForAndEmptied) {
   EXPECT_TRUE(Says(451));
 }
 
+TEST_F(Factories, TwoBusyOnesMergeIntoOneThatFinishesTheDraggedRecipeAndHalvesTheOther) {
+  Start();
+  Put<Factory>({"04_anvil", 3, 4});
+  Feed("03_ore_01");
+  Put<Factory>({"04_anvil", 5, 4});
+  Put<Item>({"04_ore_01", 0, 0});
+  board->Drag({0, 0}, {5, 4});
+  board->Settle();
+  board->Drag({5, 4}, {3, 4});
+  board->Settle();
+
+  const Ref<Factory> anvil = At<Factory>(3, 4);
+  ASSERT_EQ(anvil->ItemSettings(), ItemNamed("05_anvil"));
+  EXPECT_THAT(anvil->GetOutputItems(), ElementsAre(ItemNamed("03_weapon_01")));
+  EXPECT_EQ(anvil->GetActiveRecipe().value().pecipeId, 1);
+  EXPECT_LE(anvil->GetRemainingTimeActiveRecipe(), 7.5);
+  EXPECT_EQ(game.TextOf("05_anvil"), "1");
+  game.Wait(8);
+  EXPECT_FALSE(anvil->IsHaveActiveRecipe());
+  EXPECT_EQ(game.TextOf("05_anvil"), "2");
+  // It is selected by the merge, and its first tap only counts.
+  ASSERT_TRUE(anvil->GetSelect());
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("03_weapon_01"), 1) << "the oldest first";
+  EXPECT_EQ(board->Count("02_weapon_01"), 0);
+  game.Wait(1);
+  Use({3, 4}, 1);
+  EXPECT_EQ(board->Count("02_weapon_01"), 1);
+}
+
 TEST_F(Factories, AdvertisementsAndCrystalsShortenARecipe) {
   Start();
   const Ref<Factory> press = Put<Factory>({"press", 3, 4});
