@@ -178,6 +178,19 @@ TEST_F(Chests, OneWithoutWeightsGivesItsRowsInOrder) {
   EXPECT_FALSE(parcel);
 }
 
+TEST_F(Chests, OneThatGivesItsRowsInOrderGoesOnWhereItStoppedAfterARelaunch) {
+  Start();
+  Put<Chest>({"parcel", 3, 4});
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("01_tools_01"), 1);
+  ComeBackAfter(0);
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("01_tools_01"), 1);
+  EXPECT_EQ(board->Count("02_tools_01"), 1);
+  EXPECT_EQ(board->Count("03_tools_01"), 1);
+  EXPECT_EQ(board->Count("parcel"), 0);
+}
+
 using Caskets = support::MainBoardTest;
 
 TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
