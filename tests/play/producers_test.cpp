@@ -7,6 +7,8 @@
 #include "game/board/generators/creation_hub.h"
 #include "game/board/generators/factory.h"
 #include "game/board/generators/state_object.h"
+#include "game/hud/rewards/casket_item.h"
+#include "game/merge/merge_controller.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/shell/helpers/list_extensions.h"
@@ -208,6 +210,24 @@ TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
   ComeBackAfter(0);
   MainBoard().RemoveItemEditor(0, 0);
   EXPECT_EQ(lookInside(), offer);
+}
+
+TEST_F(Caskets, ATapOpensTheChoiceAndTheCardTakenLiesInItsCell) {
+  Start({.level = 105, .board = {{{"04_toolbox", 0, 0}, {"01_casket", 3, 4}}}}, {"04_tools_01"});
+  board->Tap({3, 4});
+  game.Wait(2.5);
+  const std::vector<Ref<hud::CasketItem>> cards = game.FindAll<hud::CasketItem>();
+  ASSERT_FALSE(cards.empty());
+  const std::string chosen = cards[0]->ItemData();
+  game.Tap(cards[0]);
+  game.Wait(1);
+  game.DoubleTap(game.Get("TakeButton")->WorldPosition());
+  board->Settle();
+
+  EXPECT_EQ(board->ItemAt({3, 4})->ItemSettings(), merge::MergeController::Instance().FindItemSettings(chosen));
+  EXPECT_EQ(board->Count("01_casket"), 0);
+  EXPECT_EQ(Heard("take_item_in_casket"), 1);
+  EXPECT_EQ(board->Faults(), "");
 }
 
 TEST_F(Caskets, TheOfferLeansOnTheOrdersAndFillsUpFromTheGenerators) {
