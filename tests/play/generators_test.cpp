@@ -72,7 +72,11 @@ TEST_F(Generators, AnEmptyBigStackForcesAWaitThatCanBeBoughtOff) {
 
 TEST_F(Generators, DoubleEnergyLiftsAllButWhatAnOrderNeeds) {
   Start({.level = 105}, {"01_tools_01"});
-  BoardScreen().SwitchEnergyMultiplier();
+  Player().SetFlag("enable_x2");
+  game.Wait(1);
+  game.Tap("MultiplierButton");
+  game.Wait(1);
+  ASSERT_EQ(Player().GetEnergyMultiplier(), 2);
   Put<Spawner>({"pump", 3, 4});
   Use({3, 4}, 4);
   EXPECT_EQ(board->Count("01_tools_01"), 1);
