@@ -47,6 +47,10 @@ TEST_F(BoardScreenTest, EveryKindInEveryStateSurvivesARelaunch) {
   for (const char* name : {"01_star_01", "01_scissors", "01_duplicator", "01_filler", "01_windmill", "05_buffet_02"}) {
     board->Put({name, column++, 5});
   }
+  column = 2;
+  for (const char* name : {"01_box/01_box_01", "01_portal", "01_battlepass_christmas_01"})
+    board->Put({name, column++, 3});
+  board->Put({"locker/locker_02", 0, 3});
   shell::Record casket = support::RecordOf({"01_casket", 6, 5});
   casket["itemsData"] = ItemNamed("01_fruit_01")->Serialize() + "|" + ItemNamed("02_tools_01")->Serialize();
   casket["isOpen"] = "True";
@@ -106,6 +110,17 @@ TEST_F(BoardScreenTest, MissingPartsAndUnlistedGeneratorsAreReportedOnce) {
   EXPECT_THAT(findings, testing::Contains(HasSubstr("[toolbox]\nдолжно быть:[8]\nнайдено:[5]")));
   EXPECT_THAT(findings, testing::Contains(HasSubstr("нет в настройках")).Times(1));
   EXPECT_THAT(findings.front(), HasSubstr("[boat]"));
+}
+
+TEST_F(BoardScreenTest, PartsInALockerCountOnlyOnceItsLocationIsReached) {
+  Start(
+      {.level = 200,
+       .board = {{{"04_toolbox", 6, 0}, {"04_basket", 6, 1}, {"locker/locker_02", 0, 1}, {"locker/locker_04", 3, 1}}}});
+  EXPECT_THAT(Findings(), testing::IsEmpty()) << "the windmill is reached, the planter is not";
+
+  MainBoard().RemoveItemEditor(0, 1);
+  board->Settle();
+  EXPECT_THAT(Findings(), testing::ElementsAre(HasSubstr("[windmill]\nдолжно быть:[4]\nнайдено:[0]")));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class Bubbles : public support::MainBoardTest {
 };
 
 TEST_F(Bubbles, AMergeCanMakeOneThatBurstsIntoACopy) {
-  Start({.level = 104}, {"09_tools_01"});
+  Start({.level = 104, .crystals = 100}, {"09_tools_01"});
   for (int i = 0; i < 40 && !Controller().IsHaveBubble(); ++i) {
     MainBoard().RemoveAllItems();
     board->Put({"07_tools_01", 0, 0});
@@ -34,10 +34,15 @@ TEST_F(Bubbles, AMergeCanMakeOneThatBurstsIntoACopy) {
     board->Settle();
   }
   const Ref<BubbleItem> bubble = Controller().GetBubbles().at(0);
-  EXPECT_EQ(bubble->GetCostBurst(), ItemNamed("08_tools_01")->GetCountStar() / 4);
-  EXPECT_TRUE(Controller().TryBurstBubble(bubble));
+  const int price = bubble->GetCostBurst();
+  EXPECT_EQ(price, ItemNamed("08_tools_01")->GetCountStar() / 4);
+  game.Wait(1);
+  game.Tap(bubble->GetGlobalPosition());
+  game.Tap(game.WaitFor("InfoPanel/CrystalsButton"));
+  game.Wait(1);
   EXPECT_FALSE(Controller().TryBurstBubble(bubble));
   board->Settle();
+  EXPECT_EQ(Player().GetCountCrystals(), 100 - price);
   EXPECT_EQ(board->Count("08_tools_01"), 2);
   EXPECT_FALSE(bubble);
   EXPECT_EQ(board->Faults(), "");
@@ -55,6 +60,8 @@ TEST_F(Bubbles, ComeOnlyForWhatOrdersLackAndTwoAtMost) {
   }
   MergeOftenInto("05_tools_01");
   EXPECT_EQ(Controller().GetBubbles().size(), 1u);
+  MergeOftenInto("05_tools_01");
+  EXPECT_EQ(Controller().GetBubbles().size(), 1u) << "one of a kind";
   MergeOftenInto("03_tools_01");
   MergeOftenInto("04_tools_01");
   EXPECT_EQ(Controller().GetBubbles().size(), 2u);

@@ -1,3 +1,4 @@
+#include "game/board/generators/creation_hub.h"
 #include "game/board/generators/spawner.h"
 #include "game/board/views/freeze_clock.h"
 #include "game/support/main_board_test.h"
@@ -71,7 +72,11 @@ TEST_F(Generators, AnEmptyBigStackForcesAWaitThatCanBeBoughtOff) {
 
 TEST_F(Generators, DoubleEnergyLiftsAllButWhatAnOrderNeeds) {
   Start({.level = 105}, {"01_tools_01"});
-  BoardScreen().SwitchEnergyMultiplier();
+  Player().SetFlag("enable_x2");
+  game.Wait(1);
+  game.Tap("MultiplierButton");
+  game.Wait(1);
+  ASSERT_EQ(Player().GetEnergyMultiplier(), 2);
   Put<Spawner>({"pump", 3, 4});
   Use({3, 4}, 4);
   EXPECT_EQ(board->Count("01_tools_01"), 1);
@@ -120,6 +125,15 @@ TEST_F(Generators, AnAutoSpawnerIsFreeAndStopsWhenUsedUp) {
   EXPECT_EQ(board->NameAt({3, 4}), "01_fruit_01");
   EXPECT_EQ(Player().GetCountEnergy(), 100);
   EXPECT_EQ(board->Faults(), "");
+
+  // Its health still pays what double energy would cost, though its items are not lifted.
+  MainBoard().RemoveAllItems();
+  BoardScreen().SwitchEnergyMultiplier();
+  Put<Spawner>({"spring", 3, 4});
+  board->Settle();
+  EXPECT_EQ(board->Count("01_fruit_01"), 2);
+  EXPECT_EQ(board->Count("spring"), 0);
+  EXPECT_EQ(Player().GetCountEnergy(), 100);
 }
 
 TEST_F(Generators, PartsAndCoveredOnesGiveNothingAndComeOutReady) {
@@ -137,6 +151,49 @@ TEST_F(Generators, PartsAndCoveredOnesGiveNothingAndComeOutReady) {
   EXPECT_FALSE(ShowsClock(board->ItemAt({0, 0})));
   Use({0, 0});
   EXPECT_EQ(Player().GetCountEnergy(), 99);
+}
+
+TEST_F(Generators, ACoverThatGoesBringsBackTheClockOnlyToOneThatMustWait) {
+  Start();
+  using Cover = std::function<void(Ref<Item>, bool)>;
+  const std::vector<Cover> covers = {
+      [](Ref<Item> item, bool on) {
+        item->SetLockWeb(on);
+        on ? item->ShowLockedWeb(false) : item->HideLockedWeb(true);
+      },
+      [](Ref<Item> item, bool on) {
+        item->SetInBox(on);
+        on ? item->ShowBox(false) : item->HideBox(true);
+      },
+      [](Ref<Item> item, bool on) { item->SetMode(on ? TypeMode::NotInteractive : TypeMode::Default); }};
+  // Whether the clock is up after a web, a box and being a picture, each put on and taken off again.
+  const auto clockAfterEachCover = [&](Ref<Item> item) {
+    std::vector<bool> shown;
+    for (const Cover& cover : covers) {
+      cover(item, true);
+      game.Wait(0.5);
+      EXPECT_FALSE(ShowsClock(item));
+      cover(item, false);
+      game.Wait(0.5);
+      shown.push_back(ShowsClock(item));
+    }
+    return shown;
+  };
+
+  const Ref<Spawner> pump = Put<Spawner>({"pump", 3, 4});
+  const Ref<CreationHub> hive = Put<CreationHub>({"hive", 5, 4});
+  for (const Ref<Item> item : {pump.As<Item>(), hive.As<Item>()}) {
+    SCOPED_TRACE(item->GetName());
+    EXPECT_THAT(clockAfterEachCover(item), testing::Each(false));
+  }
+
+  pump->DecrementBigStack(10);
+  Use({5, 4}, 2);
+  ASSERT_TRUE(pump->IsFreeze() && hive->IsFreeze());
+  for (const Ref<Item> item : {pump.As<Item>(), hive.As<Item>()}) {
+    SCOPED_TRACE(item->GetName());
+    EXPECT_THAT(clockAfterEachCover(item), testing::Each(true));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/board/generators/creation_hub.h"
 #include "game/board/generators/factory.h"
 #include "game/board/generators/state_object.h"
+#include "game/hud/rewards/casket_item.h"
+#include "game/merge/merge_controller.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/shell/helpers/list_extensions.h"
@@ -42,6 +44,36 @@ TEST_F(Factories, TheAnvilIsFedWaitedForAndEmptied) {
   game.Wait(2);
   Use({3, 4});
   EXPECT_TRUE(Says(451));
+}
+
+TEST_F(Factories, TwoBusyOnesMergeIntoOneThatFinishesTheDraggedRecipeAndHalvesTheOther) {
+  Start();
+  Put<Factory>({"04_anvil", 3, 4});
+  Feed("03_ore_01");
+  Put<Factory>({"04_anvil", 5, 4});
+  Put<Item>({"04_ore_01", 0, 0});
+  board->Drag({0, 0}, {5, 4});
+  board->Settle();
+  board->Drag({5, 4}, {3, 4});
+  board->Settle();
+
+  const Ref<Factory> anvil = At<Factory>(3, 4);
+  ASSERT_EQ(anvil->ItemSettings(), ItemNamed("05_anvil"));
+  EXPECT_THAT(anvil->GetOutputItems(), ElementsAre(ItemNamed("03_weapon_01")));
+  EXPECT_EQ(anvil->GetActiveRecipe().value().pecipeId, 1);
+  EXPECT_LE(anvil->GetRemainingTimeActiveRecipe(), 7.5);
+  EXPECT_EQ(game.TextOf("05_anvil"), "1");
+  game.Wait(8);
+  EXPECT_FALSE(anvil->IsHaveActiveRecipe());
+  EXPECT_EQ(game.TextOf("05_anvil"), "2");
+  // It is selected by the merge, and its first tap only counts.
+  ASSERT_TRUE(anvil->GetSelect());
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("03_weapon_01"), 1) << "the oldest first";
+  EXPECT_EQ(board->Count("02_weapon_01"), 0);
+  game.Wait(1);
+  Use({3, 4}, 1);
+  EXPECT_EQ(board->Count("02_weapon_01"), 1);
 }
 
 TEST_F(Factories, AdvertisementsAndCrystalsShortenARecipe) {
@@ -148,6 +180,19 @@ TEST_F(Chests, OneWithoutWeightsGivesItsRowsInOrder) {
   EXPECT_FALSE(parcel);
 }
 
+TEST_F(Chests, OneThatGivesItsRowsInOrderGoesOnWhereItStoppedAfterARelaunch) {
+  Start();
+  Put<Chest>({"parcel", 3, 4});
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("01_tools_01"), 1);
+  ComeBackAfter(0);
+  Use({3, 4}, 2);
+  EXPECT_EQ(board->Count("01_tools_01"), 1);
+  EXPECT_EQ(board->Count("02_tools_01"), 1);
+  EXPECT_EQ(board->Count("03_tools_01"), 1);
+  EXPECT_EQ(board->Count("parcel"), 0);
+}
+
 using Caskets = support::MainBoardTest;
 
 TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
@@ -165,6 +210,24 @@ TEST_F(Caskets, ATapButNoDragMakesAnOfferThatStands) {
   ComeBackAfter(0);
   MainBoard().RemoveItemEditor(0, 0);
   EXPECT_EQ(lookInside(), offer);
+}
+
+TEST_F(Caskets, ATapOpensTheChoiceAndTheCardTakenLiesInItsCell) {
+  Start({.level = 105, .board = {{{"04_toolbox", 0, 0}, {"01_casket", 3, 4}}}}, {"04_tools_01"});
+  board->Tap({3, 4});
+  game.Wait(2.5);
+  const std::vector<Ref<hud::CasketItem>> cards = game.FindAll<hud::CasketItem>();
+  ASSERT_FALSE(cards.empty());
+  const std::string chosen = cards[0]->ItemData();
+  game.Tap(cards[0]);
+  game.Wait(1);
+  game.DoubleTap(game.Get("TakeButton")->WorldPosition());
+  board->Settle();
+
+  EXPECT_EQ(board->ItemAt({3, 4})->ItemSettings(), merge::MergeController::Instance().FindItemSettings(chosen));
+  EXPECT_EQ(board->Count("01_casket"), 0);
+  EXPECT_EQ(Heard("take_item_in_casket"), 1);
+  EXPECT_EQ(board->Faults(), "");
 }
 
 TEST_F(Caskets, TheOfferLeansOnTheOrdersAndFillsUpFromTheGenerators) {

@@ -90,6 +90,49 @@ TEST_F(Storage, AsksAboutProducersAndCatchesUpAllButFactories) {
   EXPECT_GT(MainBoard().GetItem(ItemNamed("04_anvil")).As<Factory>()->GetRemainingTimeActiveRecipe(), 80);
 }
 
+TEST_F(Storage, AGeneratorPutAwayThroughTheDialogComesBackWithItsTimeCaughtUp) {
+  Start({.level = 105, .crystals = 10});
+  const Ref<Spawner> pump = Put<Spawner>({"pump", 3, 4});
+  Use({3, 4}, 4);
+  ASSERT_TRUE(pump->IsFreeze());
+  DropOnButton({3, 4});
+  Answer("ConfirmButton");
+  EXPECT_EQ(board->Count("pump"), 0);
+
+  ComeBackAfter(100);
+  game.Tap("StorageButton");
+  game.Wait(1.5);
+  game.DoubleTap(game.Get("BuyCellButton")->WorldPosition());
+  game.Wait(1);
+  EXPECT_EQ(Stored().GetSizeStorage(), 6);
+  EXPECT_EQ(Player().GetCountCrystals(), 3);
+  game.DoubleTap(game.Get("StoredItem")->WorldPosition());
+  game.Wait(1);
+
+  const Ref<Spawner> back = MainBoard().GetItem(ItemNamed("pump")).As<Spawner>();
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->IsFreeze());
+  const shell::Record saved = back->GetSerializeData();
+  EXPECT_EQ(saved.at("smallStackSize"), "4");
+  EXPECT_EQ(saved.at("bigStackSize"), "7");
+  EXPECT_TRUE(Stored().GetItemsData().empty());
+}
+
+TEST_F(Storage, ThePassItemsLeaveWithTheirSeasonFromTheStorageToo) {
+  Start(
+      {.level = 105,
+       .board = {{{"01_battlepass_christmas_01", 3, 4}, {"01_battlepass_christmas_01", 4, 4}, {"01_fruit_01", 0, 0}}}});
+  DropOnButton({3, 4});
+  DropOnButton({0, 0});
+  ASSERT_EQ(Stored().GetItemsData().size(), 2u);
+
+  MainBoard().TryRemoveAdditionalItemsForBattlePass();
+  board->Settle();
+  EXPECT_EQ(board->Count("01_battlepass_christmas_01"), 0);
+  EXPECT_THAT(Stored().GetAllItemsSettings(), ElementsAre(ItemNamed("01_fruit_01")));
+  EXPECT_EQ(board->Faults(), "");
+}
+
 TEST_F(Storage, AStampFromTheFutureDoesNotFreezeAGenerator) {
   Start();
   shell::Record record = ItemNamed("pump")->GetSerializeData();

@@ -119,6 +119,10 @@ TEST_F(SpawnPoolTest, ATableWithoutWeightGivesNothing) {
   EXPECT_FALSE(SpawnPool().Take({}));
   EXPECT_FALSE(SpawnPool().Take(Table({0, 0})));
   EXPECT_FALSE(SpawnPool().Pick(Table({0})));
+
+  std::vector<SpawnedItem> onlyForced = Table({10, 5});
+  for (SpawnedItem& row : onlyForced) row.Force = true;
+  EXPECT_FALSE(SpawnPool().Pick(onlyForced));
 }
 
 }  // namespace
