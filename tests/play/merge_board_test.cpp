@@ -1,3 +1,4 @@
+#include "engine/animation/particle_system.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/cell.h"
@@ -17,6 +18,7 @@
 #include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
+#include "game/support/test_catalogue.h"
 #include "game/ui/bubbles/bubble.h"
 #include "game/ui/items/item_fly_fx.h"
 
@@ -78,6 +80,42 @@ TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
   const Board reloaded = Board::Open(game);
   EXPECT_EQ(reloaded.NameAt({3, 3}), kTool3);
   EXPECT_EQ(reloaded->GetAllItems().size(), 2u);
+}
+
+// A spawn flies 0.5 s to 1 s, by its length, and raises its dust just before it lands; a merge result pops up once its
+// sources have shrunk away.
+TEST_F(MergeBoard, FlightsAndPopsKeepTheirTimes) {
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 1, 1}, {kTool1, 2, 2}});
+  const struct {
+    Coordinates cell;
+    double flight;
+  } spawns[] = {{{1, 0}, 0.5}, {{6, 8}, 1}};
+  for (const auto& [cell, flight] : spawns) {
+    SCOPED_TRACE(cell.Serialize());
+    const int heard = Heard("falling_item");
+    const Ref<Item> item =
+        board->SpawnItem(board.ItemAt({0, 0}), ItemNamed(kFruit)->GetSerializeData(), board->GetCell(cell));
+    const double landing = flight * (0.8 + 0.2 * flight);
+    game.Wait(landing - 0.05);
+    EXPECT_EQ(Heard("falling_item"), heard);
+    EXPECT_FALSE(item->GetEnableBlockRayCast()) << "it is still in the air";
+    game.Wait(0.1);
+    EXPECT_EQ(Heard("falling_item"), heard + 1);
+    const Ref<SceneObject> dust = item->Node().FindDescendant("drop_object_pt(Clone)");
+    ASSERT_TRUE(dust);
+    EXPECT_EQ(dust->Get<ParticleSystem>()->Layer(), board->GameFieldLayerName());
+    EXPECT_EQ(dust->Get<ParticleSystem>()->Order(), board->OverGameFieldSortingOrder() - 5);
+    game.Wait(flight - landing);
+    EXPECT_TRUE(item->GetEnableBlockRayCast());
+    EXPECT_LT(Distance(item->GetGlobalPosition(), board.PositionOf(cell)), 1);
+  }
+
+  board.Drag({1, 1}, {2, 2});
+  const Ref<SceneObject> root = board.ItemAt({2, 2})->Node().FindDescendant("Root");
+  game.Wait(0.15);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 0.3f);
+  game.Wait(0.3);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1);
 }
 
 TEST_F(MergeBoard, AMergeTellsItsListenersInOrderAndKeepsItsCellMeanwhile) {
@@ -341,6 +379,21 @@ TEST_F(MergeBoard, ABoxOnAFullBoardSendsItsOtherContentsToTheBox) {
   board->TryUnlockBoxOnItem({3, 4});
   EXPECT_EQ(board.ItemAt({3, 3})->ItemSettings(), contents.front());
   EXPECT_EQ(boxed.size(), contents.size() - 1);
+}
+
+TEST_F(MergeBoard, AnEmptyBoxLeavesItsCellFree) {
+  support::Prepare(game, {.level = 105, .board = std::vector<support::PlacedItem>{{kTool1, 2, 4}, {kTool1, 3, 4}}});
+  game.LaunchBlank();
+  support::AddGroup("crate",
+                    {{"Box", "crate_01", R"("$template": {"extends": "Scene/Screens/Game/GameField/Kinds/Box"})"}});
+  Scene::Current().Load("Loader");
+  game.Wait(support::Harness::kStartUpSeconds);
+  const Board board = Board::Open(game);
+  board.Put({"crate/crate_01", 3, 3});
+  board.Drag({2, 4}, {3, 4});
+  board.Settle();
+  EXPECT_EQ(board.NameAt({3, 3}), "");
+  EXPECT_EQ(board.Faults(), "");
 }
 
 TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
