@@ -238,12 +238,19 @@ TEST_F(MergeBoard, MergedFactoriesFinishOneRecipeAndHalveTheOther) {
 }
 
 TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
-  const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}});
+  const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}, {"01_duplicator", 1, 0}, {kFruit, 5, 5}});
   board.Fill(kTopTool);
   board.Settle();
   board.Drag({0, 0}, {3, 3});
   EXPECT_EQ(board.Count(kTool1), 2);
   EXPECT_THAT(boxed, ElementsAre(kTool1));
+  board.Settle();
+
+  board.Drag({1, 0}, {5, 5});
+  board.Settle();
+  EXPECT_EQ(board.NameAt({1, 0}), kFruit) << "the copy takes the place that the duplicator leaves";
+  EXPECT_THAT(boxed, ElementsAre(kTool1));
+  EXPECT_EQ(board.Faults(), "");
 
   EXPECT_FALSE(board->SpawnItem(board.ItemAt({6, 8}), ItemNamed(kFruit)->GetSerializeData()));
   EXPECT_EQ(Heard("board_full"), 1);
