@@ -20,6 +20,7 @@
 #include "game/support/game_test.h"
 #include "game/support/test_catalogue.h"
 #include "game/ui/bubbles/bubble.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/items/item_fly_fx.h"
 
 namespace game::board {
@@ -421,6 +422,28 @@ TEST_F(MergeBoard, AnItemThatArrivesInTheCellLastPressedCanBeSelected) {
   const Ref<Item> item = board.Put({kTool1, 2, 2});
   board.Tap({2, 2});
   EXPECT_TRUE(item->GetSelect());
+}
+
+TEST_F(MergeBoard, ADialogFreezesADragUntilItClosesAndTheFingerIsUp) {
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 3, 3}});
+  game.Press(board.PositionOf({0, 0}));
+  game.MoveTo(board.PositionOf({2, 2}), 0.2);
+  ASSERT_TRUE(board->IsDragNow());
+  Dialogs().OpenDialog(ui::TypeDialog::Options);
+  game.Wait(0.5);
+  game.MoveTo(board.PositionOf({3, 3}), 0.2);
+  game.Release();
+  game.Wait(0.3);
+  EXPECT_TRUE(board->IsDragNow());
+  EXPECT_LT(Distance(board.ItemAt({0, 0})->GetGlobalPosition(), board.PositionOf({2, 2})), 1) << "it stays put";
+
+  game.Tap(game.WaitFor("Options/CloseButton"));
+  game.WaitUntil([&] { return !Dialogs().IsAnyDialogOpen(); });
+  board.Settle();
+  EXPECT_FALSE(board->IsDragNow());
+  EXPECT_EQ(board.NameAt({2, 2}), kTool1) << "it is dropped where it was held";
+  EXPECT_EQ(board.NameAt({3, 3}), kTool1);
+  EXPECT_EQ(board.Faults(), "");
 }
 
 TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {
