@@ -355,6 +355,28 @@ TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
   EXPECT_EQ(nudge({0, 0}), 0);
 }
 
+// Chips nudge their pictures, generators the whole of themselves.
+TEST_F(MergeBoard, AGeneratorFromOutsideTakesOverTheHint) {
+  // Without the preference, a generator pair would seldom be drawn among so many others.
+  std::vector<support::PlacedItem> items{{"04_toolbox", 5, 5}};
+  for (int row = 0; row < 5; ++row) {
+    const std::string chip = "0" + std::to_string(row + 1) + "_tools_01";
+    items.insert(items.end(), {{chip, 0, row}, {chip, 1, row}});
+  }
+  const Board board = Start(items);
+  const auto nudge = [&](Coordinates cell, const char* part) {
+    return board.ItemAt(cell)->Node().FindDescendant(part)->LocalPosition().x;
+  };
+  game.Wait(5.5);
+  const Ref<Item> generator =
+      board->CreateItem(support::RecordOf({"04_toolbox", 0, 0}), board->GetCell({6, 8})->GetDummy(), false);
+  board->AddItem(generator, board.PositionOf({6, 8}));
+  board.Settle();
+  game.WaitUntil([&] { return nudge({5, 5}, "Root") > 5; }, 6);
+  EXPECT_LT(nudge({6, 8}, "Root"), -5);
+  EXPECT_EQ(nudge({0, 0}, "Icon"), 0);
+}
+
 TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
   const Board board = Start({{kTool1, 0, 0}, {kTool1, 3, 3}});
   game.Press(board.PositionOf({0, 0}));
