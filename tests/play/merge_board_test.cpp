@@ -1,3 +1,4 @@
+#include "engine/animation/particle_system.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/cell.h"
@@ -17,7 +18,9 @@
 #include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
+#include "game/support/test_catalogue.h"
 #include "game/ui/bubbles/bubble.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/items/item_fly_fx.h"
 
 namespace game::board {
@@ -78,6 +81,42 @@ TEST_F(MergeBoard, DraggingMovesSwapsAndMerges) {
   const Board reloaded = Board::Open(game);
   EXPECT_EQ(reloaded.NameAt({3, 3}), kTool3);
   EXPECT_EQ(reloaded->GetAllItems().size(), 2u);
+}
+
+// A spawn flies 0.5 s to 1 s, by its length, and raises its dust just before it lands; a merge result pops up once its
+// sources have shrunk away.
+TEST_F(MergeBoard, FlightsAndPopsKeepTheirTimes) {
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 1, 1}, {kTool1, 2, 2}});
+  const struct {
+    Coordinates cell;
+    double flight;
+  } spawns[] = {{{1, 0}, 0.5}, {{6, 8}, 1}};
+  for (const auto& [cell, flight] : spawns) {
+    SCOPED_TRACE(cell.Serialize());
+    const int heard = Heard("falling_item");
+    const Ref<Item> item =
+        board->SpawnItem(board.ItemAt({0, 0}), ItemNamed(kFruit)->GetSerializeData(), board->GetCell(cell));
+    const double landing = flight * (0.8 + 0.2 * flight);
+    game.Wait(landing - 0.05);
+    EXPECT_EQ(Heard("falling_item"), heard);
+    EXPECT_FALSE(item->GetEnableBlockRayCast()) << "it is still in the air";
+    game.Wait(0.1);
+    EXPECT_EQ(Heard("falling_item"), heard + 1);
+    const Ref<SceneObject> dust = item->Node().FindDescendant("drop_object_pt(Clone)");
+    ASSERT_TRUE(dust);
+    EXPECT_EQ(dust->Get<ParticleSystem>()->Layer(), board->GameFieldLayerName());
+    EXPECT_EQ(dust->Get<ParticleSystem>()->Order(), board->OverGameFieldSortingOrder() - 5);
+    game.Wait(flight - landing);
+    EXPECT_TRUE(item->GetEnableBlockRayCast());
+    EXPECT_LT(Distance(item->GetGlobalPosition(), board.PositionOf(cell)), 1);
+  }
+
+  board.Drag({1, 1}, {2, 2});
+  const Ref<SceneObject> root = board.ItemAt({2, 2})->Node().FindDescendant("Root");
+  game.Wait(0.15);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 0.3f);
+  game.Wait(0.3);
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1);
 }
 
 TEST_F(MergeBoard, AMergeTellsItsListenersInOrderAndKeepsItsCellMeanwhile) {
@@ -200,12 +239,19 @@ TEST_F(MergeBoard, MergedFactoriesFinishOneRecipeAndHalveTheOther) {
 }
 
 TEST_F(MergeBoard, WhatFindsNoCellGoesToTheBox) {
-  const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}});
+  const Board board = Start({{"01_scissors", 0, 0}, {kTool2, 3, 3}, {"01_duplicator", 1, 0}, {kFruit, 5, 5}});
   board.Fill(kTopTool);
   board.Settle();
   board.Drag({0, 0}, {3, 3});
   EXPECT_EQ(board.Count(kTool1), 2);
   EXPECT_THAT(boxed, ElementsAre(kTool1));
+  board.Settle();
+
+  board.Drag({1, 0}, {5, 5});
+  board.Settle();
+  EXPECT_EQ(board.NameAt({1, 0}), kFruit) << "the copy takes the place that the duplicator leaves";
+  EXPECT_THAT(boxed, ElementsAre(kTool1));
+  EXPECT_EQ(board.Faults(), "");
 
   EXPECT_FALSE(board->SpawnItem(board.ItemAt({6, 8}), ItemNamed(kFruit)->GetSerializeData()));
   EXPECT_EQ(Heard("board_full"), 1);
@@ -309,6 +355,28 @@ TEST_F(MergeBoard, AnIdleBoardHintsAtAPairUnlessHelpIsOff) {
   EXPECT_EQ(nudge({0, 0}), 0);
 }
 
+// Chips nudge their pictures, generators the whole of themselves.
+TEST_F(MergeBoard, AGeneratorFromOutsideTakesOverTheHint) {
+  // Without the preference, a generator pair would seldom be drawn among so many others.
+  std::vector<support::PlacedItem> items{{"04_toolbox", 5, 5}};
+  for (int row = 0; row < 5; ++row) {
+    const std::string chip = "0" + std::to_string(row + 1) + "_tools_01";
+    items.insert(items.end(), {{chip, 0, row}, {chip, 1, row}});
+  }
+  const Board board = Start(items);
+  const auto nudge = [&](Coordinates cell, const char* part) {
+    return board.ItemAt(cell)->Node().FindDescendant(part)->LocalPosition().x;
+  };
+  game.Wait(5.5);
+  const Ref<Item> generator =
+      board->CreateItem(support::RecordOf({"04_toolbox", 0, 0}), board->GetCell({6, 8})->GetDummy(), false);
+  board->AddItem(generator, board.PositionOf({6, 8}));
+  board.Settle();
+  game.WaitUntil([&] { return nudge({5, 5}, "Root") > 5; }, 6);
+  EXPECT_LT(nudge({6, 8}, "Root"), -5);
+  EXPECT_EQ(nudge({0, 0}, "Icon"), 0);
+}
+
 TEST_F(MergeBoard, AnItemRemovedInMidDragDropsOnNothing) {
   const Board board = Start({{kTool1, 0, 0}, {kTool1, 3, 3}});
   game.Press(board.PositionOf({0, 0}));
@@ -343,6 +411,21 @@ TEST_F(MergeBoard, ABoxOnAFullBoardSendsItsOtherContentsToTheBox) {
   EXPECT_EQ(boxed.size(), contents.size() - 1);
 }
 
+TEST_F(MergeBoard, AnEmptyBoxLeavesItsCellFree) {
+  support::Prepare(game, {.level = 105, .board = std::vector<support::PlacedItem>{{kTool1, 2, 4}, {kTool1, 3, 4}}});
+  game.LaunchBlank();
+  support::AddGroup("crate",
+                    {{"Box", "crate_01", R"("$template": {"extends": "Scene/Screens/Game/GameField/Kinds/Box"})"}});
+  Scene::Current().Load("Loader");
+  game.Wait(support::Harness::kStartUpSeconds);
+  const Board board = Board::Open(game);
+  board.Put({"crate/crate_01", 3, 3});
+  board.Drag({2, 4}, {3, 4});
+  board.Settle();
+  EXPECT_EQ(board.NameAt({3, 3}), "");
+  EXPECT_EQ(board.Faults(), "");
+}
+
 TEST_F(MergeBoard, PlacingAForgottenItemLeavesItsSuccessorAlone) {
   const Board board = Start({{kTool1, 0, 0}});
   const Ref<Item> forgotten = board.ItemAt({0, 0});
@@ -361,6 +444,28 @@ TEST_F(MergeBoard, AnItemThatArrivesInTheCellLastPressedCanBeSelected) {
   const Ref<Item> item = board.Put({kTool1, 2, 2});
   board.Tap({2, 2});
   EXPECT_TRUE(item->GetSelect());
+}
+
+TEST_F(MergeBoard, ADialogFreezesADragUntilItClosesAndTheFingerIsUp) {
+  const Board board = Start({{kTool1, 0, 0}, {kTool1, 3, 3}});
+  game.Press(board.PositionOf({0, 0}));
+  game.MoveTo(board.PositionOf({2, 2}), 0.2);
+  ASSERT_TRUE(board->IsDragNow());
+  Dialogs().OpenDialog(ui::TypeDialog::Options);
+  game.Wait(0.5);
+  game.MoveTo(board.PositionOf({3, 3}), 0.2);
+  game.Release();
+  game.Wait(0.3);
+  EXPECT_TRUE(board->IsDragNow());
+  EXPECT_LT(Distance(board.ItemAt({0, 0})->GetGlobalPosition(), board.PositionOf({2, 2})), 1) << "it stays put";
+
+  game.Tap(game.WaitFor("Options/CloseButton"));
+  game.WaitUntil([&] { return !Dialogs().IsAnyDialogOpen(); });
+  board.Settle();
+  EXPECT_FALSE(board->IsDragNow());
+  EXPECT_EQ(board.NameAt({2, 2}), kTool1) << "it is dropped where it was held";
+  EXPECT_EQ(board.NameAt({3, 3}), kTool1);
+  EXPECT_EQ(board.Faults(), "");
 }
 
 TEST_F(MergeBoard, AForcedMergeMakesTheGivenItemWhenTheFlightEnds) {

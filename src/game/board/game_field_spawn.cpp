@@ -49,7 +49,8 @@ Ref<Item> GameField::LaunchItem(const shell::Record& itemData, Ref<Cell> cell, V
   item->SASetScale(1, time, delay, {}, "ScaleItem");
   item->SAMoveToCenterCell(time, delay, {this, land}, "MoveItem");
   if (isSpawn) {
-    item->PlayDropFx(delay + GetTimeLanding(time), _restingLayer.name, _restingLayer.order - kDropFxOrderStep);
+    // Just behind the item, which is still in the air when the dust rises.
+    item->PlayDropFx(delay + GetTimeLanding(time), _restingLayer.name);
     OnSpawnItem.Raise(item);
   }
   return item;
