@@ -10,7 +10,7 @@
 #include "support/harness.h"
 
 // A cue whose clip is missing is dropped without a word while playing, so the cues that the code names are checked
-// here. The content check sees to those that assets name.
+// here, with the music. The content check sees to the cues that assets name.
 namespace game {
 namespace {
 
@@ -50,6 +50,18 @@ TEST_F(CueRules, EveryCueThatTheCodePlaysHasAClip) {
   EXPECT_GT(cues.size(), 40u);
   for (const auto& [cue, file] : cues) {
     EXPECT_TRUE(engine::AudioClip::Load("sounds/" + cue)) << file << " plays the cue " << cue;
+  }
+}
+
+// The music fades out over the last two seconds of a track and the next one fades in over five, so a short track would
+// be mostly fading.
+TEST_F(CueRules, EachOfTheThreeTracksLastsMoreThanAMinute) {
+  constexpr float kShortestTrack = 60;
+  for (int track = 1; track <= 3; ++track) {
+    const std::string path = "Music/background_music_" + std::to_string(track);
+    const engine::Ref<engine::AudioClip> clip = engine::AudioClip::Load(path);
+    ASSERT_TRUE(clip) << path;
+    EXPECT_GE(clip->Length(), kShortestTrack) << path;
   }
 }
 
