@@ -200,6 +200,23 @@ TEST_F(Dailies, SevenGiftsOnSevenDatesAndThenTheFirstAgain) {
   EXPECT_THAT(Player().DailyRewards().GetTakenRewardIds(), testing::ElementsAre(0));
 }
 
+TEST_F(Dailies, ACycleThatRanPastTheCardsClosesAtATapWithoutPayingAndStartsAgain) {
+  game.SetDate({2026, 6, 5, 10});
+  support::Prepare(game, {.level = 117, .energy = kEnergy, .hasDailies = true});
+  game.PatchSaved(
+      "profile",
+      R"({"dailyRewards": {"enabled": true, "lastDate": "4_6_2026", "takenRewardIds": [0, 1, 2, 3, 4, 5, 6]}})");
+  game.Launch();
+  WaitForDialog(TypeDialog::DailyRewards);
+  game.Tap("TapToGet");
+  WaitForClosing(TypeDialog::DailyRewards);
+  EXPECT_EQ(Player().countEnergy, kEnergy);
+  EXPECT_EQ(Player().countCrystals, 0);
+  EXPECT_TRUE(Player().DailyRewards().GetTakenRewardIds().empty());
+  EXPECT_EQ(Player().DailyRewards().lastDate, "5_6_2026");
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No reward is available")));
+}
+
 TEST_F(Dailies, TheUpdateGiftIsGivenOnce) {
   Start({.level = 110, .energy = kEnergy});
   Player().ClearFlag(shell::UpdateSettings::Instance().GetFlagName());
