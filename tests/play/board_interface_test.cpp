@@ -106,11 +106,13 @@ TEST_F(BoardInterface, ACasketKeepsItsOfferUntilOneCardIsTakenIntoItsCell) {
   cards = open();
   game.Wait(2);
   EXPECT_EQ(cards[1]->ItemData(), offered);
-  TapAndWait(cards[0]);
-  TapAndWait(cards[0]);
+  // Where the developer bot taps: on the card's pivot.
+  const auto pivot = [&](size_t card) { return cards[card]->Node().WorldPosition(); };
+  TapAndWait(pivot(0));
+  TapAndWait(pivot(0));
   EXPECT_FALSE(game.IsVisible("TakeButton"));
-  TapAndWait(cards[0]);
-  TapAndWait(cards[1]);
+  TapAndWait(pivot(0));
+  TapAndWait(pivot(1));
   EXPECT_FALSE(cards[0]->GetSelected());
   game.DoubleTap(game.Get("TakeButton")->WorldPosition());
   board->Settle();

@@ -113,7 +113,7 @@ TEST_F(Dailies, TasksAreClaimedThenTheExtraSetAndADayLaterTheRestOnce) {
   EarnUpTo(6);
   game.PassTime(kDay);
   WaitForDialog(TypeDialog::DailyTasksEnd);
-  game.DoubleTap("TakeButton");
+  game.DoubleTap(game.Get("TakeButton")->WorldPosition());
   WaitForDialog(TypeDialog::DailyTasks);
   EXPECT_EQ(Tasks().tasks.size(), 5);
   EXPECT_GT(Tasks().time, kDay - 10);
@@ -172,7 +172,7 @@ TEST_F(Dailies, SevenGiftsOnSevenDatesAndThenTheFirstAgain) {
   Start({.level = 117, .energy = kEnergy, .hasDailies = true});
   const auto take = [&] {
     WaitForDialog(TypeDialog::DailyRewards);
-    game.DoubleTap("TapToGet");
+    game.DoubleTap(game.Get("TapToGet")->WorldPosition());
     WaitForClosing(TypeDialog::DailyRewards);
   };
   const auto comeBackOn = [&](int day) {
