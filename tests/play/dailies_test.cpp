@@ -156,6 +156,12 @@ TEST_F(Dailies, TasksWhoseSettingsAreGonePayNothingAndLockNoDialog) {
   game.Launch();
   game.Tap("PlayButton");
   WaitForDialog(TypeDialog::DailyTasks);
+  // Targets of 0 stars are reached at once: their bars, and the one of the prize, are full.
+  for (const auto& row : game.FindAll<DailyTasksItem>()) {
+    EXPECT_EQ(row->Node().FindChild("Face/Bar/Area/Filling")->LocalPosition().x, 0);
+  }
+  EXPECT_EQ(game.Get("FinalBar/Area/Filling")->LocalPosition().x, 0);
+  EXPECT_EQ(game.TextOf("FinalBar/Count"), "2/2");
   ClaimTopRow();
   EXPECT_EQ(Tasks().receivedTasks.size(), 1);
 
