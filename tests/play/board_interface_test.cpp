@@ -1,5 +1,6 @@
 #include "game/board/generators/casket.h"
 #include "game/board/generators/storage_controller.h"
+#include "game/hud/rewards/casket_dialog.h"
 #include "game/hud/rewards/casket_item.h"
 #include "game/hud/storage/storage_cell.h"
 #include "game/merge/merge_controller.h"
@@ -120,6 +121,18 @@ TEST_F(BoardInterface, ACasketKeepsItsOfferUntilOneCardIsTakenIntoItsCell) {
   EXPECT_EQ(board->ItemAt({3, 4})->ItemSettings(), merge::MergeController::Instance().FindItemSettings(offered));
   EXPECT_EQ(board->Count("01_casket"), 0);
   EXPECT_EQ(board->Faults(), "");
+}
+
+// Its buttons wake once every card has turned, which is at once when there are none.
+TEST_F(BoardInterface, ACasketWithNothingToOfferCanStillBeClosed) {
+  Start({.level = 105, .board = {{{"01_casket", 3, 4}}}});
+  board->Settle();
+  Dialogs().Open<hud::CasketDialog>(ui::TypeDialog::Casket, 0, At<Casket>(3, 4));
+  game.Wait(2);
+  EXPECT_TRUE(game.FindAll<hud::CasketItem>().empty());
+  TapAndWait("Casket/CloseButton");
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_EQ(board->Count("01_casket"), 1);
 }
 
 }  // namespace
