@@ -10,10 +10,13 @@
 #include "game/castle/locations/location_settings.h"
 #include "game/castle/locations/locations_controller.h"
 #include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "game/ui/effects/radial_fade.h"
 
 namespace game::castle {
 namespace {
@@ -159,6 +162,8 @@ TEST_F(CastlePlay, FinishingTheFirstLocationPaysItsGiftsAndLeadsToTheSecond) {
   EXPECT_THAT(chestBuilds, testing::ElementsAre(7, 14, 20));
   EXPECT_EQ(Player().countCrystals, 15);
   EXPECT_EQ(Player().currentLocationId, 2);
+  game.WaitUntil([] { return App().MainScene()->GlobalRadialFade->IsEnable(); }, 3);
+  EXPECT_EQ(ShownLocation(), 1) << "the finished location stays until the curtain has closed";
 
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::NewLocation); });
   EXPECT_EQ(ShownLocation(), 2);
