@@ -1,3 +1,4 @@
+#include "game/profile/dialogs/options_dialog.h"
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
@@ -178,6 +179,25 @@ TEST_F(CloudSavePlay, SignInButtonThatOutlastsTheSignInDeletesNothing) {
   EXPECT_FALSE(game.IsVisible("GoogleButton"));
   EXPECT_EQ(game.TextOf("UserId"), "test-account");
   EXPECT_EQ(Count(kRemove), 0);
+}
+
+TEST_F(CloudSavePlay, SignInThatOutlivesTheOptionsStillFetchesTheAccountsCopy) {
+  PlayOnAnotherDevice();
+  game.Platform().config.fail.signIn = true;
+  Start();
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.Platform().config.fail.signIn = false;
+  // The options' own sign-in, whose dialog has closed before the answer came.
+  const Ref<profile::OptionsDialog> options = game.Find<profile::OptionsDialog>();
+  bool wasAnswered = false;
+  App().AuthorizationManager().LoginForce(profile::TypeAuthorizationProvider::GooglePlayGames,
+                                          {options, [&wasAnswered] { wasAnswered = true; }});
+  DestroyImmediate(options->Node());
+
+  game.WaitFor("CloudSave/OkButton", 2);
+  EXPECT_FALSE(wasAnswered);
+  EXPECT_EQ(game.Platform().analytics.Property("user id"),
+            platform::AnalyticsParameter::Value(std::string("test-account")));
 }
 
 TEST_F(CloudSavePlay, WithoutAServerNothingIsSent) {
