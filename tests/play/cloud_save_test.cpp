@@ -3,6 +3,7 @@
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/services/cloud_save_controller.h"
+#include "game/support/castle.h"
 #include "game/support/game_test.h"
 #include "game/support/save_server.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -61,6 +62,21 @@ TEST_F(CloudSavePlay, SecondDeviceTakesTheNewerGameWithTheLargerBalancesOnce) {
   EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::CloudSave));
   game.Relaunch(3);
   EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::CloudSave));
+}
+
+TEST_F(CloudSavePlay, NewInstallationIsOfferedTheAccountsGameOnceItsOpeningIsOver) {
+  PlayOnAnotherDevice();
+  game.Launch();
+  game.Tap(game.WaitFor("SkipButton"));
+  game.Tap(game.WaitFor("AcceptButton"));
+  support::SkipConversation(game);
+  game.Tap(game.WaitFor("CloudSave/OkButton"));
+  WaitForRestart();
+
+  EXPECT_EQ(Player().userLevel, 105);
+  EXPECT_EQ(Player().countCrystals, 50);
+  EXPECT_EQ(Count(kSave), 0);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 
 TEST_F(CloudSavePlay, NewerCopyIsNotOverwrittenWhileItsOneNoticeWaitsInTheQueue) {
