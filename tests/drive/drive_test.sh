@@ -79,7 +79,9 @@ grep -q '"countCrystals": 123' out.txt || fail "the patched profile was not load
 grep -q 'Count at .* \[Text "123"\]' out.txt || fail "the tree shows no crystals"
 grep -q '^  Button(Clone) at 0,0 size 400x140' out.txt || fail "the preview is not in the tree"
 expect "the saved documents are not listed" "main_game_field"
-[[ $(file -b shot.png) == "PNG image data, 270 x 512"* ]] || fail "no screenshot"
+# The signature of a PNG, then the width and height of its header: 270 by 512.
+[[ $(od -An -tx1 -N 24 shot.png | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010e00000200 ]] ||
+  fail "no screenshot of 270 by 512"
 
 # A failed command or a logged error is a failure of the whole script.
 if "$drive" <<<"tap Nowhere" >/dev/null 2>err.txt; then fail "a failed command did not fail the script"; fi
