@@ -84,8 +84,18 @@ TEST_F(MergeActivityPlay, StartsAfterTenMergesPaysASlotAndKeepsItsBoard) {
   support::Prepare(game, {.level = support::kMergeActivityLevel});
   game.PatchSaved("profile", R"({"delayBetweenShortActivities": 9e6, "delayBetweenLongActivities": 9e6})");
   game.Launch(3);
-  support::Board::Open(game);
-  for (int i = 0; i < 10; ++i) Player().GetMainGameField().IncrementCountMergeActions();
+  const support::Board main = support::Board::Open(game);
+  for (int i = 0; i < 10; ++i) {
+    const board::Cells cells = main->GetEmptyCells();
+    const board::Coordinates a = cells.at(0)->GetCoordinates(), b = cells.at(1)->GetCoordinates();
+    main.Put({"01_tools_01", a.x, a.y});
+    main.Put({"01_tools_01", b.x, b.y});
+    main.Settle();
+    main.Drag(a, b);
+    main.Settle();
+    EXPECT_FALSE(IsOpen(TypeDialog::CraftsFairInfo));
+    main->RemoveItem(main.ItemAt(b), false);
+  }
   WaitShown(TypeDialog::CraftsFairInfo);
   game.Tap("ContinueButton");
   const support::Board board = CurrentBoard();

@@ -109,6 +109,16 @@ TEST_F(TreasuryPlay, ABoughtTreasuryIsPaidOnceWhenTheTimeIsUp) {
   game.WaitFor("SummerHarvest/CloseButton");
   game.Wait(1);
   EXPECT_TRUE(game.ShowsText("Time is up!"));
+  EXPECT_FALSE(game.IsVisible("PlayButton"));
+  // Only the close button uses up the last look: the treasury leads back to it.
+  game.Tap("SummerHarvest/TreasuryButton");
+  game.WaitFor("Treasury/CloseButton");
+  game.Wait(1);
+  game.Tap("Treasury/CloseButton");
+  game.WaitFor("SummerHarvest/CloseButton");
+  game.Wait(1);
+  EXPECT_EQ(harvest.GetLastChance(), MergeActivity::kLastChanceOwed);
+  EXPECT_TRUE(game.ShowsText("Time is up!"));
   game.Tap("SummerHarvest/CloseButton");
   game.WaitFor("SummerHarvestReward/TakeButton");
   game.Wait(1);
