@@ -190,6 +190,19 @@ TEST_F(BattlePassPlay, TheGoldenMainRewardRepeatsAndNoLevelIsLeftToBuy) {
   EXPECT_EQ(Player().countCrystals, 520);
 }
 
+// A season lasts longer than a single-precision clock can count down frame by frame.
+TEST_F(BattlePassPlay, TheSeasonCountsDownInPlayAndStillEarnsAfterARestart) {
+  StartChristmas();
+  const double left = Pass().remainingTime;
+  game.Wait(30);
+  EXPECT_NEAR(Pass().remainingTime, left - 30, 0.1);
+
+  App().RestartGame(false);
+  game.Wait(2);
+  Player().OnDecrementEnergy.Raise(2 * Pass().GetBattlePassSettings()->GetNeedCountEnergyForItem());
+  EXPECT_EQ(Pass().countItemsForGameField, 2);
+}
+
 TEST_F(BattlePassPlay, TheClosingOfferAsksTwiceAndPaysTheGoldenRewards) {
   StartChristmas();
   Pass().AddPoints(150);  // Six levels.
