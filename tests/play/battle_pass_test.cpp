@@ -219,6 +219,24 @@ TEST_F(BattlePassPlay, TheSeasonCountsDownInPlayAndStillEarnsAfterARestart) {
   EXPECT_EQ(Pass().countItemsForGameField, 2);
 }
 
+TEST_F(BattlePassPlay, ALeapOverSeveralLevelsIsReportedOnceAndTheMainLevelOnlyFromTheNextPoints) {
+  StartChristmas();
+  const auto reported = [&] {
+    std::vector<platform::AnalyticsParameter> unlocked;
+    for (const auto& event : game.Platform().analytics.Events("christmas_chain_unlocked"))
+      unlocked.push_back(event.parameters.at(0));
+    return unlocked;
+  };
+  Pass().AddPoints(150);
+  Pass().AddPoints(1);
+  const int mainId = Pass().GetLastSimpleChainId() + 1;
+  Pass().AddPoints(kLadderPoints);
+  Pass().AddPoints(1);
+  EXPECT_THAT(reported(), testing::ElementsAre(platform::AnalyticsParameter{"chain", int64_t{6}},
+                                               platform::AnalyticsParameter{"chain", int64_t{mainId}},
+                                               platform::AnalyticsParameter{"chain_main", int64_t{1}}));
+}
+
 TEST_F(BattlePassPlay, TheClosingOfferAsksTwiceAndPaysTheGoldenRewards) {
   StartChristmas();
   Pass().AddPoints(150);  // Six levels.
