@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "game/board/cell.h"
+#include "game/board/generators/main_game_field.h"
+#include "game/castle/locations/location_settings.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
+#include "game/orders/tasks_controller.h"
+#include "game/profile/rewards/rewards.h"
+#include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/support/castle.h"
@@ -18,6 +24,7 @@
 namespace game::tutorial {
 namespace {
 
+using Situation::IsShowing;
 using Situation::Overlay;
 using support::FollowHand;
 using support::IsHandShown;
@@ -238,6 +245,63 @@ TEST_F(Lessons, TheOrderHintPrefersThePairNearestToARequest) {
   EXPECT_EQ(OrderAdvice::GetWeightPairItems(pair), 100);
   EXPECT_EQ(OrderAdvice::GetWeightPairItems({board->ItemAt({0, 0}), board->ItemAt({1, 0})}), 33);
   EXPECT_EQ(OrderAdvice::GetNeedSpawner(), board->ItemAt({6, 0}));
+}
+
+// The fifth location as it comes: the lockers of the board open, the last chest of the fourth location left in the box,
+// and the general's order for a weapon the only one on the strip.
+class TheForge : public support::GameTest {
+ protected:
+  void SetUp() override {
+    Start({.level = 505,
+           .flags = {"special_task_1", "special_task_2", "special_task_3", "special_task_4", "special_task_5",
+                     "special_task_6", "special_task_7", "special_task_8", "special_task_flowers"},
+           .box = {"basket/04_basket", "anvil/03_anvil"}});
+    for (const char* lesson : {"mergeAnvilParts", "useAnvil"})
+      Player().ClearFlag(fmt::format("tutorial_step_{}", lesson));
+  }
+
+  // Spends energy on the minecart until there is ore that the anvil takes, and then moves that. The lessons are looked
+  // at again when a drag ends.
+  void FetchOre(const support::Board& board) {
+    const Ref<board::Item> minecart = board->GetItems("03_minecart").at(0);
+    for (int taps = 0; taps < 20 && board.Count("02_ore_01") == 0; ++taps) {
+      game.Tap(minecart);
+      game.Wait(1);
+      const auto pair = board->GetItems("01_ore_01");
+      if (pair.size() >= 2) game.Drag(pair[0], pair[1]);
+      game.Wait(1);
+    }
+    const Ref<board::Item> ore = board->GetItems("02_ore_01").at(0);
+    game.Drag(ore, board->GetNearestEmptyCell(ore->GetCell()->GetCoordinates()));
+  }
+};
+
+TEST_F(TheForge, TheOrderForAWeaponTeachesTheAnvilWithThePartsOfTheLockerAndTheChest) {
+  const auto lastChest =
+      Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(4))->GetFinalRewards()->rewards;
+  ASSERT_EQ(lastChest.back().As<profile::RewardItemSettings>()->GetItemSettings()->GetItemName(), "03_anvil");
+  ASSERT_NE(Strip().TasksController()->GetSpecialTaskItemByName("special_task_9"), nullptr);
+
+  const support::Board board = support::Board::Open(game);
+  Texts seen;
+  // The order's own hint merges the parts of the locker and fetches the part from the box; the lesson merges the last.
+  while (board.Count("04_anvil") == 0 && seen.size() < 10) seen.push_back(FollowHand(game));
+  EXPECT_EQ(std::ranges::count(seen, "mergeAnvilParts"), 1);
+  EXPECT_TRUE(IsPassed("mergeAnvilParts"));
+
+  FetchOre(board);
+  EXPECT_EQ(FollowHand(game), "useAnvil");
+  EXPECT_TRUE(IsPassed("useAnvil"));
+  // The weapon waits in the anvil until it is taken.
+  game.Wait(12);
+  const Ref<board::Item> anvil = board->GetItems("04_anvil").at(0);
+  for (int taps = 0; taps < 3 && board.Count("01_weapon_01") == 0; ++taps) {
+    game.Tap(anvil);
+    game.Wait(1);
+  }
+  EXPECT_EQ(board.Count("01_weapon_01"), 1);
+  game.Wait(8);
+  EXPECT_FALSE(IsShowing("mergeAnvilParts") || IsShowing("useAnvil"));
 }
 
 TEST(TutorialHand, TakesLongerOverLongDrags) {
