@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "game/board/cell.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/castle/locations/location_settings.h"
@@ -33,6 +34,12 @@ using ui::TypeDialog;
 
 bool IsPassed(std::string_view step) {
   return App().TutorialController().CheckIfPassedTutorialStep(step);
+}
+
+// Whether the whole of the hand is in view, top to bottom.
+bool IsHandWithinTheScreen(const support::Harness& game) {
+  const Rect glove = game.Find<TutorialHand>()->Node().FindChild("Root/Arm/Glove")->WorldRect();
+  return glove.min.y >= -Screen::Height() / 2 && glove.max.y <= Screen::Height() / 2;
 }
 
 // A new game, played by somebody who knows only the hand.
@@ -140,6 +147,19 @@ TEST_F(FirstSteps, ATapOnTheOldTargetStillPassesItsStep) {
   EXPECT_TRUE(IsPassed("click_on_play_button"));
 }
 
+TEST_F(FirstSteps, TheHandReachesDownOntoTheCastlesPlayButton) {
+  Start({.isTutorialPassed = false, .flags = {"firstOpenGameScreen"}});
+  EXPECT_EQ(support::WatchHand(game)->step, "click_on_play_button");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  // At the top it hangs from the fingertip as before.
+  support::Board::Open(game);
+  Player().ClearFlag("tutorial_step_energy_x2");
+  Player().SetFlag("enable_x2", true);
+  App().TutorialController().EnergyX2Tutorial();
+  EXPECT_EQ(support::WatchHand(game)->step, "energy_x2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+}
+
 TEST_F(FirstSteps, ARestartDropsTheChecksThatWereWaiting) {
   Start({.isTutorialPassed = false});
   App().RestartGame(false);
@@ -199,7 +219,11 @@ TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   board->Fill("01_tools_01");
   EXPECT_EQ(FollowHand(game), "storage_tutorial_1");
   EXPECT_EQ(board->Count("03_fruit_01"), 0);
-  EXPECT_EQ(FollowHand(game), "storage_tutorial_2");
+  // The storage button is at the bottom of the screen.
+  const auto tap = support::WatchHand(game);
+  EXPECT_EQ(tap->step, "storage_tutorial_2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_EQ(FollowHand(game), "storage_tutorial_3");
   game.WaitUntil([&] { return board->Count("03_fruit_01") == 1; });
   ExpectNoMoreHints();

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas_group.h"
 
 namespace game::tutorial {
@@ -20,6 +21,8 @@ constexpr float kCellSize = 149;
 constexpr float kShortMoveCells = 4;
 constexpr float kShortMoveTime = 0.4f;
 constexpr float kTimePerCell = 0.04f;
+// How far the hand reaches below its fingertip.
+constexpr float kReachBelowTip = 220;
 // Under a parent smaller than this, the hand shrinks away with it.
 constexpr float kSmallestParentScale = 0.5f;
 
@@ -79,6 +82,13 @@ void TutorialHand::SetGlobalPosition(Vec2 position) {
 
 void TutorialHand::SetScaleY(int scale) {
   _root->SetLocalScale({_root->LocalScale().x, static_cast<float>(scale) * kRootScale});
+}
+
+void TutorialHand::KeepOnScreen(std::initializer_list<Vec2> places) {
+  const float lowest = -Screen::Height() / 2 + kReachBelowTip;
+  const bool isTooLow = std::ranges::any_of(places, [=](Vec2 place) { return place.y < lowest; });
+  const Vec2 scale = _root->LocalScale();
+  _root->SetLocalScale({isTooLow ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
 }
 
 float TutorialHand::GetTimeToMove(Vec2 pointA, Vec2 pointB) {

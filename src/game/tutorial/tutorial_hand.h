@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "game/prelude.h"
 #include "game/shell/tweens/ltd_manager.h"
 #include "game/ui/sorted_view.h"
@@ -31,6 +33,9 @@ class TutorialHand : public ui::SortedView {
   // 1 reaches in from the left, -1 from the right.
   void SetScaleY(int scale);
   void SetAngle(float angle) { _root->SetWorldAngle(angle); }
+  // The hand hangs below its fingertip. Near the bottom of the screen it would leave it, so when any of these places
+  // lies that low, it reaches down from above instead.
+  void KeepOnScreen(std::initializer_list<Vec2> places);
   void SetupSortingLayerAndOrder(std::string_view layer, int order) { SetSortingLayerAndOrder(layer, order); }
   void SetTag(std::string value) { Node().SetTag(std::move(value)); }
   // The hand stays on this object until it is given none.
