@@ -82,14 +82,16 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
 
 TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {
   StartNewGame();
-  for (int moves = 0; moves < 120 && !IsPassed("merge_03_basket"); ++moves) {
+  for (int moves = 0; moves < 400 && !IsTaught(); ++moves) {
     const size_t countSeen = steps.size();
-    const auto gesture = support::WatchHand(game);
+    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+    const auto gesture = IsHandShown(game) ? support::WatchHand(game) : std::nullopt;
     if (gesture && std::ranges::count(steps, gesture->step) == 0) steps.push_back(gesture->step);
     if (steps.size() > countSeen) game.Relaunch();
     Play();
   }
-  EXPECT_TRUE(IsPassed("merge_03_basket"));
+  EXPECT_TRUE(IsTaught());
+  EXPECT_EQ(std::ranges::count(steps, "build"), 1);
 }
 
 TEST_F(FirstSteps, APlayerWhoIsQuickerThanTheHandIsNotSentBack) {
