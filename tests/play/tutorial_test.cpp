@@ -54,17 +54,51 @@ class FirstSteps : public support::GameTest {
 
   // One move: sees a dialog off, or does what the hand shows.
   void Play() {
-    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+    WaitForAMove();
     if (Dialogs().IsHaveDialog(TypeDialog::ChestReward)) return support::CollectChest(game);
     if (Dialogs().IsAnyDialogOpen()) return support::SkipConversation(game);
     if (IsTaught()) return;
     if (const auto gesture = support::WatchHand(game)) {
-      if (std::ranges::count(steps, gesture->step) == 0) steps.push_back(gesture->step);
+      Note(gesture->step);
       support::Imitate(game, *gesture);
     }
   }
 
+  // Plays until the first builds, and turns aside at each step before it first follows the hand there.
+  void PlayTurningAside(FunctionView<void()> detour) {
+    for (int moves = 0; moves < 400 && !IsTaught(); ++moves) {
+      WaitForAMove();
+      if (IsHandShown(game) && Note(Overlay()->TutorialName)) detour();
+      Play();
+    }
+  }
+
+  void WaitForAMove() {
+    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+  }
+
+  // True when the step is new.
+  bool Note(const std::string& step) {
+    if (std::ranges::count(steps, step) > 0) return false;
+    steps.push_back(step);
+    return true;
+  }
+
   static bool IsTaught() { return Player().GetUserLevel() >= TutorialController::NeedUserLevel; }
+
+  // Lets the hand wait, has a look at the options and at the other screen, and comes back.
+  void LookElsewhere() {
+    game.Wait(20);
+    game.Tap("OptionsButton");
+    game.Tap(game.WaitFor("CloseButton"));
+    game.Wait(1);
+    const bool isOnCastle = App().MainScene()->IsMainScreenCurrent();
+    for (const std::string& button :
+         isOnCastle ? Texts{"PlayButton", "CastleButton"} : Texts{"CastleButton", "PlayButton"}) {
+      game.Tap(game.WaitFor(button));
+      game.Wait(2);
+    }
+  }
 
   Texts steps;
 };
@@ -82,14 +116,14 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
 
 TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {
   StartNewGame();
-  for (int moves = 0; moves < 400 && !IsTaught(); ++moves) {
-    const size_t countSeen = steps.size();
-    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
-    const auto gesture = IsHandShown(game) ? support::WatchHand(game) : std::nullopt;
-    if (gesture && std::ranges::count(steps, gesture->step) == 0) steps.push_back(gesture->step);
-    if (steps.size() > countSeen) game.Relaunch();
-    Play();
-  }
+  PlayTurningAside([&] { game.Relaunch(); });
+  EXPECT_TRUE(IsTaught());
+  EXPECT_EQ(std::ranges::count(steps, "build"), 1);
+}
+
+TEST_F(FirstSteps, APlayerWhoLooksElsewhereAtEveryStepFindsTheHandAgain) {
+  StartNewGame();
+  PlayTurningAside([&] { LookElsewhere(); });
   EXPECT_TRUE(IsTaught());
   EXPECT_EQ(std::ranges::count(steps, "build"), 1);
 }
