@@ -36,10 +36,11 @@ bool IsPassed(std::string_view step) {
   return App().TutorialController().CheckIfPassedTutorialStep(step);
 }
 
-// Whether the whole of the hand is in view, top to bottom.
+// Whether the whole of the hand is in view.
 bool IsHandWithinTheScreen(const support::Harness& game) {
   const Rect glove = game.Find<TutorialHand>()->Node().FindChild("Root/Arm/Glove")->WorldRect();
-  return glove.min.y >= -Screen::Height() / 2 && glove.max.y <= Screen::Height() / 2;
+  const Vec2 edge = Screen::Size() / 2.0f;
+  return glove.min.x >= -edge.x && glove.max.x <= edge.x && glove.min.y >= -edge.y && glove.max.y <= edge.y;
 }
 
 // A new game, played by somebody who knows only the hand.
@@ -183,13 +184,17 @@ TEST_F(FirstSteps, ATapOnTheOldTargetStillPassesItsStep) {
   EXPECT_TRUE(IsPassed("click_on_play_button"));
 }
 
-TEST_F(FirstSteps, TheHandReachesDownOntoTheCastlesPlayButton) {
-  Start({.isTutorialPassed = false, .flags = {"firstOpenGameScreen"}});
-  EXPECT_EQ(support::WatchHand(game)->step, "click_on_play_button");
-  EXPECT_TRUE(IsHandWithinTheScreen(game));
-  // At the top it hangs from the fingertip as before.
+TEST_F(FirstSteps, TheHandStaysOnTheScreenBesideTheButtonsAtItsEdges) {
+  Start({.level = 103, .isTutorialPassed = false, .flags = {"firstOpenGameScreen", "location_1_personobject_2"}});
+  // The play button is at the bottom, the album's in the corner beside it.
+  for (const char* step : {"take_first_sticker", "click_on_play_button"}) {
+    EXPECT_EQ(support::WatchHand(game)->step, step);
+    EXPECT_TRUE(IsHandWithinTheScreen(game)) << step;
+    App().TutorialController().PassTutorialStep(step);
+    game.Relaunch();
+  }
+  // At the top it hangs below the fingertip as before.
   support::Board::Open(game);
-  Player().ClearFlag("tutorial_step_energy_x2");
   Player().SetFlag("enable_x2", true);
   App().TutorialController().EnergyX2Tutorial();
   EXPECT_EQ(support::WatchHand(game)->step, "energy_x2");
@@ -242,7 +247,10 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   }
   EXPECT_FALSE(Overlay());
   Player().WasOnIncrementCountStart(100);
-  FollowHand(game);
+  // The strip's first button is at the left edge.
+  const auto tap = support::WatchHand(game);
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_TRUE(IsPassed("daily_task_1"));
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
   FollowHand(game);

@@ -123,21 +123,22 @@ void TutorialDialog::ActionClickByButton(Ref<Button> button, int yScale, Action 
     _tutorialHand->PlayPressAnimation();
     if (onComplete) PendingTap::Add(button, onComplete);
   };
+  GetTutorialHand()->SetScaleY(yScale);
   // A button's pivot need not be its middle.
-  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press})->SetScaleY(yScale);
+  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press});
 }
 
 void TutorialDialog::ActionClickItem(Ref<board::Item> item, int yScale) {
   if (!item) return Close();
-  const auto hand = ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayPressAnimation(); }});
-  hand->SetTargetObject(item->Node());
-  hand->SetScaleY(yScale);
+  GetTutorialHand()->SetScaleY(yScale);
+  ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayPressAnimation(); }})
+      ->SetTargetObject(item->Node());
 }
 
 void TutorialDialog::ActionDoubleClickItem(Ref<board::Item> item, int yScale) {
   if (!item) return Close();
-  const Action press{this, [this] { _tutorialHand->PlayDoublePressAnimation(); }};
-  ShowHand(item->Node().Parent(), kZero, press)->SetScaleY(yScale);
+  GetTutorialHand()->SetScaleY(yScale);
+  ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayDoublePressAnimation(); }});
 }
 
 void TutorialDialog::ActionDragObject(NodeRef itemA, NodeRef itemB, Action startDragAnimation) {

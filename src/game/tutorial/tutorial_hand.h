@@ -33,8 +33,9 @@ class TutorialHand : public ui::SortedView {
   // 1 reaches in from the left, -1 from the right.
   void SetScaleY(int scale);
   void SetAngle(float angle) { _root->SetWorldAngle(angle); }
-  // The hand hangs below its fingertip. Near the bottom of the screen it would leave it, so when any of these places
-  // lies that low, it reaches down from above instead.
+  // The hand hangs below its fingertip, and to the side that `SetScaleY` gave it. Where any of these places lies so
+  // near the bottom or that side of the screen that the hand would leave it, it reaches in from above or the other
+  // side.
   void KeepOnScreen(std::initializer_list<Vec2> places);
   void SetupSortingLayerAndOrder(std::string_view layer, int order) { SetSortingLayerAndOrder(layer, order); }
   void SetTag(std::string value) { Node().SetTag(std::move(value)); }
