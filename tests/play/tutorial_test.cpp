@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "game/board/cell.h"
+#include "game/board/generators/main_game_field.h"
+#include "game/castle/locations/location_settings.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
+#include "game/orders/tasks_controller.h"
+#include "game/profile/rewards/rewards.h"
+#include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/support/castle.h"
@@ -19,6 +26,7 @@
 namespace game::tutorial {
 namespace {
 
+using Situation::IsShowing;
 using Situation::Overlay;
 using support::FollowHand;
 using support::IsHandShown;
@@ -27,6 +35,13 @@ using ui::TypeDialog;
 
 bool IsPassed(std::string_view step) {
   return App().TutorialController().CheckIfPassedTutorialStep(step);
+}
+
+// Whether the whole of the hand is in view.
+bool IsHandWithinTheScreen(const support::Harness& game) {
+  const Rect glove = game.Find<TutorialHand>()->Node().FindChild("Root/Arm/Glove")->WorldRect();
+  const Vec2 edge = Screen::Size() / 2.0f;
+  return glove.min.x >= -edge.x && glove.max.x <= edge.x && glove.min.y >= -edge.y && glove.max.y <= edge.y;
 }
 
 // A new game, played by somebody who knows only the hand.
@@ -41,17 +56,51 @@ class FirstSteps : public support::GameTest {
 
   // One move: sees a dialog off, or does what the hand shows.
   void Play() {
-    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+    WaitForAMove();
     if (Dialogs().IsHaveDialog(TypeDialog::ChestReward)) return support::CollectChest(game);
     if (Dialogs().IsAnyDialogOpen()) return support::SkipConversation(game);
     if (IsTaught()) return;
     if (const auto gesture = support::WatchHand(game)) {
-      if (std::ranges::count(steps, gesture->step) == 0) steps.push_back(gesture->step);
+      Note(gesture->step);
       support::Imitate(game, *gesture);
     }
   }
 
+  // Plays until the first builds, and turns aside at each step before it first follows the hand there.
+  void PlayTurningAside(FunctionView<void()> detour) {
+    for (int moves = 0; moves < 400 && !IsTaught(); ++moves) {
+      WaitForAMove();
+      if (IsHandShown(game) && Note(Overlay()->TutorialName)) detour();
+      Play();
+    }
+  }
+
+  void WaitForAMove() {
+    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+  }
+
+  // True when the step is new.
+  bool Note(const std::string& step) {
+    if (std::ranges::count(steps, step) > 0) return false;
+    steps.push_back(step);
+    return true;
+  }
+
   static bool IsTaught() { return Player().GetUserLevel() >= TutorialController::NeedUserLevel; }
+
+  // Lets the hand wait, has a look at the options and at the other screen, and comes back.
+  void LookElsewhere() {
+    game.Wait(20);
+    game.Tap("OptionsButton");
+    game.Tap(game.WaitFor("CloseButton"));
+    game.Wait(1);
+    const bool isOnCastle = App().MainScene()->IsMainScreenCurrent();
+    for (const std::string& button :
+         isOnCastle ? Texts{"PlayButton", "CastleButton"} : Texts{"CastleButton", "PlayButton"}) {
+      game.Tap(game.WaitFor(button));
+      game.Wait(2);
+    }
+  }
 
   Texts steps;
 };
@@ -79,14 +128,16 @@ TEST_F(FirstSteps, TheFirstOrderIsMetWithinAMinuteOfTheBoardOpening) {
 
 TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {
   StartNewGame();
-  for (int moves = 0; moves < 120 && !IsPassed("merge_03_basket"); ++moves) {
-    const size_t countSeen = steps.size();
-    const auto gesture = support::WatchHand(game);
-    if (gesture && std::ranges::count(steps, gesture->step) == 0) steps.push_back(gesture->step);
-    if (steps.size() > countSeen) game.Relaunch();
-    Play();
-  }
-  EXPECT_TRUE(IsPassed("merge_03_basket"));
+  PlayTurningAside([&] { game.Relaunch(); });
+  EXPECT_TRUE(IsTaught());
+  EXPECT_EQ(std::ranges::count(steps, "build"), 1);
+}
+
+TEST_F(FirstSteps, APlayerWhoLooksElsewhereAtEveryStepFindsTheHandAgain) {
+  StartNewGame();
+  PlayTurningAside([&] { LookElsewhere(); });
+  EXPECT_TRUE(IsTaught());
+  EXPECT_EQ(std::ranges::count(steps, "build"), 1);
 }
 
 TEST_F(FirstSteps, APlayerWhoIsQuickerThanTheHandIsNotSentBack) {
@@ -144,6 +195,23 @@ TEST_F(FirstSteps, ATapOnTheOldTargetStillPassesItsStep) {
   EXPECT_TRUE(IsPassed("click_on_play_button"));
 }
 
+TEST_F(FirstSteps, TheHandStaysOnTheScreenBesideTheButtonsAtItsEdges) {
+  Start({.level = 103, .isTutorialPassed = false, .flags = {"firstOpenGameScreen", "location_1_personobject_2"}});
+  // The play button is at the bottom, the album's in the corner beside it.
+  for (const char* step : {"take_first_sticker", "click_on_play_button"}) {
+    EXPECT_EQ(support::WatchHand(game)->step, step);
+    EXPECT_TRUE(IsHandWithinTheScreen(game)) << step;
+    App().TutorialController().PassTutorialStep(step);
+    game.Relaunch();
+  }
+  // At the top it hangs below the fingertip as before.
+  support::Board::Open(game);
+  Player().SetFlag("enable_x2", true);
+  App().TutorialController().EnergyX2Tutorial();
+  EXPECT_EQ(support::WatchHand(game)->step, "energy_x2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+}
+
 TEST_F(FirstSteps, ARestartDropsTheChecksThatWereWaiting) {
   Start({.isTutorialPassed = false});
   App().RestartGame(false);
@@ -190,7 +258,10 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   }
   EXPECT_FALSE(Overlay());
   Player().WasOnIncrementCountStart(100);
-  FollowHand(game);
+  // The strip's first button is at the left edge.
+  const auto tap = support::WatchHand(game);
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_TRUE(IsPassed("daily_task_1"));
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
   FollowHand(game);
@@ -203,7 +274,11 @@ TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   board->Fill("01_tools_01");
   EXPECT_EQ(FollowHand(game), "storage_tutorial_1");
   EXPECT_EQ(board->Count("03_fruit_01"), 0);
-  EXPECT_EQ(FollowHand(game), "storage_tutorial_2");
+  // The storage button is at the bottom of the screen.
+  const auto tap = support::WatchHand(game);
+  EXPECT_EQ(tap->step, "storage_tutorial_2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_EQ(FollowHand(game), "storage_tutorial_3");
   game.WaitUntil([&] { return board->Count("03_fruit_01") == 1; });
   ExpectNoMoreHints();
@@ -249,6 +324,63 @@ TEST_F(Lessons, TheOrderHintPrefersThePairNearestToARequest) {
   EXPECT_EQ(OrderAdvice::GetWeightPairItems(pair), 100);
   EXPECT_EQ(OrderAdvice::GetWeightPairItems({board->ItemAt({0, 0}), board->ItemAt({1, 0})}), 33);
   EXPECT_EQ(OrderAdvice::GetNeedSpawner(), board->ItemAt({6, 0}));
+}
+
+// The fifth location as it comes: the lockers of the board open, the last chest of the fourth location left in the box,
+// and the general's order for a weapon the only one on the strip.
+class TheForge : public support::GameTest {
+ protected:
+  void SetUp() override {
+    Start({.level = 505,
+           .flags = {"special_task_1", "special_task_2", "special_task_3", "special_task_4", "special_task_5",
+                     "special_task_6", "special_task_7", "special_task_8", "special_task_flowers"},
+           .box = {"basket/04_basket", "anvil/03_anvil"}});
+    for (const char* lesson : {"mergeAnvilParts", "useAnvil"})
+      Player().ClearFlag(fmt::format("tutorial_step_{}", lesson));
+  }
+
+  // Spends energy on the minecart until there is ore that the anvil takes, and then moves that. The lessons are looked
+  // at again when a drag ends.
+  void FetchOre(const support::Board& board) {
+    const Ref<board::Item> minecart = board->GetItems("03_minecart").at(0);
+    for (int taps = 0; taps < 20 && board.Count("02_ore_01") == 0; ++taps) {
+      game.Tap(minecart);
+      game.Wait(1);
+      const auto pair = board->GetItems("01_ore_01");
+      if (pair.size() >= 2) game.Drag(pair[0], pair[1]);
+      game.Wait(1);
+    }
+    const Ref<board::Item> ore = board->GetItems("02_ore_01").at(0);
+    game.Drag(ore, board->GetNearestEmptyCell(ore->GetCell()->GetCoordinates()));
+  }
+};
+
+TEST_F(TheForge, TheOrderForAWeaponTeachesTheAnvilWithThePartsOfTheLockerAndTheChest) {
+  const auto lastChest =
+      Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(4))->GetFinalRewards()->rewards;
+  ASSERT_EQ(lastChest.back().As<profile::RewardItemSettings>()->GetItemSettings()->GetItemName(), "03_anvil");
+  ASSERT_NE(Strip().TasksController()->GetSpecialTaskItemByName("special_task_9"), nullptr);
+
+  const support::Board board = support::Board::Open(game);
+  Texts seen;
+  // The order's own hint merges the parts of the locker and fetches the part from the box; the lesson merges the last.
+  while (board.Count("04_anvil") == 0 && seen.size() < 10) seen.push_back(FollowHand(game));
+  EXPECT_EQ(std::ranges::count(seen, "mergeAnvilParts"), 1);
+  EXPECT_TRUE(IsPassed("mergeAnvilParts"));
+
+  FetchOre(board);
+  EXPECT_EQ(FollowHand(game), "useAnvil");
+  EXPECT_TRUE(IsPassed("useAnvil"));
+  // The weapon waits in the anvil until it is taken.
+  game.Wait(12);
+  const Ref<board::Item> anvil = board->GetItems("04_anvil").at(0);
+  for (int taps = 0; taps < 3 && board.Count("01_weapon_01") == 0; ++taps) {
+    game.Tap(anvil);
+    game.Wait(1);
+  }
+  EXPECT_EQ(board.Count("01_weapon_01"), 1);
+  game.Wait(8);
+  EXPECT_FALSE(IsShowing("mergeAnvilParts") || IsShowing("useAnvil"));
 }
 
 TEST(TutorialHand, TakesLongerOverLongDrags) {

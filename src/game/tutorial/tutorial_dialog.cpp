@@ -104,13 +104,15 @@ int TutorialDialog::SideFor(NodeRef target) {
   return target && target->WorldPosition().x > 0 ? kUpright : kMirrored;
 }
 
-Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown) {
+Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown, NodeRef goal) {
   const Ref<TutorialHand> hand = GetTutorialHand();
   _isPointing = true;
   hand->SetupSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder());
   hand->SetParent(parent);
   hand->SetAngle(kHandAngle);
   hand->SetLocalPosition(position);
+  const Vec2 tip = hand->Node().WorldPosition();
+  hand->KeepOnScreen({tip, goal ? goal->WorldPosition() : tip});
   hand->Show(true, 0, std::move(onShown));
   return hand;
 }
@@ -121,27 +123,28 @@ void TutorialDialog::ActionClickByButton(Ref<Button> button, int yScale, Action 
     _tutorialHand->PlayPressAnimation();
     if (onComplete) PendingTap::Add(button, onComplete);
   };
+  GetTutorialHand()->SetScaleY(yScale);
   // A button's pivot need not be its middle.
-  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press})->SetScaleY(yScale);
+  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press});
 }
 
 void TutorialDialog::ActionClickItem(Ref<board::Item> item, int yScale) {
   if (!item) return Close();
-  const auto hand = ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayPressAnimation(); }});
-  hand->SetTargetObject(item->Node());
-  hand->SetScaleY(yScale);
+  GetTutorialHand()->SetScaleY(yScale);
+  ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayPressAnimation(); }})
+      ->SetTargetObject(item->Node());
 }
 
 void TutorialDialog::ActionDoubleClickItem(Ref<board::Item> item, int yScale) {
   if (!item) return Close();
-  const Action press{this, [this] { _tutorialHand->PlayDoublePressAnimation(); }};
-  ShowHand(item->Node().Parent(), kZero, press)->SetScaleY(yScale);
+  GetTutorialHand()->SetScaleY(yScale);
+  ShowHand(item->Node().Parent(), kZero, {this, [this] { _tutorialHand->PlayDoublePressAnimation(); }});
 }
 
 void TutorialDialog::ActionDragObject(NodeRef itemA, NodeRef itemB, Action startDragAnimation) {
   if (!itemA) return Close();
   const auto drag = [=, this] { _tutorialHand->PlayDragAnimation(itemA, itemB, 0, startDragAnimation, {}, Closing()); };
-  ShowHand(itemA, kZero, {this, drag});
+  ShowHand(itemA, kZero, {this, drag}, itemB);
 }
 
 void TutorialDialog::DragPair(const Items& pair) {

@@ -232,7 +232,7 @@ void TutorialDialog::DailyTask_1() {
   if (WillBeHide()) return;
   const Ref<Button> button = ButtonOf(Strip().DailyTasksController()->DailyTasksItem());
   if (!button) shell::Log::Assert();
-  ActionClickByButton(button, SideFor(button), PassingAndClosing(Step::kDailyTask1));
+  ActionClickByButton(button, kUpright, PassingAndClosing(Step::kDailyTask1));
 }
 
 void TutorialDialog::DailyTask_2() {

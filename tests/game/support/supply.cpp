@@ -8,7 +8,6 @@
 #include "game/castle/locations/location_settings.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/data/tasks_settings.h"
-#include "game/profile/rewards/reward_settings.h"
 #include "game/profile/rewards/rewards.h"
 #include "game/shell/helpers/list_extensions.h"
 
@@ -46,22 +45,17 @@ const GameFieldSettings& StartingBoard() {
 
 Supply::Supply(int userLevel) : _locationId(userLevel / 100) {
   for (const CellSettings& cell : StartingBoard().GetItemSettings()) Add(cell.GetItemSettings());
-  for (const auto& special : orders::TasksSettings::Instance().GetSpecialTaskSettings()) {
-    const bool isCertain = special->GetRewards().size() == 1 && special->GetRewards().front().ItemSettings;
-    if (isCertain && special->GetAvailableAfterUserLevel() < userLevel) Add(special->GetRewards().front().ItemSettings);
-  }
-  // Every gift and final chest of the locations already finished.
+  // The last chest of a location is paid whatever luck the player had there.
   for (int id = 1; id < _locationId; ++id) {
     const auto location = Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(id));
     if (!location) continue;
-    std::vector<Ref<profile::Rewards>> packs = location->GetRewards();
-    packs.push_back(location->GetFinalRewards());
-    for (const Ref<profile::Rewards>& pack : packs) {
-      if (!pack) continue;
-      for (const auto& reward : pack->rewards) {
-        if (const auto item = reward.As<profile::RewardItemSettings>()) Add(item->GetItemSettings());
-      }
+    for (const Ref<profile::RewardSettings>& reward : location->GetFinalRewards()->rewards) {
+      if (const auto item = reward.As<profile::RewardItemSettings>()) Add(item->GetItemSettings());
     }
+  }
+  for (const auto& special : orders::TasksSettings::Instance().GetSpecialTaskSettings()) {
+    const bool isCertain = special->GetRewards().size() == 1 && special->GetRewards().front().ItemSettings;
+    if (isCertain && special->GetAvailableAfterUserLevel() < userLevel) Add(special->GetRewards().front().ItemSettings);
   }
 }
 
