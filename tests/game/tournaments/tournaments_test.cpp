@@ -58,6 +58,21 @@ TEST_F(Roster, ADamagedOneFailsEveryJoinWithoutBlockingTheNext) {
   EXPECT_THAT(game.TakeErrors(), SizeIs(3));
 }
 
+TEST_F(Roster, OneThatIsNoListIsTakenAsEmpty) {
+  for (const char* text : {R"({"player_uid": 7, "name": "Ann"})", "7", R"("Ann")", "null", "[7]"}) {
+    SCOPED_TRACE(text);
+    game.Relaunch();
+    Assets::AddFile("Data/users_to_tournaments.txt", text);
+    EXPECT_THAT(FakeUsersInfo::EnsureLoaded(), testing::IsEmpty());
+    std::string message;
+    KnightsRace().TryToActivateTournament();
+    KnightsRace().StartActiveMode({}, Unowned([&](const ErrorInfo& error) { message = error.message; }));
+    EXPECT_EQ(message, "error");
+    EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Await);
+    EXPECT_THAT(game.TakeErrors(), testing::Not(testing::IsEmpty()));
+  }
+}
+
 TEST_F(KnightsModel, EachWinOpensTheNextLeagueAndTheFourthEndsTheTournament) {
   KnightsTournament& race = KnightsRace();
   for (int league = 1; league <= 4; ++league) {
