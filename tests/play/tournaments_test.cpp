@@ -78,6 +78,31 @@ class TournamentsPlay : public TournamentModelTest {
   std::optional<support::Board> board;
 };
 
+// The short rotation goes on after the castle journey, which never runs, with the knights.
+TEST_F(TournamentsPlay, TenMergesOnTheBoardBringTheRaceAndItsOffer) {
+  ASSERT_TRUE(KnightsRace().IsAvailable());
+  Player().SetFlag("last_shorts_activity", "CastleJourney");
+  board.emplace(support::Board::Open(game));
+  for (int x = 0; x < 5; ++x) {
+    for (const int y : {2, 4}) {
+      board->Put({"01_tools_01", x, y});
+      board->Put({"01_tools_01", x, y + 1});
+    }
+  }
+  for (int x = 0; x < 5; ++x) {
+    for (const int y : {2, 4}) {
+      board->Drag({x, y}, {x, y + 1});
+      board->Settle();
+    }
+  }
+  game.Wait(4);
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Await) << "once the player stops for a while";
+  Accept(TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament);
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Active);
+  EXPECT_EQ(KnightsRace().GetCurrentStage(), 1);
+}
+
 TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
   Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
   See(TypeDialog::KnightsTournament, 2);

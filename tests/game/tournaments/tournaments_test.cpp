@@ -172,6 +172,15 @@ TEST_F(ContestModel, KeepsItsOrderOverARelaunchAndDropsWhoIsLate) {
   EXPECT_EQ(JumpingContest().currentStage, 2);
 }
 
+TEST_F(TournamentRules, AreOfferedFromLevel218) {
+  for (Tournament* tournament : std::initializer_list<Tournament*>{&KnightsRace(), &ArchersDuel(), &JumpingContest()}) {
+    Player().userLevel = 217;
+    EXPECT_FALSE(tournament->IsAvailable());
+    Player().userLevel = 218;
+    EXPECT_TRUE(tournament->IsAvailable());
+  }
+}
+
 // The active player comes with a full store of energy, spends what comes back every two hours, and earns 1.4 stars for
 // each point in orders of average size.
 TEST_F(TournamentRules, InEveryLocationAnActivePlayerWinsAndAnIdleOneLoses) {
