@@ -172,6 +172,35 @@ TEST_F(ContestModel, KeepsItsOrderOverARelaunchAndDropsWhoIsLate) {
   EXPECT_EQ(JumpingContest().currentStage, 2);
 }
 
+// However the time away ends, the race's clock takes it once.
+TEST_F(TournamentRules, TimeOutOfFocusCountsOnce) {
+  const std::vector<std::pair<const char*, std::function<void(support::Harness&)>>> endings{
+      {"focus back", [](support::Harness& game) { game.GainFocus(); }},
+      {"closed", [](support::Harness& game) { game.Quit(), game.Launch(0); }},
+      {"restarted",
+       [](support::Harness& game) {
+         App().RestartGame(false);
+         game.Wait(support::Harness::kStartUpSeconds);
+         game.GainFocus();
+       }},
+      {"restarted, then killed", [](support::Harness& game) {
+         App().RestartGame(false);
+         game.Wait(support::Harness::kStartUpSeconds);
+         game.Kill();
+         game.Launch(0);
+       }}};
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Join(KnightsRace());
+    const double before = KnightsRace().remainingTime;
+    game.LoseFocus();
+    game.PassTime(10 * 60);
+    end(game);
+    EXPECT_NEAR(KnightsRace().remainingTime, before - 10 * 60, 5);
+    KnightsRace().StartDisabledMode();
+  }
+}
+
 TEST_F(TournamentRules, AreOfferedFromLevel218) {
   for (Tournament* tournament : std::initializer_list<Tournament*>{&KnightsRace(), &ArchersDuel(), &JumpingContest()}) {
     Player().userLevel = 217;
