@@ -1,5 +1,7 @@
 #include "engine/core/fields.h"
 #include "game/events/strip/tournament_items.h"
+#include "game/events/strip/tournaments_controller.h"
+#include "game/orders/strip/events_controller.h"
 #include "game/support/board.h"
 #include "game/support/tournament_model_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -114,6 +116,25 @@ TEST_P(TournamentNotices, TheAboutDialogClosesOnAnyTap) {
   game.Tap(Vec2(0, 0));
   game.Wait(1);
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+}
+
+using TournamentQueue = TournamentModelTest;
+
+// A race that owes nothing must not take the turn of the duel's notice when the queue runs after a knights dialog.
+TEST_F(TournamentQueue, ARaceThatOpensNothingLetsTheNextOwedDialogOpen) {
+  Join(KnightsRace());
+  KnightsRace().SetNeedForceOpenDialog(false);
+  support::Board::Open(game);
+  Dialogs().OpenDialog(TypeDialog::KnightsTournamentAbout);
+  game.Wait(2);
+  EXPECT_FALSE(Strip().TournamentsController()->CheckNeedOpenKnightsTournamentDialog(0)) << "it only waits its turn";
+  ArchersDuel().TryToActivateTournament();
+  game.Wait(1);
+  ASSERT_EQ(Dialogs().GetCountDialogs(), 3) << "the about dialog and two openers";
+
+  game.Tap(Vec2(0, 0));
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ArchersTournamentState); });
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::KnightsTournament));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TournamentNotices,

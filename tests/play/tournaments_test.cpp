@@ -59,9 +59,10 @@ class TournamentsPlay : public TournamentModelTest {
     game.Wait(1);
     game.Tap(Vec2(0, 0));
   }
-  void DeliverContestOrder() {
-    const auto views = Strip().TasksController()->GetTaskItems(false, true, {orders::TypeTask::JumpingContest});
-    ASSERT_EQ(views.size(), 1u);
+  // Puts what the first order of that kind asks for on the board, and hands it in.
+  void DeliverOrder(orders::TypeTask type = orders::TypeTask::JumpingContest) {
+    const auto views = Strip().TasksController()->GetTaskItems(false, true, {type});
+    ASSERT_FALSE(views.empty());
     for (int x = 0; const auto& wanted : views[0]->TaskData()->GetSubTasks()) {
       const Ref<game::board::ItemSettings> item = wanted->FindItemSettings();
       board->Put({item->GetGroupName() + "/" + item->GetSettingName(), x++, 4});
@@ -77,6 +78,31 @@ class TournamentsPlay : public TournamentModelTest {
 
   std::optional<support::Board> board;
 };
+
+// The short rotation goes on after the castle journey, which never runs, with the knights.
+TEST_F(TournamentsPlay, TenMergesOnTheBoardBringTheRaceAndItsOffer) {
+  ASSERT_TRUE(KnightsRace().IsAvailable());
+  Player().SetFlag("last_shorts_activity", "CastleJourney");
+  board.emplace(support::Board::Open(game));
+  for (int x = 0; x < 5; ++x) {
+    for (const int y : {2, 4}) {
+      board->Put({"01_tools_01", x, y});
+      board->Put({"01_tools_01", x, y + 1});
+    }
+  }
+  for (int x = 0; x < 5; ++x) {
+    for (const int y : {2, 4}) {
+      board->Drag({x, y}, {x, y + 1});
+      board->Settle();
+    }
+  }
+  game.Wait(4);
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Await) << "once the player stops for a while";
+  Accept(TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament);
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Active);
+  EXPECT_EQ(KnightsRace().GetCurrentStage(), 1);
+}
 
 TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
   Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
@@ -99,6 +125,20 @@ TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
   EXPECT_EQ(KnightsRace().GetCurrentStage(), 2);
   EXPECT_EQ(Crystals(), 3);
   EXPECT_EQ(InBox("scissors/01_scissors") + InBox("filler/01_filler"), 1);
+}
+
+TEST_F(TournamentsPlay, AnOrderHandedInOnTheBoardCountsForTheRaceAndMovesEveryKnight) {
+  Enter(KnightsRace(), TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 2);
+  Leave("PlayButton");
+  const auto orders = Strip().TasksController()->GetTaskItems(false, true, {orders::TypeTask::Default});
+  ASSERT_FALSE(orders.empty());
+  const int stars = orders[0]->TaskData()->GetCountStar();
+  ASSERT_GT(stars, 0);
+  DeliverOrder(orders::TypeTask::Default);
+  game.Wait(3);
+  EXPECT_EQ(KnightsRace().GetScoresRealPlayer(), stars);
+  for (const Robot& robot : KnightsRace().knightsRobotController.GetRobots()) EXPECT_GE(robot.currentStep, 0);
 }
 
 TEST_F(TournamentsPlay, WinningTheLastLeagueEndsTheRace) {
@@ -190,7 +230,7 @@ TEST_F(TournamentsPlay, CrossingTheRiverWinsAShareOfThePrize) {
     See(TypeDialog::JumpingContestTournament, 6);
     ASSERT_EQ(game.TextOf("StageCount"), std::to_string(stage) + "/7");
     Leave("JumpingContestTournament/ContinueButton");
-    DeliverContestOrder();
+    DeliverOrder();
   }
   See(TypeDialog::JumpingContestTournamentWin, 2);
   const int share = 300 / static_cast<int>(JumpingContest().activePlayers.size());

@@ -58,6 +58,21 @@ TEST_F(Roster, ADamagedOneFailsEveryJoinWithoutBlockingTheNext) {
   EXPECT_THAT(game.TakeErrors(), SizeIs(3));
 }
 
+TEST_F(Roster, OneThatIsNoListIsTakenAsEmpty) {
+  for (const char* text : {R"({"player_uid": 7, "name": "Ann"})", "7", R"("Ann")", "null", "[7]"}) {
+    SCOPED_TRACE(text);
+    game.Relaunch();
+    Assets::AddFile("Data/users_to_tournaments.txt", text);
+    EXPECT_THAT(FakeUsersInfo::EnsureLoaded(), testing::IsEmpty());
+    std::string message;
+    KnightsRace().TryToActivateTournament();
+    KnightsRace().StartActiveMode({}, Unowned([&](const ErrorInfo& error) { message = error.message; }));
+    EXPECT_EQ(message, "error");
+    EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Await);
+    EXPECT_THAT(game.TakeErrors(), testing::Not(testing::IsEmpty()));
+  }
+}
+
 TEST_F(KnightsModel, EachWinOpensTheNextLeagueAndTheFourthEndsTheTournament) {
   KnightsTournament& race = KnightsRace();
   for (int league = 1; league <= 4; ++league) {
@@ -155,6 +170,44 @@ TEST_F(ContestModel, KeepsItsOrderOverARelaunchAndDropsWhoIsLate) {
   EXPECT_EQ(Reported("jumping_contest_lose"), 1u);
   ClearContestStage();
   EXPECT_EQ(JumpingContest().currentStage, 2);
+}
+
+// However the time away ends, the race's clock takes it once.
+TEST_F(TournamentRules, TimeOutOfFocusCountsOnce) {
+  const std::vector<std::pair<const char*, std::function<void(support::Harness&)>>> endings{
+      {"focus back", [](support::Harness& game) { game.GainFocus(); }},
+      {"closed", [](support::Harness& game) { game.Quit(), game.Launch(0); }},
+      {"restarted",
+       [](support::Harness& game) {
+         App().RestartGame(false);
+         game.Wait(support::Harness::kStartUpSeconds);
+         game.GainFocus();
+       }},
+      {"restarted, then killed", [](support::Harness& game) {
+         App().RestartGame(false);
+         game.Wait(support::Harness::kStartUpSeconds);
+         game.Kill();
+         game.Launch(0);
+       }}};
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Join(KnightsRace());
+    const double before = KnightsRace().remainingTime;
+    game.LoseFocus();
+    game.PassTime(10 * 60);
+    end(game);
+    EXPECT_NEAR(KnightsRace().remainingTime, before - 10 * 60, 5);
+    KnightsRace().StartDisabledMode();
+  }
+}
+
+TEST_F(TournamentRules, AreOfferedFromLevel218) {
+  for (Tournament* tournament : std::initializer_list<Tournament*>{&KnightsRace(), &ArchersDuel(), &JumpingContest()}) {
+    Player().userLevel = 217;
+    EXPECT_FALSE(tournament->IsAvailable());
+    Player().userLevel = 218;
+    EXPECT_TRUE(tournament->IsAvailable());
+  }
 }
 
 // The active player comes with a full store of energy, spends what comes back every two hours, and earns 1.4 stars for
