@@ -7,6 +7,7 @@
 #include "game/shell/helpers/scroll_rect_extensions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/store/containers/nested_scroll_rect.h"
 #include "game/store/offer_of_the_day.h"
 #include "game/store/offers/offers.h"
 #include "game/store/sale_data.h"
@@ -282,6 +283,29 @@ TEST_F(StorePlay, PagesTurnAndOnlyASeenOneHasHadItsChance) {
   EXPECT_TRUE(energy->wasShownAfterLastChance);
   EXPECT_FALSE(game.IsVisible("Dig/BuyButton"));
   EXPECT_EQ(Player().Offers().lastOpenOfferName, "dig");
+}
+
+TEST_F(StorePlay, ASwipeOfAnyLengthTurnsOnePage) {
+  support::Prepare(game, {});
+  game.PatchSaved("profile", R"({"offers": {"offers": [
+      {"nameOffer": "energy_pack", "remainingTime": 3000},
+      {"nameOffer": "no_ads", "remainingTime": -1, "unlimited": true},
+      {"nameOffer": "dig", "sku": "com.quillmoorgames.fennimark_dig_offer", "remainingTime": -1, "unlimited": true}]}})");
+  game.Launch();
+  WaitForStore();
+  const Ref<NestedScrollRect> row = game.Find<NestedScrollRect>();
+  ASSERT_EQ(row->HorizontalNormalizedPosition(), 0);
+  // A third of the page, and most of it.
+  for (const float length : {350.0f, 600.0f, 850.0f}) {
+    SCOPED_TRACE(length);
+    game.Drag(Vec2{length / 2, 500}, Vec2{-length / 2, 500});
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(row->HorizontalNormalizedPosition(), 0.5f);
+    EXPECT_TRUE(game.IsVisible("NoAds"));
+    game.Drag(Vec2{-length / 2, 500}, Vec2{length / 2, 500});
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(row->HorizontalNormalizedPosition(), 0);
+  }
 }
 
 TEST_F(StorePlay, AnyPurchaseWithdrawsTheOfferToEndAdvertisements) {
