@@ -1,3 +1,6 @@
+#include <numeric>
+#include <regex>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "game/board/settings/item_settings.h"
 #include "game/hud/info/item_info_dialog.h"
@@ -14,11 +17,13 @@
 #include "game/store/store_dialog.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "support/screen_reader.h"
 
 namespace game::store {
 namespace {
 
 using ui::TypeDialog;
+using namespace std::string_literals;
 
 const std::vector<support::PlacedItem> kGenerators{{"basket/04_basket", 2, 4}, {"toolbox/04_toolbox", 4, 4}};
 
@@ -37,13 +42,14 @@ class StorePlay : public support::GameTest {
     game.WaitUntil([] { return !IsOpen(TypeDialog::Store); });
     game.Wait(0.5);
   }
-  // Scrolls to a card, and taps its button.
-  void Buy(std::string_view container, int card) {
+  Ref<SceneObject> Card(std::string_view container, int card) {
     const Ref<ScrollView> list = game.Find<StoreDialog>()->ScrollRect();
     const auto section = list->Content()->FindChild(std::string(container) + "(Clone)")->FindChild("Content");
     const auto cards = section->FindChild("Cards") ? section->FindChild("Cards") : section;
-    ScrollToAndTap(cards->Child(card).FindDescendant("BuyButton"));
+    return &cards->Child(card);
   }
+  // Scrolls to a card, and taps its button.
+  void Buy(std::string_view container, int card) { ScrollToAndTap(Card(container, card)->FindDescendant("BuyButton")); }
   void ScrollToAndTap(Ref<SceneObject> button) {
     shell::ScrollRectExtensions::FocusOnItem(game.Find<StoreDialog>()->ScrollRect(), button);
     game.Step();
@@ -227,6 +233,83 @@ TEST_F(StorePlay, CardsGrantWhatTheyShow) {
   Buy("PacksContainer", 3);
   EXPECT_EQ(TakeRewards(), "2600 2200 3 3 2 2");
   EXPECT_EQ(Player().countCrystals, 2700);
+}
+
+// The counts that a card shows, such as "X100" or "x250", in order.
+std::vector<int> ShownCounts(const std::string& texts) {
+  std::vector<int> counts;
+  const std::regex count("[Xx]([0-9]+)");
+  for (auto match = std::sregex_iterator(texts.begin(), texts.end(), count); match != std::sregex_iterator(); ++match)
+    counts.push_back(std::stoi((*match)[1]));
+  return counts;
+}
+
+std::string Joined(const std::vector<int>& numbers) {
+  std::string text;
+  for (const int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  return text;
+}
+
+TEST_F(StorePlay, EveryCardGrantsWhatItShows) {
+  Start();
+  for (const auto& [container, count] : {std::pair{"CrystalsContainer", 6}, std::pair{"PacksContainer", 4}}) {
+    for (int card = 0; card < count; ++card) {
+      SCOPED_TRACE(testing::Message() << container << " " << card);
+      OpenStore();
+      shell::ScrollRectExtensions::FocusOnItem(game.Find<StoreDialog>()->ScrollRect(), Card(container, card));
+      game.Step();
+      std::string texts;
+      for (const std::string& text : support::VisibleTexts(*Card(container, card))) texts += text + " ";
+      const std::vector<int> shown = ShownCounts(texts);
+      ASSERT_FALSE(shown.empty());
+      const int crystals = Player().countCrystals;
+      const int energy = Player().countEnergy;
+      const int items = CountInBox();
+      Buy(container, card);
+      const std::string rewards = TakeRewards();
+      EXPECT_EQ(Player().countCrystals - crystals, shown[0]);
+      if (shown.size() == 1) continue;
+      // A pack shows its crystals and energy, then its items, and so does its reward, where a single item has no
+      // number.
+      std::vector<int> tiles = shown;
+      std::erase(tiles, 1);
+      EXPECT_EQ(rewards, Joined(tiles));
+      EXPECT_EQ(Player().countEnergy - energy, shown[1]);
+      EXPECT_EQ(CountInBox() - items, std::accumulate(shown.begin() + 2, shown.end(), 0));
+    }
+  }
+}
+
+TEST_F(StorePlay, EveryEventPageGrantsWhatItShows) {
+  for (const char* subOffer : {"Small", "Medium", "Large"}) {
+    SCOPED_TRACE(subOffer);
+    // Each time a player who has never paid.
+    game.Quit();
+    support::Prepare(game, {.energy = 0, .flags = {"buy_energy"}});
+    game.PatchSaved("profile", R"({"latestPurchases": [], "offers": {"lastDateEnergyPack": ""}})");
+    game.Launch();
+    Player().SetFlag("count_show_interstitial", 1);
+    Player().Offers().OnShowInterstitialAd();
+    WaitForStore();
+    const std::string place = "NoAds/"s + subOffer;
+    const std::vector<int> shown = ShownCounts(game.TextOf(place));
+    ASSERT_EQ(shown.size(), 2u);
+    game.Tap(place + "/BuyButton");
+    TakeRewards();
+    EXPECT_EQ(Player().countEnergy, shown[0]);
+    EXPECT_EQ(Player().countCrystals, shown[1]);
+    EXPECT_TRUE(Player().IsPayer());
+
+    Player().SetCountEnergy(0, true);
+    Player().Offers().OnCloseBuyEnergyDialog();
+    WaitForStore();
+    const std::string energyPlace = "EnergyPack/"s + subOffer;
+    const std::vector<int> energy = ShownCounts(game.TextOf(energyPlace));
+    ASSERT_EQ(energy.size(), 1u);
+    game.Tap(energyPlace + "/BuyButton");
+    TakeRewards();
+    EXPECT_EQ(Player().countEnergy, energy[0]);
+  }
 }
 
 TEST_F(StorePlay, ACancelledOrFailedPurchaseLeavesTheStoreAsItWas) {
