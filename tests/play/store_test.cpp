@@ -6,6 +6,7 @@
 #include "game/hud/info/item_info_dialog.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
+#include "game/orders/views/sub_task_item.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/scroll_rect_extensions.h"
 #include "game/shell/main_controller.h"
@@ -15,6 +16,7 @@
 #include "game/store/offers/offers.h"
 #include "game/store/sale_data.h"
 #include "game/store/store_dialog.h"
+#include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "support/screen_reader.h"
@@ -165,16 +167,28 @@ TEST_F(StorePlay, DailyAndSaleItemsGoToTheBoxAndAreKept) {
 
 TEST_F(StorePlay, ASaleItemCanBeBoughtWhereItIsExplained) {
   Start({.level = 105, .crystals = 500, .board = kGenerators});
-  const auto item = Player().SaleData().GetItemsSettings().at(0);
-  Dialogs().Open<hud::ItemInfoDialog>(TypeDialog::ItemInfo, 0, item, nullptr);
-  game.Wait(1);
+  support::Board::Open(game);
+  // The sale holds what the orders ask for, and an order's item explains itself when tapped.
+  const SaleData& sale = Player().SaleData();
+  Ref<orders::SubTaskItem> request;
+  for (const Ref<orders::SubTaskItem>& each : game.FindAll<orders::SubTaskItem>()) {
+    if (sale.CheckContainsItemSettings(each->ItemSettings())) request = each;
+  }
+  ASSERT_TRUE(request);
+  const auto item = request->ItemSettings();
+  const int position =
+      static_cast<int>(std::ranges::find(sale.GetItemsSettings(), item) - sale.GetItemsSettings().begin());
+  game.Wait(2);
+  game.Tap(request);
+  game.WaitFor("ItemInfo/SaleMarker/BuyButton");
   game.DoubleTap("ItemInfo/SaleMarker/BuyButton");
   game.Wait(1);
   EXPECT_FALSE(game.IsVisible("ItemInfo/SaleMarker"));
   EXPECT_EQ(Player().countCrystals, 500 - SaleData::GetCost(item));
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(item));
   game.Relaunch();
-  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(0)));
-  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{0});
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(position)));
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{position});
 }
 
 TEST_F(StorePlay, TooFewCrystalsLeadToTheCrystals) {
