@@ -129,6 +129,9 @@ TEST_F(StorePlay, LeavingWithoutEnergyBringsTheEnergyPackOnceADay) {
   game.SetDate({2026, 6, 16});
   Player().Offers().OnCloseBuyEnergyDialog();
   EXPECT_EQ(Player().Offers().offers.size(), 1u);
+  // The energy pack sells three products of its own, and so has none to keep in the history.
+  const std::vector<std::string>& history = Player().Offers().historyOffers;
+  EXPECT_THAT(std::vector(history.end() - 2, history.end()), testing::Each(""));
 }
 
 TEST_F(StorePlay, DailyAndSaleItemsGoToTheBoxAndAreKept) {
@@ -189,6 +192,21 @@ TEST_F(StorePlay, ASaleItemCanBeBoughtWhereItIsExplained) {
   game.Relaunch();
   EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(position)));
   EXPECT_EQ(Player().SaleData().boughtItems, std::vector{position});
+}
+
+TEST_F(StorePlay, TheOfferOfTheDayStartsAgainOnAnyOtherDate) {
+  Start({.level = 105, .crystals = 500, .board = kGenerators});
+  OpenStore();
+  Buy("OfferOfTheDayContainer", 0);
+  Buy("OfferOfTheDayContainer", 1);
+  EXPECT_EQ(game.TextOf("PaidItem/BuyButton"), "40");
+  EXPECT_EQ(game.TextOf("FreeItem/BuyButton"), "Taken");
+  // Also when the device's clock is put back.
+  game.SetDate({2026, 6, 14, 23, 0});
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("PaidItem/BuyButton"), "20");
+  EXPECT_EQ(game.TextOf("FreeItem/BuyButton"), "Free");
+  EXPECT_EQ(game.TextOf("OfferOfTheDayContainer/Time"), "59m 59s");
 }
 
 TEST_F(StorePlay, TooFewCrystalsLeadToTheCrystals) {
@@ -404,6 +422,23 @@ TEST_F(StorePlay, ASwipeOfAnyLengthTurnsOnePage) {
     game.Wait(1);
     EXPECT_FLOAT_EQ(row->HorizontalNormalizedPosition(), 0);
   }
+}
+
+TEST_F(StorePlay, TheOfferToEndAdvertisementsComesTwiceOnTheFifthAdvertisement) {
+  Start();
+  Player().SetFlag("count_show_interstitial", 5);
+  Player().Offers().OnShowInterstitialAd();
+  WaitForStore();
+  EXPECT_TRUE(game.IsVisible("NoAds"));
+  // The second waits for the first to go.
+  EXPECT_EQ(game.FindAll<StoreDialog>().size(), 1u);
+  game.Tap("Store/CloseButton");
+  game.Wait(3);
+  WaitForStore();
+  EXPECT_EQ(game.FindAll<StoreDialog>().size(), 1u);
+  EXPECT_TRUE(game.IsVisible("NoAds"));
+  CloseStore();
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
 }
 
 TEST_F(StorePlay, AnyPurchaseWithdrawsTheOfferToEndAdvertisements) {
