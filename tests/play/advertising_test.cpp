@@ -1,6 +1,7 @@
 #include "game/profile/advertising/advertising_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -87,6 +88,36 @@ TEST_F(AdvertisingPlay, InterstitialsStartAtLevel205AndKeepTheirDistance) {
   Player().SavePurchase("anything");
   EXPECT_FALSE(IsInterruptedAfter(TypeDialog::Options));
   EXPECT_EQ(Player().GetFlagInt("count_show_interstitial"), 1);
+}
+
+TEST_F(AdvertisingPlay, ThroughTheButtonsTheViewerIsPaidOnceAndOnlyForAFinishedOne) {
+  game.Platform().prompter.answer = FakePrompter::Answer::OnScreen;
+  Start({.level = 205, .energy = 100, .flags = {"buy_energy"}});
+  App().MainScene()->OpenBuyEnergyDialog();
+  game.Tap(game.WaitFor("BuyEnergy/WatchButton"));
+  game.Tap(game.WaitFor("RewardedAd/Decline"));
+  game.Wait(1);
+  EXPECT_EQ(Player().countEnergy, 100);
+
+  game.Tap("BuyEnergy/WatchButton");
+  game.Tap(game.WaitFor("RewardedAd/Accept"));
+  game.Wait(2);
+  EXPECT_EQ(Player().countEnergy, 125);
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::BuyEnergy));
+
+  // Too soon after the advertisement.
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.Tap(game.WaitFor("Options/CloseButton"));
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("InterstitialAd/Accept"));
+  Play(181);
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.Tap(game.WaitFor("Options/CloseButton"));
+  game.Tap(game.WaitFor("InterstitialAd/Accept"));
+  game.Wait(1);
+  EXPECT_EQ(Player().GetFlagInt("count_show_interstitial"), 1);
+  EXPECT_EQ(Player().countEnergy, 125);
+  EXPECT_FALSE(game.IsVisible("InterstitialAd/Accept"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/events/events_screen.h"
 #include "game/events/strip/battle_pass_activity_item.h"
 #include "game/shell/main_controller.h"
+#include "game/shell/text/text_manager.h"
 #include "game/support/main_board_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -106,6 +107,21 @@ class BattlePassPlay : public support::MainBoardTest {
   }
 
   void LetTheSeasonEnd() { ComeBackAfter(BattlePass::GetActiveTime()); }
+
+  // Reaches that level, takes every free reward on the way, and lets the season end without the golden pass.
+  void EndWithEveryFreeRewardTaken(int lastCompletedChainId) {
+    StartChristmas();
+    int points = 0;
+    for (int id = 0; id <= lastCompletedChainId; ++id) {
+      points += Pass().GetBattlePassSettings()->GetChainById(id)->GetNeedPoints();
+    }
+    Pass().AddPoints(points);
+    ASSERT_EQ(Pass().GetLastCompletedChainId(true), lastCompletedChainId);
+    for (int id = 0; id <= lastCompletedChainId; ++id) Pass().TakeReward(id, true);
+    LetTheSeasonEnd();
+  }
+
+  static const Christmas& TheChristmas() { return *BattlePassActivitiesController::Instance()->christmas; }
 };
 
 TEST_F(BattlePassPlay, ChristmasFromItsFirstDayToItsLastReward) {
@@ -190,6 +206,37 @@ TEST_F(BattlePassPlay, TheGoldenMainRewardRepeatsAndNoLevelIsLeftToBuy) {
   EXPECT_EQ(Player().countCrystals, 520);
 }
 
+// A season lasts longer than a single-precision clock can count down frame by frame.
+TEST_F(BattlePassPlay, TheSeasonCountsDownInPlayAndStillEarnsAfterARestart) {
+  StartChristmas();
+  const double left = Pass().remainingTime;
+  game.Wait(30);
+  EXPECT_NEAR(Pass().remainingTime, left - 30, 0.1);
+
+  App().RestartGame(false);
+  game.Wait(2);
+  Player().OnDecrementEnergy.Raise(2 * Pass().GetBattlePassSettings()->GetNeedCountEnergyForItem());
+  EXPECT_EQ(Pass().countItemsForGameField, 2);
+}
+
+TEST_F(BattlePassPlay, ALeapOverSeveralLevelsIsReportedOnceAndTheMainLevelOnlyFromTheNextPoints) {
+  StartChristmas();
+  const auto reported = [&] {
+    std::vector<platform::AnalyticsParameter> unlocked;
+    for (const auto& event : game.Platform().analytics.Events("christmas_chain_unlocked"))
+      unlocked.push_back(event.parameters.at(0));
+    return unlocked;
+  };
+  Pass().AddPoints(150);
+  Pass().AddPoints(1);
+  const int mainId = Pass().GetLastSimpleChainId() + 1;
+  Pass().AddPoints(kLadderPoints);
+  Pass().AddPoints(1);
+  EXPECT_THAT(reported(), testing::ElementsAre(platform::AnalyticsParameter{"chain", int64_t{6}},
+                                               platform::AnalyticsParameter{"chain", int64_t{mainId}},
+                                               platform::AnalyticsParameter{"chain_main", int64_t{1}}));
+}
+
 TEST_F(BattlePassPlay, TheClosingOfferAsksTwiceAndPaysTheGoldenRewards) {
   StartChristmas();
   Pass().AddPoints(150);  // Six levels.
@@ -201,6 +248,31 @@ TEST_F(BattlePassPlay, TheClosingOfferAsksTwiceAndPaysTheGoldenRewards) {
   Answer(TypeDialog::ChristmasGoldenPassOffer, "BuyButton");
   EXPECT_EQ(Player().countCrystals, 145);
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+}
+
+TEST_F(BattlePassPlay, WithNothingLeftBelowTheSixthLevelTheEndSaysSoAndClosesWithoutAnOffer) {
+  EndWithEveryFreeRewardTaken(4);
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ChristmasAvailableReward); });
+  game.Wait(2);
+  EXPECT_TRUE(game.ShowsText(shell::GetText(802)));
+  EXPECT_TRUE(game.ShowsText(shell::GetText(529)));
+  game.Tap("TakeButton");
+  game.Wait(2);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_EQ(TheChristmas().GetTypeState(), BattlePass::TypeState::Disable);
+  EXPECT_FALSE(game.Find<BattlePassActivityItem>());
+}
+
+TEST_F(BattlePassPlay, WithNothingLeftFromTheSixthLevelTheEndOffersTheGoldenPassAtOnce) {
+  EndWithEveryFreeRewardTaken(5);
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ChristmasGoldenPassOffer); });
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::ChristmasAvailableReward));
+  Answer(TypeDialog::ChristmasGoldenPassOffer, "ContinueButton");
+  EXPECT_EQ(TheChristmas().GetTypeState(), BattlePass::TypeState::Disable);
+  Answer(TypeDialog::Confirmation, "RejectButton");
+  game.Wait(1);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_FALSE(TheChristmas().GetIsGoldPassPurchased());
 }
 
 struct Season {

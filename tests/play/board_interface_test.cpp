@@ -1,5 +1,6 @@
 #include "game/board/generators/casket.h"
 #include "game/board/generators/storage_controller.h"
+#include "game/hud/rewards/casket_dialog.h"
 #include "game/hud/rewards/casket_item.h"
 #include "game/hud/storage/storage_cell.h"
 #include "game/merge/merge_controller.h"
@@ -106,11 +107,13 @@ TEST_F(BoardInterface, ACasketKeepsItsOfferUntilOneCardIsTakenIntoItsCell) {
   cards = open();
   game.Wait(2);
   EXPECT_EQ(cards[1]->ItemData(), offered);
-  TapAndWait(cards[0]);
-  TapAndWait(cards[0]);
+  // Where the developer bot taps: on the card's pivot.
+  const auto pivot = [&](size_t card) { return cards[card]->Node().WorldPosition(); };
+  TapAndWait(pivot(0));
+  TapAndWait(pivot(0));
   EXPECT_FALSE(game.IsVisible("TakeButton"));
-  TapAndWait(cards[0]);
-  TapAndWait(cards[1]);
+  TapAndWait(pivot(0));
+  TapAndWait(pivot(1));
   EXPECT_FALSE(cards[0]->GetSelected());
   game.DoubleTap(game.Get("TakeButton")->WorldPosition());
   board->Settle();
@@ -118,6 +121,18 @@ TEST_F(BoardInterface, ACasketKeepsItsOfferUntilOneCardIsTakenIntoItsCell) {
   EXPECT_EQ(board->ItemAt({3, 4})->ItemSettings(), merge::MergeController::Instance().FindItemSettings(offered));
   EXPECT_EQ(board->Count("01_casket"), 0);
   EXPECT_EQ(board->Faults(), "");
+}
+
+// Its buttons wake once every card has turned, which is at once when there are none.
+TEST_F(BoardInterface, ACasketWithNothingToOfferCanStillBeClosed) {
+  Start({.level = 105, .board = {{{"01_casket", 3, 4}}}});
+  board->Settle();
+  Dialogs().Open<hud::CasketDialog>(ui::TypeDialog::Casket, 0, At<Casket>(3, 4));
+  game.Wait(2);
+  EXPECT_TRUE(game.FindAll<hud::CasketItem>().empty());
+  TapAndWait("Casket/CloseButton");
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_EQ(board->Count("01_casket"), 1);
 }
 
 }  // namespace

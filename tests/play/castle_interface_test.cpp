@@ -1,8 +1,10 @@
 #include "game/castle/interface/event_buttons/balloon_adventure_button.h"
 #include "game/castle/interface/event_buttons/offers_container.h"
+#include "game/castle/interface/location_progress_panel.h"
 #include "game/castle/interface/main_screen_interface.h"
 #include "game/castle/interface/rewards_panel.h"
 #include "game/castle/interface/star_panel.h"
+#include "game/castle/locations/locations_controller.h"
 #include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
@@ -139,6 +141,22 @@ TEST_F(CastleInterface, AGiftShowsItsContentsUntilAPressElsewhere) {
   game.Tap("FinalGift/GiftButton");
   game.Wait(0.5);
   EXPECT_LT(game.Get("LocationProgressPanel/Body")->WorldRect().max.x, 540);
+}
+
+TEST_F(CastleInterface, ABarWithoutObjectsBehindItIsEmpty) {
+  Start({.level = 110});
+  const Ref<SceneObject> bar = game.Get("LocationProgressPanel/Bar");
+  const Ref<SceneObject> filling = bar->FindDescendant("Filling");
+  const float length = bar->FindDescendant("Area")->Size().x;
+  EXPECT_FLOAT_EQ(filling->LocalPosition().x, -length / 2);
+
+  Locations().LoadLocation(17, false);
+  EXPECT_EQ(game.TakeErrors().size(), 2u);
+  CastleHud().LocationProgressPanel()->UpdateProgress(false);
+  game.Wait(1);
+  EXPECT_FALSE(game.TakeErrors().empty()) << "each question about the missing location is reported";
+  EXPECT_EQ(game.TextOf("Percent"), "0%");
+  EXPECT_FLOAT_EQ(filling->LocalPosition().x, -length);
 }
 
 TEST_F(CastleInterface, StickersAreCountedOnceTheBoardHasBeenSeen) {

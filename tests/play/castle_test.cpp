@@ -1,15 +1,22 @@
 #include "game/support/castle.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
+
 #include "game/castle/interface/main_screen_interface.h"
 #include "game/castle/locations/location.h"
 #include "game/castle/locations/location_object.h"
 #include "game/castle/locations/location_settings.h"
 #include "game/castle/locations/locations_controller.h"
 #include "game/profile/user.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "game/ui/effects/radial_fade.h"
 
 namespace game::castle {
 namespace {
@@ -104,6 +111,28 @@ TEST_F(CastlePlay, QuittingInMidBuildKeepsTheBuildingAndDropsItsConversation) {
   support::OpenBuilder(game, "kennel");
 }
 
+// Neither a building's conversation after its build nor a person's own may hold the castle up when it cannot open.
+TEST_F(CastlePlay, ABuildEndsWhenItsConversationCannotOpen) {
+  const struct {
+    int level;
+    const char* object;
+    const char* next;
+  } cases[] = {{101, "personobject_2", "drawbridge"}, {103, "gate", "kennel"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.object);
+    Start({.level = each.level, .stars = 25});
+    Assets::AddFile("Dialogs/PersonsDialog.xml", R"(<Object name="Broken"/>)");
+    DragToBuild(game, each.object);
+    game.Wait(5);
+    EXPECT_FALSE(Locations().BuildObjectNow());
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("PersonsDialog")));
+    EXPECT_TRUE(Player().IsHaveFlag(fmt::format("location_1_{}", each.object)));
+    support::OpenBuilder(game, each.next);
+    EXPECT_TRUE(CastleHud().IsBottomHudShown());
+    game.Quit();
+  }
+}
+
 TEST_F(CastlePlay, ANewChapterSendsANoteOnceTheInterfaceIsBack) {
   Start({.level = 110, .stars = kPlentyOfStars});
   DragToBuild(game, "moat");
@@ -133,6 +162,8 @@ TEST_F(CastlePlay, FinishingTheFirstLocationPaysItsGiftsAndLeadsToTheSecond) {
   EXPECT_THAT(chestBuilds, testing::ElementsAre(7, 14, 20));
   EXPECT_EQ(Player().countCrystals, 15);
   EXPECT_EQ(Player().currentLocationId, 2);
+  game.WaitUntil([] { return App().MainScene()->GlobalRadialFade->IsEnable(); }, 3);
+  EXPECT_EQ(ShownLocation(), 1) << "the finished location stays until the curtain has closed";
 
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::NewLocation); });
   EXPECT_EQ(ShownLocation(), 2);
@@ -141,6 +172,26 @@ TEST_F(CastlePlay, FinishingTheFirstLocationPaysItsGiftsAndLeadsToTheSecond) {
   EXPECT_EQ(Player().userLevel, 200);
   EXPECT_TRUE(Player().IsHaveFlag("location_1_completed"));
   EXPECT_FALSE(Player().IsHaveFlag("location_1_gate"));
+  support::OpenBuilder(game, "floor");
+}
+
+TEST_F(CastlePlay, ALocationWithoutAGreetingOpensWithoutATitleAndWithItsBuilders) {
+  Start({.level = 119, .stars = kPlentyOfStars});
+  const std::string file = "Locations/Location_02/Location_02.json";
+  std::ifstream in(Runtime::Current().Options().assetFolder + "/" + file);
+  std::string settings, line;
+  while (std::getline(in, line)) {
+    if (line.find("_personsDialogAfterTransition") == std::string::npos) settings += line + "\n";
+  }
+  ASSERT_NE(settings.find("\"_id\": 2"), std::string::npos);
+  Assets::AddFile(file, settings);
+
+  BuildNext();
+  CollectChest(game);
+  game.WaitUntil([] { return ShownLocation() == 2; }, 5);
+  game.Wait(4);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_TRUE(CastleHud().IsTopHudShown() && CastleHud().IsBottomHudShown());
   support::OpenBuilder(game, "floor");
 }
 

@@ -1,7 +1,9 @@
+#include "game/profile/dialogs/options_dialog.h"
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/services/cloud_save_controller.h"
+#include "game/support/castle.h"
 #include "game/support/game_test.h"
 #include "game/support/save_server.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -60,6 +62,21 @@ TEST_F(CloudSavePlay, SecondDeviceTakesTheNewerGameWithTheLargerBalancesOnce) {
   EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::CloudSave));
   game.Relaunch(3);
   EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::CloudSave));
+}
+
+TEST_F(CloudSavePlay, NewInstallationIsOfferedTheAccountsGameOnceItsOpeningIsOver) {
+  PlayOnAnotherDevice();
+  game.Launch();
+  game.Tap(game.WaitFor("SkipButton"));
+  game.Tap(game.WaitFor("AcceptButton"));
+  support::SkipConversation(game);
+  game.Tap(game.WaitFor("CloudSave/OkButton"));
+  WaitForRestart();
+
+  EXPECT_EQ(Player().userLevel, 105);
+  EXPECT_EQ(Player().countCrystals, 50);
+  EXPECT_EQ(Count(kSave), 0);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 
 TEST_F(CloudSavePlay, NewerCopyIsNotOverwrittenWhileItsOneNoticeWaitsInTheQueue) {
@@ -178,6 +195,25 @@ TEST_F(CloudSavePlay, SignInButtonThatOutlastsTheSignInDeletesNothing) {
   EXPECT_FALSE(game.IsVisible("GoogleButton"));
   EXPECT_EQ(game.TextOf("UserId"), "test-account");
   EXPECT_EQ(Count(kRemove), 0);
+}
+
+TEST_F(CloudSavePlay, SignInThatOutlivesTheOptionsStillFetchesTheAccountsCopy) {
+  PlayOnAnotherDevice();
+  game.Platform().config.fail.signIn = true;
+  Start();
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.Platform().config.fail.signIn = false;
+  // The options' own sign-in, whose dialog has closed before the answer came.
+  const Ref<profile::OptionsDialog> options = game.Find<profile::OptionsDialog>();
+  bool wasAnswered = false;
+  App().AuthorizationManager().LoginForce(profile::TypeAuthorizationProvider::GooglePlayGames,
+                                          {options, [&wasAnswered] { wasAnswered = true; }});
+  DestroyImmediate(options->Node());
+
+  game.WaitFor("CloudSave/OkButton", 2);
+  EXPECT_FALSE(wasAnswered);
+  EXPECT_EQ(game.Platform().analytics.Property("user id"),
+            platform::AnalyticsParameter::Value(std::string("test-account")));
 }
 
 TEST_F(CloudSavePlay, WithoutAServerNothingIsSent) {

@@ -113,7 +113,7 @@ TEST_F(Dailies, TasksAreClaimedThenTheExtraSetAndADayLaterTheRestOnce) {
   EarnUpTo(6);
   game.PassTime(kDay);
   WaitForDialog(TypeDialog::DailyTasksEnd);
-  game.DoubleTap("TakeButton");
+  game.DoubleTap(game.Get("TakeButton")->WorldPosition());
   WaitForDialog(TypeDialog::DailyTasks);
   EXPECT_EQ(Tasks().tasks.size(), 5);
   EXPECT_GT(Tasks().time, kDay - 10);
@@ -156,6 +156,12 @@ TEST_F(Dailies, TasksWhoseSettingsAreGonePayNothingAndLockNoDialog) {
   game.Launch();
   game.Tap("PlayButton");
   WaitForDialog(TypeDialog::DailyTasks);
+  // Targets of 0 stars are reached at once: their bars, and the one of the prize, are full.
+  for (const auto& row : game.FindAll<DailyTasksItem>()) {
+    EXPECT_EQ(row->Node().FindChild("Face/Bar/Area/Filling")->LocalPosition().x, 0);
+  }
+  EXPECT_EQ(game.Get("FinalBar/Area/Filling")->LocalPosition().x, 0);
+  EXPECT_EQ(game.TextOf("FinalBar/Count"), "2/2");
   ClaimTopRow();
   EXPECT_EQ(Tasks().receivedTasks.size(), 1);
 
@@ -172,7 +178,7 @@ TEST_F(Dailies, SevenGiftsOnSevenDatesAndThenTheFirstAgain) {
   Start({.level = 117, .energy = kEnergy, .hasDailies = true});
   const auto take = [&] {
     WaitForDialog(TypeDialog::DailyRewards);
-    game.DoubleTap("TapToGet");
+    game.DoubleTap(game.Get("TapToGet")->WorldPosition());
     WaitForClosing(TypeDialog::DailyRewards);
   };
   const auto comeBackOn = [&](int day) {
@@ -198,6 +204,23 @@ TEST_F(Dailies, SevenGiftsOnSevenDatesAndThenTheFirstAgain) {
   comeBackOn(21);
   take();
   EXPECT_THAT(Player().DailyRewards().GetTakenRewardIds(), testing::ElementsAre(0));
+}
+
+TEST_F(Dailies, ACycleThatRanPastTheCardsClosesAtATapWithoutPayingAndStartsAgain) {
+  game.SetDate({2026, 6, 5, 10});
+  support::Prepare(game, {.level = 117, .energy = kEnergy, .hasDailies = true});
+  game.PatchSaved(
+      "profile",
+      R"({"dailyRewards": {"enabled": true, "lastDate": "4_6_2026", "takenRewardIds": [0, 1, 2, 3, 4, 5, 6]}})");
+  game.Launch();
+  WaitForDialog(TypeDialog::DailyRewards);
+  game.Tap("TapToGet");
+  WaitForClosing(TypeDialog::DailyRewards);
+  EXPECT_EQ(Player().countEnergy, kEnergy);
+  EXPECT_EQ(Player().countCrystals, 0);
+  EXPECT_TRUE(Player().DailyRewards().GetTakenRewardIds().empty());
+  EXPECT_EQ(Player().DailyRewards().lastDate, "5_6_2026");
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No reward is available")));
 }
 
 TEST_F(Dailies, TheUpdateGiftIsGivenOnce) {

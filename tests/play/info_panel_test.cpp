@@ -28,8 +28,9 @@ class InfoPanel : public support::MainBoardTest {
     return item;
   }
 
+  // On the button's pivot, where the developer bot taps too.
   void Press(const std::string& button) {
-    game.Tap(game.WaitFor("InfoPanel/" + button));
+    game.Tap(game.WaitFor("InfoPanel/" + button)->WorldPosition());
     game.Wait(1.1);
   }
 

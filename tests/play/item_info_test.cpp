@@ -6,6 +6,7 @@
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/shell/text/text_manager.h"
+#include "game/store/sale_data.h"
 #include "game/support/main_board_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -115,6 +116,38 @@ TEST_F(ItemInfo, TheSearchPrefersTheShortestWay) {
   Put<Item>({"03_windmill", 3, 0});
   Put<Item>({"03_windmill", 4, 0});
   EXPECT_THAT(Search(bread), UnorderedElementsAre("3_0", "4_0"));
+}
+
+TEST_F(ItemInfo, ASaleMarkerSendsAPlayerShortOfCrystalsToTheStoreAndLeavesWhenTheItemIsBought) {
+  Start({.level = 105, .crystals = 0});
+  const store::SaleData& sale = Player().SaleData();
+  const Ref<ItemSettings> item = sale.GetItemsSettings().at(0);
+  const auto open = [&] {
+    Dialogs().Open<hud::ItemInfoDialog>(ui::TypeDialog::ItemInfo, 0, item, nullptr);
+    game.Wait(1);
+  };
+  open();
+  game.Tap(game.Get("ItemInfo/SaleMarker/BuyButton")->WorldPosition());
+  const auto isStoreShowing = [] {
+    const Ref<ui::Dialog> store = Dialogs().SearchDialogByType(ui::TypeDialog::Store);
+    return store && store->IsShowingOrShown();
+  };
+  game.Wait(0.3);
+  EXPECT_FALSE(isStoreShowing());
+  game.Wait(0.3);
+  EXPECT_TRUE(isStoreShowing());
+  EXPECT_FALSE(Dialogs().IsHaveDialog(ui::TypeDialog::ItemInfo));
+  EXPECT_TRUE(sale.boughtItems.empty());
+  EXPECT_EQ(Player().countCrystals, 0);
+
+  Dialogs().SearchDialogByType(ui::TypeDialog::Store)->Hide(true);
+  game.Wait(1);
+  open();
+  ASSERT_TRUE(game.IsVisible("ItemInfo/SaleMarker"));
+  // Bought elsewhere, as in the store, while the dialog is open.
+  Player().SaleData().BuyItem(item);
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("ItemInfo/SaleMarker"));
 }
 
 }  // namespace

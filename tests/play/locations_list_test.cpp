@@ -18,8 +18,9 @@ using ui::TypeDialog;
 
 class LocationsListPlay : public support::GameTest {
  protected:
-  void OpenList(int focus = -1) {
-    Dialogs().OpenViewLocationsDialog(0, focus, "");
+  // As the player does, from the castle's medal.
+  void OpenList() {
+    game.Tap("LocationsButton");
     WaitForList();
   }
 
@@ -52,6 +53,7 @@ TEST_F(LocationsListPlay, EachEntryShowsHowFarThePlayerIs) {
   game.WaitUntil([&] { return !list; }, 2);
 
   Player().SetLocationCompleted(2);
+  game.Wait(1);  // the interface slides back in
   OpenList();
   EXPECT_EQ(TextOfEntry(2), "The Great Kitchen|Restored|Visit|Daybook");
 }

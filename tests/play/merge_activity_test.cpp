@@ -1,4 +1,5 @@
 #include "game/board/cell.h"
+#include "game/board/generators/spawner.h"
 #include "game/events/merge_activities/box_item.h"
 #include "game/events/merge_activities/event_game_field.h"
 #include "game/events/merge_activities/merge_activity_dialog.h"
@@ -12,6 +13,7 @@
 #include "game/profile/user.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
+#include "game/support/main_board_test.h"
 #include "game/support/merge_activities.h"
 #include "game/support/tutorial.h"
 #include "game/tutorial/steps.h"
@@ -84,8 +86,18 @@ TEST_F(MergeActivityPlay, StartsAfterTenMergesPaysASlotAndKeepsItsBoard) {
   support::Prepare(game, {.level = support::kMergeActivityLevel});
   game.PatchSaved("profile", R"({"delayBetweenShortActivities": 9e6, "delayBetweenLongActivities": 9e6})");
   game.Launch(3);
-  support::Board::Open(game);
-  for (int i = 0; i < 10; ++i) Player().GetMainGameField().IncrementCountMergeActions();
+  const support::Board main = support::Board::Open(game);
+  for (int i = 0; i < 10; ++i) {
+    const board::Cells cells = main->GetEmptyCells();
+    const board::Coordinates a = cells.at(0)->GetCoordinates(), b = cells.at(1)->GetCoordinates();
+    main.Put({"01_tools_01", a.x, a.y});
+    main.Put({"01_tools_01", b.x, b.y});
+    main.Settle();
+    main.Drag(a, b);
+    main.Settle();
+    EXPECT_FALSE(IsOpen(TypeDialog::CraftsFairInfo));
+    main->RemoveItem(main.ItemAt(b), false);
+  }
   WaitShown(TypeDialog::CraftsFairInfo);
   game.Tap("ContinueButton");
   const support::Board board = CurrentBoard();
@@ -218,6 +230,35 @@ TEST_F(MergeActivityPlay, TheLastLookEndsInOnePayout) {
   EXPECT_FALSE(harvest->IsActive());
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
   EXPECT_FALSE(game.Find<MergeActivityItem>());
+}
+
+using MergeActivityEnergy = support::MainBoardTest;
+
+TEST_F(MergeActivityEnergy, EnergySpentOnTheMainBoardFillsTheBox) {
+  Start({.level = support::kMergeActivityLevel, .energy = 100});
+  MergeActivity& fair = MergeActivities().CraftsFair();
+  fair.Generate();
+  game.WaitFor("ContinueButton");
+  game.Wait(1);
+  game.Tap("ContinueButton");
+  game.WaitFor("CraftsFair/CloseButton");
+  game.Wait(1);
+  game.Tap("CraftsFair/CloseButton");
+  game.Wait(1);
+  const int waiting = fair.GetCountItemsInBoxItems();
+
+  const int price = fair.GetMergeActivitiesSettings()->GetAdditionalReward().needToSpendEnergy;
+  int spent = 0;
+  for (int x = 0; spent <= price; ++x) {
+    Put<board::Spawner>({"pump", x, 0});
+    Use({x, 0}, 4);
+    spent += 4;
+  }
+  game.Wait(1);
+  EXPECT_EQ(Player().GetCountEnergy(), 100 - spent);
+  EXPECT_EQ(fair.GetCountItemsInBoxItems(), waiting + 1);
+  EXPECT_EQ(fair.decrementCountEnergy, spent - price);
+  EXPECT_THAT(game.TextOf("CraftsFairItem"), testing::EndsWith(" " + std::to_string(waiting + 1)));
 }
 
 class FestivalStage : public MergeActivityPlay {

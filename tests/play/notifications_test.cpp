@@ -1,3 +1,5 @@
+#include "game/hud/daily_tasks/daily_tasks.h"
+#include "game/profile/user.h"
 #include "game/shell/services/local_notifications_controller.h"
 #include "game/support/game_test.h"
 
@@ -29,6 +31,28 @@ TEST_F(NotificationsPlay, LeavingSchedulesThemOutOfTheNightAndReturningCancelsTh
   EXPECT_TRUE(scheduled.contains(300));
   game.Launch();
   EXPECT_TRUE(scheduled.empty());
+}
+
+TEST_F(NotificationsPlay, AWaitingDailyRewardIsRecalledWhenTheDayEnds) {
+  const auto& scheduled = game.Platform().notifications.scheduled;
+  Start({.level = 110});
+  hud::DailyTasks& tasks = Player().DailyTasks();
+  ASSERT_TRUE(tasks.isAvailable);
+  game.SetDate({2026, 6, 15, 14, 35});
+  game.LoseFocus();
+  EXPECT_FALSE(scheduled.contains(200)) << "nothing to claim yet";
+  EXPECT_EQ(scheduled.at(300).fireTime.ToString(), "2026-06-16 11:35:00");
+  game.GainFocus();
+
+  tasks.countCollectedStars = 1000;
+  for (const auto& [timeLeft, fireTime] :
+       {std::pair{3 * 3600.0, "2026-06-15 17:35:00"}, std::pair{10 * 3600.0, "2026-06-16 11:35:00"},
+        std::pair{0.0, "2026-06-15 15:35:00"}}) {
+    tasks.time = timeLeft;
+    game.LoseFocus();
+    EXPECT_EQ(scheduled.at(200).fireTime.ToString(), fireTime) << timeLeft;
+    game.GainFocus();
+  }
 }
 
 TEST(NightRule, MovesTheHourAndKeepsTheMinutes) {

@@ -1,3 +1,4 @@
+#include "game/board/settings/item_settings.h"
 #include "game/castle/interface/event_buttons/treasury_container.h"
 #include "game/events/strip/merge_activity_item.h"
 #include "game/events/treasury/chain_item.h"
@@ -91,6 +92,84 @@ TEST_F(TreasuryPlay, BuyingItOpensThePaidSideOfTheRowsThatAreReached) {
   game.Tap("CloseButton");
   game.Wait(1);
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+}
+
+TEST_F(TreasuryPlay, ABoughtTreasuryIsPaidOnceWhenTheTimeIsUp) {
+  Play("summerHarvest");
+  MergeActivity& harvest = MergeActivities().SummerHarvest();
+  support::CreateTargets(harvest, 4);
+  OpenFromCastle();
+  game.Tap("BuyButton");
+  game.WaitUntil([&] { return harvest.GetWasBuyTreasury(); });
+  game.Wait(1);
+  game.Tap("CloseButton");
+  game.Wait(1);
+
+  harvest.SetRemainingTime(1);
+  game.WaitFor("SummerHarvest/CloseButton");
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("Time is up!"));
+  EXPECT_FALSE(game.IsVisible("PlayButton"));
+  // Only the close button uses up the last look: the treasury leads back to it.
+  game.Tap("SummerHarvest/TreasuryButton");
+  game.WaitFor("Treasury/CloseButton");
+  game.Wait(1);
+  game.Tap("Treasury/CloseButton");
+  game.WaitFor("SummerHarvest/CloseButton");
+  game.Wait(1);
+  EXPECT_EQ(harvest.GetLastChance(), MergeActivity::kLastChanceOwed);
+  EXPECT_TRUE(game.ShowsText("Time is up!"));
+  game.Tap("SummerHarvest/CloseButton");
+  game.WaitFor("SummerHarvestReward/TakeButton");
+  game.Wait(1);
+  const int crystals = Player().countCrystals;
+  game.Tap("SummerHarvestReward/TakeButton");
+  game.Tap("SummerHarvestReward/TakeButton");
+  game.Wait(5);
+
+  // The paid sides of the three rows that were reached, none of them taken in the dialog.
+  EXPECT_GE(Player().countCrystals, crystals + 10 + 15);
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("01_energychest_01")), 1);
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("02_scissors")), 1);
+  EXPECT_FALSE(harvest.IsActive());
+  EXPECT_FALSE(harvest.GetWasBuyTreasury());
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_FALSE(game.Find<MergeActivityItem>());
+
+  const int paid = Player().countCrystals;
+  game.Relaunch(3);
+  EXPECT_EQ(Player().countCrystals, paid);
+  EXPECT_EQ(Strip().BoxController()->GetCountItems(ItemNamed("02_scissors")), 1);
+}
+
+// The treasury is shared, and its rewards that name no item must not keep the item of an activity that has ended.
+TEST_F(TreasuryPlay, ARewardWithoutAnItemPaysTheStartingItemOfTheActivityThatRuns) {
+  Play("summerHarvest");
+  MergeActivity& harvest = MergeActivities().SummerHarvest();
+  support::CreateTargets(harvest, 2);
+  OpenFromCastle();
+  Take(2, "Free");
+  EXPECT_EQ(harvest.GetCountItemsInBoxItems(), 2);
+  game.Tap("CloseButton");
+  game.Wait(1);
+  harvest.typeState = MergeActivity::TypeState::Finished;
+  harvest.TryDisable();
+  game.Tap("CastleButton");
+  game.Wait(2);
+
+  MergeActivity& fair = MergeActivities().CraftsFair();
+  fair.Generate();
+  fair.SetNeedOpenInfoDialog(false);
+  fair.boxItems.clear();
+  support::CreateTargets(fair, 2);
+  for (const Ref<board::ItemSettings>& item : fair.GetRewardsFromGameFieldAndBoxItems()) {
+    EXPECT_THAT(item->GetItemName(), testing::Not(testing::HasSubstr("summer_harvest")));
+  }
+  OpenFromCastle();
+  Take(2, "Free");
+  const std::string fairItem = ItemNamed("01_crafts_fair_main_01")->Serialize();
+  EXPECT_THAT(fair.boxItems, ElementsAre(fairItem, fairItem));
+  EXPECT_TRUE(game.Platform().prompter.asked.empty());
 }
 
 TEST_F(TreasuryPlay, AnOrdersItemsFlyIntoTheStripButtonWhichGoesWithTheActivity) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/shell/main_controller.h"
@@ -64,6 +65,16 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
   EXPECT_TRUE(IsPassed("take_03_basket"));
   EXPECT_EQ(steps, (Texts{"first_open_game_board", "merge_01_toolbox", "merge_02_toolbox", "merge_03_toolbox",
                           "completing_task", "merge_03_basket", "collected_max_count_star", "build"}));
+}
+
+// Following the hand at its own pace, which is slower than a player's.
+TEST_F(FirstSteps, TheFirstOrderIsMetWithinAMinuteOfTheBoardOpening) {
+  constexpr double kMinute = 60;
+  StartNewGame();
+  const double start = engine::Time::UnscaledNow();
+  for (int moves = 0; moves < 100 && !IsPassed("complete_task_1"); ++moves) Play();
+  EXPECT_TRUE(IsPassed("complete_task_1"));
+  EXPECT_LT(engine::Time::UnscaledNow() - start, kMinute);
 }
 
 TEST_F(FirstSteps, ARelaunchAtAnyStepTakesUpTheThread) {

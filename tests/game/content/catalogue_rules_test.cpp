@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "game/board/generators/spawner.h"
+#include "game/board/generators/state_object.h"
 #include "game/board/settings/chest_settings.h"
 #include "game/board/settings/chip_settings.h"
 #include "game/board/settings/cover_settings.h"
@@ -89,9 +90,20 @@ TEST_F(CatalogueRules, EveryItemIsInTheOneGroupThatItNames) {
 }
 
 TEST_F(CatalogueRules, NamesAreUniqueAndSafeInRecordsAndKeys) {
+  for (const Ref<MergeSettings>& group : Catalogue().GetAllMergeSettings()) {
+    // A group's folder and files are named by it, and the store's paths are lower case.
+    EXPECT_EQ(AsciiLower(group->GetGroupName()), group->GetGroupName());
+    std::set<std::string> settings;
+    for (const Ref<ItemSettings>& item : group->GetAllItemSettings()) {
+      EXPECT_TRUE(settings.insert(item->GetSettingName()).second)
+          << group->GetGroupName() << "/" << item->GetSettingName();
+    }
+  }
+
   std::set<std::string> names;
   ForEach([&](Ref<ItemSettings> item) {
     EXPECT_EQ((item->GetHash() + item->GetSettingName()).find_first_of("*|,"), std::string::npos);
+    EXPECT_EQ(AsciiLower(item->GetSettingName()), item->GetSettingName());
     if (IsCover(item)) return;
     EXPECT_TRUE(names.insert(item->GetItemName()).second);
     // Rewards and sales look settings up by item name.
@@ -230,6 +242,12 @@ TEST_F(CatalogueRules, ChestsHubsAndBoxesHaveSomethingToGiveAndComeToAnEnd) {
     ExpectDrawable(hub->SpawnedItems());
     EXPECT_GT(hub->GetHealth(), 0);
     EXPECT_GT(hub->GetStackSize(), 0);
+    // It looks emptier with each stack given; without a picture for the stacks left it would show none.
+    std::set<int> pictures;
+    for (const Ref<StateObject>& state : merge::GameHelper::LoadItem(hub)->Node().GetAllInChildren<StateObject>(true)) {
+      pictures.insert(state->Health());
+    }
+    for (int health = 1; health <= hub->GetHealth(); ++health) EXPECT_TRUE(pictures.contains(health)) << health;
   });
   ForEach<BoxSettings>([](Ref<BoxSettings> box) { EXPECT_FALSE(box->GetContents().empty()); });
 }

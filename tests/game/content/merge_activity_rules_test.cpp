@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/core/strings.h"
+#include "game/board/settings/chip_settings.h"
 #include "game/board/settings/creation_hub_settings.h"
 #include "game/board/settings/game_field_settings.h"
 #include "game/events/merge_activities/merge_activities_controller.h"
@@ -68,7 +71,14 @@ TEST_F(MergeActivityRules, ALayoutHasRoomAndGivesNothingAway) {
       for (const CellSettings& cell : layout->GetItemSettings()) {
         const board::Coordinates at = cell.GetCoordinates();
         EXPECT_TRUE(at.x < layout->GetWidthField() && at.y < layout->GetHeightField() && taken.insert(at).second);
-        if (cell.GetItemSettings()->GetTypeItem() == TypeItem::MergeActivityTransition) continue;
+        const Ref<ItemSettings> item = cell.GetItemSettings();
+        if (item->GetTypeItem() == TypeItem::MergeActivityTransition) continue;
+        // These work by the main board wherever they lie.
+        EXPECT_THAT(item->GetTypeItem(),
+                    testing::Not(testing::AnyOf(TypeItem::Chest, TypeItem::Box, TypeItem::Locker, TypeItem::Factory)))
+            << item->GetItemName();
+        EXPECT_FALSE(item.Is<board::ChipSettings>() && item.As<board::ChipSettings>()->GetItemToTransition())
+            << item->GetItemName();
         // A free item would count as created; a web on a last item would never come off.
         EXPECT_TRUE(cell.GetLockedWeb());
         EXPECT_FALSE(merge::MergeController::Instance().IsMaxMergeLevel(cell.GetItemSettings()));

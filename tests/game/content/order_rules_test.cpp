@@ -80,9 +80,14 @@ TEST_F(OrderRules, ThereArePersonsEnoughAndSomebodyForEveryChain) {
       EXPECT_TRUE(std::ranges::any_of(persons, asks)) << group;
     }
   });
+  // Only chips can be handed in: an order for a tool or a generator could never be met.
   for (const Ref<PersonSettings>& person : Data().GetPersonSettings()) {
     for (const std::string& group : person->GetCompatibleGroups()) {
-      EXPECT_TRUE(merge::MergeController::Instance().GetMergeGroup(group)) << group;
+      const auto chain = merge::MergeController::Instance().GetMergeGroup(group);
+      ASSERT_TRUE(chain) << group;
+      for (const auto& item : chain->GetAllItemSettings()) {
+        EXPECT_EQ(item->GetTypeItem(), board::TypeItem::Chip) << person->GetPersonName() << " asks for " << group;
+      }
     }
   }
 }
@@ -138,7 +143,7 @@ TEST_F(OrderRules, ASpecialOrderCanBeMetWithWhatCameBeforeIt) {
 
 TEST_F(OrderRules, TheFlagsThatNoCodeSetsHaveMarkers) {
   const std::string markers = Assets::LoadText("Data/MarkersManager", ".json").value();
-  for (const char* flag : {R"("enable_tripple_task")", R"("enable_x2")"})
+  for (const char* flag : {R"("enable_tripple_task")", R"("enable_x2")", R"("start_balloon_adventure")"})
     EXPECT_THAT(markers, testing::HasSubstr(flag));
 }
 

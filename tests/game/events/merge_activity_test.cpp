@@ -52,6 +52,16 @@ TEST_F(MergeActivityModel, ItsWeekRunsInPlayOutOfFocusAndWhileTheGameIsClosed) {
   EXPECT_EQ(Fair().GetCountItemsInBoxItems(), 3);
 }
 
+TEST_F(MergeActivityModel, APlayerAtLevel227OrBelowHasNoneRunning) {
+  Fair().Generate();
+  for (const auto& [level, isAvailable] : {std::pair{227, false}, std::pair{228, true}}) {
+    Player().userLevel = level;
+    EXPECT_EQ(Fair().IsAvailable(), isAvailable) << level;
+    EXPECT_EQ(MergeActivities().GetActiveMergeActivity() != nullptr, isAvailable) << level;
+    EXPECT_EQ(MergeActivities().GetActiveMergeActivitiesSettings() != nullptr, isAvailable) << level;
+  }
+}
+
 TEST_F(MergeActivityModel, OnlyAPlayerWhoHasSeenItGetsALastLook) {
   MergeActivity& unseen = MergeActivities().SummerHarvest();
   unseen.Generate();

@@ -32,7 +32,12 @@ struct SaveServer::State {
     // The library's own reading of forms stops at 8 KB.
     httplib::Params form;
     httplib::detail::parse_query_text(request.body, form);
-    std::string& copy = copies[form.find("user_id")->second];
+    const auto user = form.find("user_id");
+    if (user == form.end()) {
+      response.status = 400;
+      return;
+    }
+    std::string& copy = copies[user->second];
     if (request.path.ends_with("/load_mobile.php")) response.body = copy;
     if (request.path.ends_with("/remove_mobile_save.php")) copy.clear();
     if (request.path.ends_with("/save_mobile.php")) {

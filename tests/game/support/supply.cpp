@@ -5,8 +5,11 @@
 #include "game/board/settings/chip_settings.h"
 #include "game/board/settings/cover_settings.h"
 #include "game/board/settings/factory_settings.h"
+#include "game/castle/locations/location_settings.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/data/tasks_settings.h"
+#include "game/profile/rewards/reward_settings.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/shell/helpers/list_extensions.h"
 
 namespace support {
@@ -46,6 +49,19 @@ Supply::Supply(int userLevel) : _locationId(userLevel / 100) {
   for (const auto& special : orders::TasksSettings::Instance().GetSpecialTaskSettings()) {
     const bool isCertain = special->GetRewards().size() == 1 && special->GetRewards().front().ItemSettings;
     if (isCertain && special->GetAvailableAfterUserLevel() < userLevel) Add(special->GetRewards().front().ItemSettings);
+  }
+  // Every gift and final chest of the locations already finished.
+  for (int id = 1; id < _locationId; ++id) {
+    const auto location = Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(id));
+    if (!location) continue;
+    std::vector<Ref<profile::Rewards>> packs = location->GetRewards();
+    packs.push_back(location->GetFinalRewards());
+    for (const Ref<profile::Rewards>& pack : packs) {
+      if (!pack) continue;
+      for (const auto& reward : pack->rewards) {
+        if (const auto item = reward.As<profile::RewardItemSettings>()) Add(item->GetItemSettings());
+      }
+    }
   }
 }
 

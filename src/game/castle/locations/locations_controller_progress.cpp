@@ -99,9 +99,14 @@ bool LocationsController::CheckNeedShowNewLocation() {
     return false;
   }
   if (!CheckLocation()) return false;
-  // The conversation's flag is all that remembers the title, so a location without one goes without.
+  // The conversation's flag is all that remembers the title, so a location without one goes without. The interface,
+  // put away for the final reward of the location before, then has nobody else to bring it back; but not over an
+  // open dialog, which may have put it away itself.
   const Ref<PersonsDialogContent> greeting = CurrentSettings().PersonsDialogAfterTransition();
-  if (!greeting) return false;
+  if (!greeting) {
+    if (!Dialogs().IsAnyDialogOpen()) CastleHud().ShowAllHud(true, 0);
+    return false;
+  }
   if (Player().IsHaveFlag(greeting->GetName())) {
     Log::Message("[LocationTransition] NewLocationDialog не нужен: установлен флаг {}.", greeting->GetName());
     return false;

@@ -12,6 +12,7 @@
 #include "game/castle/locations/locations_controller.h"
 #include "game/castle/story/avatar_person.h"
 #include "game/castle/story/persons_dialog_content.h"
+#include "game/orders/data/tasks_settings.h"
 #include "game/profile/rewards/rewards.h"
 #include "game/shell/settings/game_settings.h"
 #include "game/support/game_test.h"
@@ -56,7 +57,7 @@ TEST_P(LocationContentTest, EveryObjectCanBeReachedAndPaid) {
   EXPECT_EQ(location->Id(), id);
   EXPECT_GE(objects.size(), id <= 2 ? 20u : 10u);
   EXPECT_LE(objects.size(), 99u) << "the level would reach the next location's";
-  EXPECT_THAT(objects.size(), Not(AnyOf(15, 18, 27, 30, 33, 36))) << "rounding would shift the gifts";
+  EXPECT_THAT(objects.size(), Not(AnyOf(9, 15, 18, 27, 30, 33, 36))) << "rounding would shift the gifts";
 
   const LocationObjectsSettings grouped = location->GetLocationObjectSettingsSortingByGroup();
   EXPECT_EQ(grouped.size(), objects.size());
@@ -158,10 +159,15 @@ class StoryContentTest : public support::GameTest {
 };
 
 TEST_F(StoryContentTest, NoTwoConversationsShareAFlag) {
+  // A special order leaves its name as a flag too, and the castle and the tutorial name theirs by these beginnings.
   std::set<std::string> flags;
+  for (const auto& special : orders::TasksSettings::Instance().GetSpecialTaskSettings()) {
+    flags.insert(special->GetTaskName());
+  }
   for (const Ref<LocationSettings>& location : Assets::LoadAll<LocationSettings>("Locations")) {
     for (const std::string& name : RememberedConversations(*location)) {
       EXPECT_TRUE(flags.insert(name).second) << name;
+      EXPECT_FALSE(name.starts_with("location_") || name.starts_with("tutorial_step_")) << name;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/events/offers/offer_settings.h"
 #include "game/events/offers/offers_controller.h"
+#include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/store/purchases_manager.h"
 #include "game/ui/animation/transition.h"
@@ -54,7 +55,7 @@ bool BattlePassDialog::Hide(bool needRemove) {
 
 void BattlePassDialog::InitBuyButton(Ref<ui::AnimatedButton> button) {
   _offerSettings = App().OffersController().GetOfferBySky(_battlePass->GetVariant().goldenPassSku);
-  if (!_offerSettings) return;
+  if (!_offerSettings) return shell::Log::Assert("no offer {}", _battlePass->GetVariant().goldenPassSku);
   ListenTo(button);
   _offerSettings->WhenPriced({this, [this, button] { button->Text()->SetText(_offerSettings->PriceLabel()); }});
 }

@@ -26,6 +26,8 @@ class BattlePassDialog : public ui::Dialog {
   // Puts the price on the button, and listens to it. Without an offer in the catalogue the button stays dead.
   void InitBuyButton(Ref<ui::AnimatedButton> button);
   void BuyGoldenPass(Action onComplete);
+  // The season draws a chair and a table in front of its banner.
+  bool HasFurniture() const { return _chairCanvas && _tableCanvas; }
   // Once, as the dialog starts to go.
   virtual void WhenHiding() {}
 

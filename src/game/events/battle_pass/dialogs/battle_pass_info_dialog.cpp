@@ -11,7 +11,9 @@ namespace game::events {
 
 namespace {
 
-constexpr int kTimerOrder = 16;
+// Over the banner, and over the furniture where there is some.
+constexpr int kTimerOrder = 15;
+constexpr int kTimerOverFurnitureOrder = 16;
 constexpr float kBlinkDelay = 0.5f;
 
 }  // namespace
@@ -29,7 +31,8 @@ void BattlePassInfoDialog::Init(Ref<BattlePass> battlePass) {
   _needBlinkIcon = battlePass->GetNeedOpenInfoDialog();
   if (_needBlinkIcon) battlePass->SetNeedOpenInfoDialog(false);
   ListenTo(_continueButton);
-  _activityTimer->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + kTimerOrder);
+  _activityTimer->SetSortingLayerAndOrder(
+      GetSortingLayer(), GetSortingOrder() + (HasFurniture() ? kTimerOverFurnitureOrder : kTimerOrder));
 }
 
 void BattlePassInfoDialog::Tick() {

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Plays a first launch through every command of fennimark-drive, and checks what a player would see of each.
+# Usage: drive_test.sh DRIVE_PROGRAM
+set -euo pipefail
+
+drive=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+  echo "FAILED: $*" >&2
+  cat err.txt >&2 2>/dev/null || true
+  exit 1
+}
+
+# expect WHAT TEXT: the output holds that line.
+expect() {
+  grep -qxF -- "$2" out.txt || fail "$1: no line '$2'"
+}
+
+"$drive" --help | grep -q "screenshot FILE" || fail "--help lists no commands"
+
+"$drive" >out.txt 2>err.txt <<'END' || fail "the script did not run through"
+# Before the game starts: the date, and a saved profile.
+date 2026-07-01 09:30
+patch profile {"countCrystals": 123}
+step 300
+tap SkipButton
+wait-for AcceptButton
+tap AcceptButton
+wait 2
+open Options
+wait 1
+tap NameInput
+key End
+key Backspace
+key Backspace
+type Ёжик 城
+key Enter
+wait 1
+tap Options(Clone)/CloseButton
+wait 1
+key Escape
+wait 1
+texts
+key Escape
+wait 1
+screen 1
+wait 1
+drag 0,0 100,100 0.3
+double-tap 0,0
+press 0,0
+move 10,10
+release
+unfocus
+pass 2h
+focus
+date
+relaunch
+step 60
+tree
+saved profile
+replace tournaments ""
+saved tournaments
+saved
+preview Kit/Button
+tree Preview
+screenshot shot.png 0.25
+preview
+quit
+END
+
+[[ ! -s err.txt ]] || fail "it complained"
+expect "the exit dialog did not open on Escape" "Leaving so soon?"
+grep -q "^2026-07-01 11:30:" out.txt || fail "two hours did not pass"
+grep -q '"userName": "PlayЁжик 城"' out.txt || fail "the typed name was not saved"
+grep -q '"countCrystals": 123' out.txt || fail "the patched profile was not loaded"
+grep -q 'Count at .* \[Text "123"\]' out.txt || fail "the tree shows no crystals"
+grep -q '^  Button(Clone) at 0,0 size 400x140' out.txt || fail "the preview is not in the tree"
+expect "the saved documents are not listed" "main_game_field"
+# The signature of a PNG, then the width and height of its header: 270 by 512.
+[[ $(od -An -tx1 -N 24 shot.png | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010e00000200 ]] ||
+  fail "no screenshot of 270 by 512"
+
+# A failed command or a logged error is a failure of the whole script.
+if "$drive" <<<"tap Nowhere" >/dev/null 2>err.txt; then fail "a failed command did not fail the script"; fi
+grep -q 'tap Nowhere: no object "Nowhere" is visible' err.txt || fail "the failure was not explained"
