@@ -16,6 +16,7 @@
 #include "game/store/purchasers/advertising_purchaser.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/device.h"
 
 namespace game::store {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(Purchases, ALaterPurchaseTakesOverTheAnswerOfTheFirst) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(Player().countCrystals, 200);
   EXPECT_FALSE(Dialogs().IsHaveDialog(ui::TypeDialog::Wait));
+}
+
+TEST_F(Purchases, ARussianDeviceWithBothStoresKeepsTheDefaultOneThatPricesInDollars) {
+  game.Platform().hasRegionalStore = true;
+  game.Platform().device.country = "RU";
+  game.Platform().device.language = platform::SystemLanguage::Russian;
+  Start();
+  // The default store prices in dollars here.
+  EXPECT_EQ(App().PurchasesManager().GetTypePurchaser(), TypePurchaser::AppStore);
+  EXPECT_EQ(Player().GetFlagString("store"), "appstore");
+  EXPECT_EQ(game.Platform().analytics.Property("store"), platform::AnalyticsParameter::Value(std::string("appstore")));
+  Buy(kSmallPack);
+  game.Wait(0.6);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(Purchases, AStoreThatCouldNotStartSaysSo) {
