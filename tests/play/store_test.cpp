@@ -1,23 +1,31 @@
+#include <numeric>
+#include <regex>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "game/board/settings/item_settings.h"
 #include "game/hud/info/item_info_dialog.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
+#include "game/orders/views/sub_task_item.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/scroll_rect_extensions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/store/containers/nested_scroll_rect.h"
 #include "game/store/offer_of_the_day.h"
 #include "game/store/offers/offers.h"
 #include "game/store/sale_data.h"
 #include "game/store/store_dialog.h"
+#include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "support/screen_reader.h"
 
 namespace game::store {
 namespace {
 
 using ui::TypeDialog;
+using namespace std::string_literals;
 
 const std::vector<support::PlacedItem> kGenerators{{"basket/04_basket", 2, 4}, {"toolbox/04_toolbox", 4, 4}};
 
@@ -36,13 +44,14 @@ class StorePlay : public support::GameTest {
     game.WaitUntil([] { return !IsOpen(TypeDialog::Store); });
     game.Wait(0.5);
   }
-  // Scrolls to a card, and taps its button.
-  void Buy(std::string_view container, int card) {
+  Ref<SceneObject> Card(std::string_view container, int card) {
     const Ref<ScrollView> list = game.Find<StoreDialog>()->ScrollRect();
     const auto section = list->Content()->FindChild(std::string(container) + "(Clone)")->FindChild("Content");
     const auto cards = section->FindChild("Cards") ? section->FindChild("Cards") : section;
-    ScrollToAndTap(cards->Child(card).FindDescendant("BuyButton"));
+    return &cards->Child(card);
   }
+  // Scrolls to a card, and taps its button.
+  void Buy(std::string_view container, int card) { ScrollToAndTap(Card(container, card)->FindDescendant("BuyButton")); }
   void ScrollToAndTap(Ref<SceneObject> button) {
     shell::ScrollRectExtensions::FocusOnItem(game.Find<StoreDialog>()->ScrollRect(), button);
     game.Step();
@@ -76,6 +85,7 @@ TEST_F(StorePlay, EnergyIsFreeOnceThenDearerEachTime) {
   for (const char* price : {"Free", "10", "20"}) {
     if (!IsOpen(TypeDialog::BuyEnergy)) OpenBuyEnergy();
     EXPECT_EQ(game.TextOf("BuyEnergy/BuyButton"), price);
+    EXPECT_EQ(game.IsVisible("BuyEnergy/BuyButton/IconPlace"), price != std::string_view("Free"));
     game.DoubleTap("BuyEnergy/BuyButton");
     game.Wait(1.5);
   }
@@ -119,6 +129,9 @@ TEST_F(StorePlay, LeavingWithoutEnergyBringsTheEnergyPackOnceADay) {
   game.SetDate({2026, 6, 16});
   Player().Offers().OnCloseBuyEnergyDialog();
   EXPECT_EQ(Player().Offers().offers.size(), 1u);
+  // The energy pack sells three products of its own, and so has none to keep in the history.
+  const std::vector<std::string>& history = Player().Offers().historyOffers;
+  EXPECT_THAT(std::vector(history.end() - 2, history.end()), testing::Each(""));
 }
 
 TEST_F(StorePlay, DailyAndSaleItemsGoToTheBoxAndAreKept) {
@@ -157,16 +170,43 @@ TEST_F(StorePlay, DailyAndSaleItemsGoToTheBoxAndAreKept) {
 
 TEST_F(StorePlay, ASaleItemCanBeBoughtWhereItIsExplained) {
   Start({.level = 105, .crystals = 500, .board = kGenerators});
-  const auto item = Player().SaleData().GetItemsSettings().at(0);
-  Dialogs().Open<hud::ItemInfoDialog>(TypeDialog::ItemInfo, 0, item, nullptr);
-  game.Wait(1);
+  support::Board::Open(game);
+  // The sale holds what the orders ask for, and an order's item explains itself when tapped.
+  const SaleData& sale = Player().SaleData();
+  Ref<orders::SubTaskItem> request;
+  for (const Ref<orders::SubTaskItem>& each : game.FindAll<orders::SubTaskItem>()) {
+    if (sale.CheckContainsItemSettings(each->ItemSettings())) request = each;
+  }
+  ASSERT_TRUE(request);
+  const auto item = request->ItemSettings();
+  const int position =
+      static_cast<int>(std::ranges::find(sale.GetItemsSettings(), item) - sale.GetItemsSettings().begin());
+  game.Wait(2);
+  game.Tap(request);
+  game.WaitFor("ItemInfo/SaleMarker/BuyButton");
   game.DoubleTap("ItemInfo/SaleMarker/BuyButton");
   game.Wait(1);
   EXPECT_FALSE(game.IsVisible("ItemInfo/SaleMarker"));
   EXPECT_EQ(Player().countCrystals, 500 - SaleData::GetCost(item));
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(item));
   game.Relaunch();
-  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(0)));
-  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{0});
+  EXPECT_TRUE(Strip().BoxController()->CheckContainsItemSettings(Player().SaleData().GetItemsSettings().at(position)));
+  EXPECT_EQ(Player().SaleData().boughtItems, std::vector{position});
+}
+
+TEST_F(StorePlay, TheOfferOfTheDayStartsAgainOnAnyOtherDate) {
+  Start({.level = 105, .crystals = 500, .board = kGenerators});
+  OpenStore();
+  Buy("OfferOfTheDayContainer", 0);
+  Buy("OfferOfTheDayContainer", 1);
+  EXPECT_EQ(game.TextOf("PaidItem/BuyButton"), "40");
+  EXPECT_EQ(game.TextOf("FreeItem/BuyButton"), "Taken");
+  // Also when the device's clock is put back.
+  game.SetDate({2026, 6, 14, 23, 0});
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("PaidItem/BuyButton"), "20");
+  EXPECT_EQ(game.TextOf("FreeItem/BuyButton"), "Free");
+  EXPECT_EQ(game.TextOf("OfferOfTheDayContainer/Time"), "59m 59s");
 }
 
 TEST_F(StorePlay, TooFewCrystalsLeadToTheCrystals) {
@@ -227,6 +267,83 @@ TEST_F(StorePlay, CardsGrantWhatTheyShow) {
   EXPECT_EQ(Player().countCrystals, 2700);
 }
 
+// The counts that a card shows, such as "X100" or "x250", in order.
+std::vector<int> ShownCounts(const std::string& texts) {
+  std::vector<int> counts;
+  const std::regex count("[Xx]([0-9]+)");
+  for (auto match = std::sregex_iterator(texts.begin(), texts.end(), count); match != std::sregex_iterator(); ++match)
+    counts.push_back(std::stoi((*match)[1]));
+  return counts;
+}
+
+std::string Joined(const std::vector<int>& numbers) {
+  std::string text;
+  for (const int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  return text;
+}
+
+TEST_F(StorePlay, EveryCardGrantsWhatItShows) {
+  Start();
+  for (const auto& [container, count] : {std::pair{"CrystalsContainer", 6}, std::pair{"PacksContainer", 4}}) {
+    for (int card = 0; card < count; ++card) {
+      SCOPED_TRACE(testing::Message() << container << " " << card);
+      OpenStore();
+      shell::ScrollRectExtensions::FocusOnItem(game.Find<StoreDialog>()->ScrollRect(), Card(container, card));
+      game.Step();
+      std::string texts;
+      for (const std::string& text : support::VisibleTexts(*Card(container, card))) texts += text + " ";
+      const std::vector<int> shown = ShownCounts(texts);
+      ASSERT_FALSE(shown.empty());
+      const int crystals = Player().countCrystals;
+      const int energy = Player().countEnergy;
+      const int items = CountInBox();
+      Buy(container, card);
+      const std::string rewards = TakeRewards();
+      EXPECT_EQ(Player().countCrystals - crystals, shown[0]);
+      if (shown.size() == 1) continue;
+      // A pack shows its crystals and energy, then its items, and so does its reward, where a single item has no
+      // number.
+      std::vector<int> tiles = shown;
+      std::erase(tiles, 1);
+      EXPECT_EQ(rewards, Joined(tiles));
+      EXPECT_EQ(Player().countEnergy - energy, shown[1]);
+      EXPECT_EQ(CountInBox() - items, std::accumulate(shown.begin() + 2, shown.end(), 0));
+    }
+  }
+}
+
+TEST_F(StorePlay, EveryEventPageGrantsWhatItShows) {
+  for (const char* subOffer : {"Small", "Medium", "Large"}) {
+    SCOPED_TRACE(subOffer);
+    // Each time a player who has never paid.
+    game.Quit();
+    support::Prepare(game, {.energy = 0, .flags = {"buy_energy"}});
+    game.PatchSaved("profile", R"({"latestPurchases": [], "offers": {"lastDateEnergyPack": ""}})");
+    game.Launch();
+    Player().SetFlag("count_show_interstitial", 1);
+    Player().Offers().OnShowInterstitialAd();
+    WaitForStore();
+    const std::string place = "NoAds/"s + subOffer;
+    const std::vector<int> shown = ShownCounts(game.TextOf(place));
+    ASSERT_EQ(shown.size(), 2u);
+    game.Tap(place + "/BuyButton");
+    TakeRewards();
+    EXPECT_EQ(Player().countEnergy, shown[0]);
+    EXPECT_EQ(Player().countCrystals, shown[1]);
+    EXPECT_TRUE(Player().IsPayer());
+
+    Player().SetCountEnergy(0, true);
+    Player().Offers().OnCloseBuyEnergyDialog();
+    WaitForStore();
+    const std::string energyPlace = "EnergyPack/"s + subOffer;
+    const std::vector<int> energy = ShownCounts(game.TextOf(energyPlace));
+    ASSERT_EQ(energy.size(), 1u);
+    game.Tap(energyPlace + "/BuyButton");
+    TakeRewards();
+    EXPECT_EQ(Player().countEnergy, energy[0]);
+  }
+}
+
 TEST_F(StorePlay, ACancelledOrFailedPurchaseLeavesTheStoreAsItWas) {
   Start();
   OpenStore();
@@ -282,6 +399,46 @@ TEST_F(StorePlay, PagesTurnAndOnlyASeenOneHasHadItsChance) {
   EXPECT_TRUE(energy->wasShownAfterLastChance);
   EXPECT_FALSE(game.IsVisible("Dig/BuyButton"));
   EXPECT_EQ(Player().Offers().lastOpenOfferName, "dig");
+}
+
+TEST_F(StorePlay, ASwipeOfAnyLengthTurnsOnePage) {
+  support::Prepare(game, {});
+  game.PatchSaved("profile", R"({"offers": {"offers": [
+      {"nameOffer": "energy_pack", "remainingTime": 3000},
+      {"nameOffer": "no_ads", "remainingTime": -1, "unlimited": true},
+      {"nameOffer": "dig", "sku": "com.quillmoorgames.fennimark_dig_offer", "remainingTime": -1, "unlimited": true}]}})");
+  game.Launch();
+  WaitForStore();
+  const Ref<NestedScrollRect> row = game.Find<NestedScrollRect>();
+  ASSERT_EQ(row->HorizontalNormalizedPosition(), 0);
+  // A third of the page, and most of it.
+  for (const float length : {350.0f, 600.0f, 850.0f}) {
+    SCOPED_TRACE(length);
+    game.Drag(Vec2{length / 2, 500}, Vec2{-length / 2, 500});
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(row->HorizontalNormalizedPosition(), 0.5f);
+    EXPECT_TRUE(game.IsVisible("NoAds"));
+    game.Drag(Vec2{-length / 2, 500}, Vec2{length / 2, 500});
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(row->HorizontalNormalizedPosition(), 0);
+  }
+}
+
+TEST_F(StorePlay, TheOfferToEndAdvertisementsComesTwiceOnTheFifthAdvertisement) {
+  Start();
+  Player().SetFlag("count_show_interstitial", 5);
+  Player().Offers().OnShowInterstitialAd();
+  WaitForStore();
+  EXPECT_TRUE(game.IsVisible("NoAds"));
+  // The second waits for the first to go.
+  EXPECT_EQ(game.FindAll<StoreDialog>().size(), 1u);
+  game.Tap("Store/CloseButton");
+  game.Wait(3);
+  WaitForStore();
+  EXPECT_EQ(game.FindAll<StoreDialog>().size(), 1u);
+  EXPECT_TRUE(game.IsVisible("NoAds"));
+  CloseStore();
+  EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
 }
 
 TEST_F(StorePlay, AnyPurchaseWithdrawsTheOfferToEndAdvertisements) {

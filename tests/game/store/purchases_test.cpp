@@ -1,17 +1,22 @@
 #include "game/store/purchases_manager.h"
 
 #include "game/board/settings/item_settings.h"
+#include "game/events/activities_controller.h"
 #include "game/events/offers/offers_controller.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/side_events/balloon/balloon_adventure.h"
+#include "game/side_events/dig/armor_activities_controller.h"
+#include "game/side_events/dig/dig.h"
 #include "game/store/containers/crystal_offer_item.h"
+#include "game/store/offers/offers.h"
 #include "game/store/pages/sub_offer.h"
 #include "game/store/purchasers/advertising_purchaser.h"
 #include "game/support/game_test.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/device.h"
 
 namespace game::store {
 namespace {
@@ -19,6 +24,7 @@ namespace {
 using events::TypeProduct;
 
 const std::string kSmallPack = "com.quillmoorgames.fennimark_small_pack";
+const std::string kDigOffer = "com.quillmoorgames.fennimark_dig_offer";
 
 class Purchases : public support::GameTest {
  protected:
@@ -63,6 +69,70 @@ TEST_F(Purchases, EveryOfferGrantsItsLinesOnceForADoubleTap) {
   }
   EXPECT_EQ(bought, 25);
   EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Purchases, ADigLineSetsTheMovesOnlyWhileTheDigRuns) {
+  Start({.level = 218});
+  auto& dig = side_events::ArmorActivitiesController::Instance()->Dig();
+  const int outside = dig.GetMoveCount();
+  Buy(kDigOffer);
+  game.Wait(0.6);
+  EXPECT_EQ(dig.GetMoveCount(), outside);
+
+  App().ActivitiesController().TryActivateForceActivity(events::TypeActivity::Dig);
+  game.Wait(1);
+  ASSERT_TRUE(dig.IsActive());
+  dig.SetMoveCount(5);
+  Buy(kDigOffer);
+  game.Wait(0.6);
+  EXPECT_EQ(dig.GetMoveCount(), 30);
+  EXPECT_EQ(completed, 2);
+}
+
+TEST_F(Purchases, AnUnknownSkuGrantsNothingButCountsAsBought) {
+  Start();
+  Player().SetFlag("count_show_interstitial", 1);
+  Player().Offers().OnShowInterstitialAd();
+  ASSERT_TRUE(Player().Offers().GetOfferByName(Offers::NoAdsName));
+  // As a store may report a product that a later version of the game no longer sells.
+  App().PurchasesManager().OnPurchaseComplete("com.quillmoorgames.fennimark_gone");
+  EXPECT_EQ(Player().GetLastPurchaseSku(), "com.quillmoorgames.fennimark_gone");
+  EXPECT_EQ(Player().countCrystals, 0);
+  EXPECT_FALSE(Player().Offers().GetOfferByName(Offers::NoAdsName));
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("fennimark_gone")));
+}
+
+TEST_F(Purchases, ALaterPurchaseTakesOverTheAnswerOfTheFirst) {
+  Start();
+  game.Wait(3);
+  game.Platform().prompter.answer = support::FakePrompter::Answer::OnScreen;
+  int first = 0;
+  App().PurchasesManager().BuyProduct(kSmallPack, {&game, [&] { ++first; }}, {&game, [&] { ++first; }});
+  game.Wait(1);
+  Buy(kSmallPack);
+  game.Wait(1);
+  while (game.IsVisible("Accept")) {
+    game.Tap("Accept");
+    game.Wait(1);
+  }
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Player().countCrystals, 200);
+  EXPECT_FALSE(Dialogs().IsHaveDialog(ui::TypeDialog::Wait));
+}
+
+TEST_F(Purchases, ARussianDeviceWithBothStoresKeepsTheDefaultOneThatPricesInDollars) {
+  game.Platform().hasRegionalStore = true;
+  game.Platform().device.country = "RU";
+  game.Platform().device.language = platform::SystemLanguage::Russian;
+  Start();
+  // The default store prices in dollars here.
+  EXPECT_EQ(App().PurchasesManager().GetTypePurchaser(), TypePurchaser::AppStore);
+  EXPECT_EQ(Player().GetFlagString("store"), "appstore");
+  EXPECT_EQ(game.Platform().analytics.Property("store"), platform::AnalyticsParameter::Value(std::string("appstore")));
+  Buy(kSmallPack);
+  game.Wait(0.6);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(Purchases, AStoreThatCouldNotStartSaysSo) {

@@ -158,7 +158,11 @@ Ref<SceneObject> GetActiveItem(Ref<ScrollView> view) {
 }
 
 Ref<SceneObject> GetNearestItem(Ref<ScrollView> view, float swipeSensitivity) {
-  return FindNearest(*view, GetActiveItem(view), swipeSensitivity);
+  return GetNearestItem(view, GetActiveItem(view), swipeSensitivity);
+}
+
+Ref<SceneObject> GetNearestItem(Ref<ScrollView> view, Ref<SceneObject> current, float swipeSensitivity) {
+  return FindNearest(*view, current, swipeSensitivity);
 }
 
 }  // namespace game::shell::ScrollRectExtensions

@@ -47,5 +47,7 @@ std::string GetClosestEdgeHorizontal(Ref<ScrollView> view, Ref<SceneObject> item
 Ref<SceneObject> GetActiveItem(Ref<ScrollView> view);
 // A sensitivity below 1 favours the other children over the active one.
 Ref<SceneObject> GetNearestItem(Ref<ScrollView> view, float swipeSensitivity);
+// The same, favouring the other children over the given one.
+Ref<SceneObject> GetNearestItem(Ref<ScrollView> view, Ref<SceneObject> current, float swipeSensitivity);
 
 }  // namespace game::shell::ScrollRectExtensions

@@ -18,6 +18,7 @@ REGISTER_CLASS(NestedScrollRect);
 
 void NestedScrollRect::OnBeginDrag(const PointerEvent& event) {
   _moveLtd.Cancel();
+  _pageAtDragStart = shell::ScrollRectExtensions::GetActiveItem(this);
   const float across = std::abs(event.delta.x);
   const float upright = std::abs(event.delta.y);
   _isParentDragged = parentScrollRect && ((IsVertical() && upright < across) || (IsHorizontal() && across < upright));
@@ -37,7 +38,7 @@ void NestedScrollRect::OnEndDrag(const PointerEvent& event) {
     ScrollView::OnEndDrag(event);
     _OnEndDrag.Raise();
   }
-  if (const auto page = shell::ScrollRectExtensions::GetNearestItem(this, kSwipeSensitivity)) {
+  if (const auto page = shell::ScrollRectExtensions::GetNearestItem(this, _pageAtDragStart, kSwipeSensitivity)) {
     _moveLtd = shell::ScrollRectExtensions::ScrollToItem(this, page, kSnapTime, {}, Ease::OutQuart);
   }
 }

@@ -21,6 +21,9 @@ class NestedScrollRect : public ScrollView {
  private:
   // Decided as the drag begins, so that the view that began a drag is the one that ends it.
   bool _isParentDragged = false;
+  // The page that was nearest when the drag began. A swipe measured from the page nearest at its end would bring a
+  // swipe of more than half a page back to where it started.
+  Ref<SceneObject> _pageAtDragStart;
   Tween _moveLtd;
 };
 
