@@ -41,6 +41,13 @@ TEST_F(UserAvatarTest, UnknownNamesAndRegionsFallBack) {
   EXPECT_EQ(Part("Flag").Parent()->Name(), "LeftFlagDummy");
 }
 
+TEST_F(UserAvatarTest, AFadeWithoutAPersonStillCallsBack) {
+  avatar->SetAlphaPerson(0.5f, 0.3f, 0, Note("faded"));
+  EXPECT_EQ(calls, "faded");
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  avatar->SetAlphaPerson(0.5f);
+}
+
 TEST_F(UserAvatarTest, ItsPartsStackAboveItsOrder) {
   const auto orderOf = [](NodeRef part) {
     EXPECT_TRUE(part->Get<Canvas>()->OverrideSorting());
