@@ -41,6 +41,26 @@ TEST_F(UserAvatarTest, UnknownNamesAndRegionsFallBack) {
   EXPECT_EQ(Part("Flag").Parent()->Name(), "LeftFlagDummy");
 }
 
+TEST_F(UserAvatarTest, MirroringTurnsTheFigureAloneAndANewFigureFacesRight) {
+  avatar->SetAvatarName("robin");
+  avatar->SetRegion("de", 1);
+  avatar->SetOrientationX(-1);
+  EXPECT_LT(stage->GetInChildren<UserAvatarPerson>()->Node().WorldScale().x, 0);
+  for (const char* part : {"UserName", "Flag", "Frame", "Substrate"}) EXPECT_GT(Part(part).WorldScale().x, 0) << part;
+  EXPECT_EQ(Part("Flag").Parent()->Name(), "RightFlagDummy");
+
+  avatar->SetAvatarName("leila");
+  game.Step();
+  EXPECT_GT(stage->GetInChildren<UserAvatarPerson>()->Node().WorldScale().x, 0);
+}
+
+TEST_F(UserAvatarTest, AFadeWithoutAPersonStillCallsBack) {
+  avatar->SetAlphaPerson(0.5f, 0.3f, 0, Note("faded"));
+  EXPECT_EQ(calls, "faded");
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  avatar->SetAlphaPerson(0.5f);
+}
+
 TEST_F(UserAvatarTest, ItsPartsStackAboveItsOrder) {
   const auto orderOf = [](NodeRef part) {
     EXPECT_TRUE(part->Get<Canvas>()->OverrideSorting());

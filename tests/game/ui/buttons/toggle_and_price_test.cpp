@@ -1,6 +1,9 @@
+#include "engine/assets/assets.h"
 #include "engine/ui/image.h"
+#include "game/events/offers/offer_settings.h"
 #include "game/support/widget_test.h"
 #include "game/ui/buttons/buy_crystals_button.h"
+#include "game/ui/buttons/purchase/buy_real_button.h"
 #include "game/ui/buttons/toggle_button.h"
 
 namespace game::ui {
@@ -27,6 +30,24 @@ TEST_F(ToggleAndPriceTest, APriceComesBackAfterFree) {
   button->SetPrice(25);
   EXPECT_TRUE(game.IsVisible("Icon"));
   EXPECT_TRUE(game.ShowsText("25"));
+}
+
+TEST_F(ToggleAndPriceTest, APaidButtonShowsThePriceOnceTheStoreReportsIt) {
+  Assets::AddFile("Test/Offer.json", R"({"$type": "ProductOfferSettings", "_typeOffer": "Product", "_sku": "test.offer",
+    "_priceInDollars": 1.99, "_defaultPrice": 20, "_marker": "Crystals", "_product": {"TypeProduct": "Crystal", "Count": 100}})");
+  const auto offer = Assets::Load<events::OfferSettings>("Test/Offer");
+  const auto waiting = Make<BuyRealButton>("Kit/BuyRealButton");
+  waiting->Init(offer);
+  waiting->Init(offer);
+  EXPECT_FALSE(game.ShowsText("$1.99"));
+  offer->Init("$1.99");
+  EXPECT_TRUE(game.ShowsText("$1.99"));
+  EXPECT_TRUE(offer->OnInitialize.IsEmpty());
+
+  const auto priced = Make<BuyRealButton>("Kit/BuyRealButton");
+  priced->Init(offer);
+  EXPECT_EQ(priced->Node().GetInChildren<Text>()->GetText(), "$1.99");
+  EXPECT_TRUE(offer->OnInitialize.IsEmpty());
 }
 
 }  // namespace

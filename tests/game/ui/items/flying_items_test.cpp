@@ -61,6 +61,37 @@ TEST_F(FlyingItemsTest, ACloneHasItsOwnTrailAndNoAnimation) {
   EXPECT_EQ(calls, "gone");
 }
 
+TEST_F(FlyingItemsTest, EachChannelKeepsOneAnimationAndCallsBackOnce) {
+  const auto item = Make<GameItem>("Kit/GameItem");
+  const SceneObject& root = Part("Root");
+  float peak = 0;
+  item->PlayBlink(0.1f, 0.2f, 0, {&game, [&] { peak = root.LocalScale().x, calls += "peak "; }}, Note("back "));
+  game.Wait(0.2);
+  EXPECT_FLOAT_EQ(peak, 1.1f);
+  EXPECT_EQ(calls, "peak ");
+  game.Wait(0.2);
+  EXPECT_EQ(root.LocalScale(), kOne);
+  EXPECT_EQ(calls, "peak back ");
+
+  item->SetScale(kOne * 2, 1, 0, Note("first "));
+  item->SetScale(kOne * 3, 1, 0, Note("second "));
+  game.Wait(0.5);
+  item->SetScale(kOne * 4, 1, 0, Note("third "));
+  game.Wait(0.5);
+  item->SetScale(kOne / 2);
+  game.Wait(1);
+  EXPECT_EQ(calls, "peak back ");
+  EXPECT_EQ(item->Node().LocalScale(), kOne / 2);
+
+  // From its angle in the scene, once more round the clock.
+  item->SetLocalEulerAnglesZ(-30);
+  item->RotateLocalEulerAnglesZ(-360, 1, 0, Note("turned"));
+  game.Wait(0.5);
+  EXPECT_NEAR(item->Node().WorldAngle(), NormalizeAngle(Lerp(330.f, -360.f, 0.5f)), 2);
+  game.Wait(0.6);
+  EXPECT_EQ(calls, "peak back turned");
+}
+
 TEST_F(FlyingItemsTest, AMissingPartNeverBreaksAChainOfCallbacks) {
   const auto item = MakeFrom<GameItem>("<Object><GameItem/></Object>");
   item->SetAlpha(0, 1, 0, Note("a"));
