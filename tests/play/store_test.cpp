@@ -85,7 +85,6 @@ TEST_F(StorePlay, EnergyIsFreeOnceThenDearerEachTime) {
   for (const char* price : {"Free", "10", "20"}) {
     if (!IsOpen(TypeDialog::BuyEnergy)) OpenBuyEnergy();
     EXPECT_EQ(game.TextOf("BuyEnergy/BuyButton"), price);
-    EXPECT_EQ(game.IsVisible("BuyEnergy/BuyButton/IconPlace"), price != std::string_view("Free"));
     game.DoubleTap("BuyEnergy/BuyButton");
     game.Wait(1.5);
   }

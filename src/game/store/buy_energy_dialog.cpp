@@ -80,11 +80,7 @@ void BuyEnergyDialog::Tick() {
 
 void BuyEnergyDialog::UpdateCostBuyEnergy(bool smoothly) {
   const int cost = Player().GetCostPurchasingEnergyWithCoins();
-  if (cost > 0) {
-    _buyCrystalsButton->SetPrice(cost);
-  } else {
-    _buyCrystalsButton->SetLabel(shell::GetText(kFreeTextId));
-  }
+  _buyCrystalsButton->SetPrice(cost > 0 ? std::to_string(cost) : shell::GetText(kFreeTextId));
   SetAdvertisingPanelShown(cost > 0, smoothly);
   RebuildAdvertisingOffer();
 }

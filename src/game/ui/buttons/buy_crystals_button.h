@@ -22,8 +22,6 @@ class BuyCrystalsButton : public Component {
   void SetPrice(int price) { SetPrice(std::to_string(price)); }
   void SetPrice(std::string_view price);
   void SetFree() { ShowPrice(false); }
-  // A word in place of the price, without the crystal.
-  void SetLabel(std::string_view text);
 
  private:
   void ShowPrice(bool isShown);
