@@ -186,10 +186,23 @@ TEST_F(AcademyPlay, WhatIsMissingIsReportedAndSkipped) {
   EXPECT_TRUE(AcademySeries::Generate(99, PoolAt(218)).empty());
   EXPECT_FALSE(game.TakeErrors().empty());
 
+  // A location that has no hard orders: each of its hard steps is reported, and the rest of the series is made.
+  Assets::AddFile("Test/NoHardOrders.json", R"({"$type": "ConfigurationTaskSettings", "_locationId": 2,
+      "_maxCountCollectedStar": 200, "_difficultyTasks": [
+        {"difficulty": 0, "minCostItem": 3, "maxCostItem": 11, "minCountStar": 7, "maxCountStar": 19, "rewards": []},
+        {"difficulty": 1, "minCostItem": 6, "maxCostItem": 20, "minCountStar": 20, "maxCountStar": 36, "rewards": []}]})");
+  const orders::TaskList series =
+      AcademySeries::Generate(*Assets::Load<orders::ConfigurationTaskSettings>("Test/NoHardOrders"), PoolAt(218));
+  EXPECT_EQ(series.size(), 15U);
+  EXPECT_TRUE(std::ranges::none_of(series, [](const auto& task) { return task->GetDifficulty() == 2; }));
+  EXPECT_EQ(game.TakeErrors().size(), 3U);
+
   Model().ActiveMode();
-  Model().currentTaskIndex = Model().GetCountTasks();
-  EXPECT_FALSE(Model().GetCurrentTaskData());
-  EXPECT_EQ(game.TakeErrors().size(), 1U);
+  for (const int index : {-1, Model().GetCountTasks(), Model().GetCountTasks() + 1}) {
+    Model().currentTaskIndex = index;
+    EXPECT_FALSE(Model().GetCurrentTaskData()) << index;
+    EXPECT_EQ(game.TakeErrors().size(), 1U) << index;
+  }
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ TEST_F(DigModel, TimeAwayCountsAndAnUnseenDigEndsWithoutALastLook) {
   EXPECT_EQ(game.Platform().analytics.Events("dig_lose_move_count ").size(), 1u);
 }
 
+// Closing a window that has lost focus writes the document: the time since the focus went must still count.
+TEST_F(DigModel, AWriteWithoutFocusKeepsTheTimeAwayAndFramesCountExactly) {
+  Start({.level = 218});
+  TheDig().Generate();
+  game.LoseFocus();
+  game.PassTime(600);
+  ArmorActivitiesController::Instance()->Save(false);
+  game.Quit();
+  game.Launch();
+  EXPECT_NEAR(TheDig().GetRemainingTime(), 172800 - 600, 5);
+
+  // Frames are far shorter than the time left, and each one counts in full.
+  TheDig().SetRemainingTime(172800);
+  game.Step(6000);
+  EXPECT_NEAR(TheDig().GetRemainingTime(), 172800 - 6000 * support::Harness::kFrame, 0.5);
+}
+
 TEST_F(DigModel, TheCloudCopyRestoresTheRunAndADamagedDocumentStartsAfresh) {
   Start({.level = 218});
   TheDig().Generate();

@@ -170,6 +170,8 @@ void AcademyDialog::FocusToTaskItem(int index) {
 
 void AcademyDialog::OpenRewardDialog(int rewardIndex, Action onComplete) {
   const auto dialog = Dialogs().CreateDialog(ui::TypeDialog::ChestReward).As<hud::ChestRewardDialog>();
+  // The gift has been paid already; without its presentation the walk goes on.
+  if (!dialog) return onComplete();
   const Ref<profile::Rewards> pack = GetGiftByIndex(rewardIndex)->RewardSettings();
   if (rewardIndex == Academy::kFinalGift) {
     dialog->InitAcademyFinalReward({pack}, rewardIndex);

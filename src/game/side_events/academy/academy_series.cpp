@@ -58,8 +58,17 @@ void TryAppendTask(orders::TaskList& tasks, const board::ItemSettingsList& pool,
 
 orders::TaskList AcademySeries::Generate(int locationId, const board::ItemSettingsList& pool) {
   const auto configuration = orders::TasksSettings::Instance().GetConfigurationTaskSetting(locationId);
-  if (!configuration || pool.empty()) {
-    shell::Log::Assert("[Academy] Nothing to ask for in location {}", locationId);
+  if (!configuration) {
+    shell::Log::Assert("[Academy] No orders are configured for location {}", locationId);
+    return {};
+  }
+  return Generate(*configuration, pool);
+}
+
+orders::TaskList AcademySeries::Generate(const orders::ConfigurationTaskSettings& configuration,
+                                         const board::ItemSettingsList& pool) {
+  if (pool.empty()) {
+    shell::Log::Assert("[Academy] Nothing to ask for in location {}", configuration.GetLocationId());
     return {};
   }
 
@@ -67,7 +76,8 @@ orders::TaskList AcademySeries::Generate(int locationId, const board::ItemSettin
   orders::TaskList tasks;
   for (const bool allowRepeats : {false, true}) {
     for (size_t i = 0; i < kCountTasks && tasks.size() < kCountTasks; ++i) {
-      const auto limits = configuration->GetDifficultyTask(kDifficulties[i % kDifficulties.size()]);
+      // A difficulty that the location lacks has been reported, and yields nothing.
+      const auto limits = configuration.GetDifficultyTask(kDifficulties[i % kDifficulties.size()]);
       if (limits) TryAppendTask(tasks, pool, *limits, allowRepeats);
     }
   }
