@@ -5,6 +5,7 @@
 #include "game/castle/interface/rewards_panel.h"
 #include "game/castle/interface/star_panel.h"
 #include "game/castle/locations/locations_controller.h"
+#include "game/hud/rewards/chest_reward_dialog.h"
 #include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
@@ -14,6 +15,7 @@
 #include "game/side_events/balloon/balloon_adventure.h"
 #include "game/store/offers/offers.h"
 #include "game/support/game_test.h"
+#include "game/support/merge_activities.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game::castle {
@@ -211,6 +213,75 @@ TEST_F(CastleInterface, OfferButtonsStandOneBelowAnother) {
   offers->UpdateOfferButtons();
   game.Wait(0.5);
   EXPECT_EQ(game.TextOf("RightHud"), "");
+}
+
+class CastleOffers : public CastleInterface {
+ protected:
+  void Launch(const std::string& offers, bool withMergeActivity = false) {
+    support::Prepare(game, {.level = withMergeActivity ? support::kMergeActivityLevel : 105});
+    game.PatchSaved("profile", R"({"offers": {"offers": [)" + offers + "]}}");
+    if (withMergeActivity) support::PrepareMergeActivity(game, "summerHarvest");
+    game.Launch();
+  }
+
+  static Ref<OffersContainer> Offers() { return CastleHud().OffersContainer(); }
+};
+
+TEST_F(CastleOffers, AnOfferWithoutAButtonKeepsAnEmptyContainerBelowTheTreasury) {
+  Launch(R"({"nameOffer": "no_ads", "remainingTime": -1, "unlimited": true})", true);
+  ASSERT_TRUE(Offers());
+  EXPECT_TRUE(Offers()->OfferButtons().empty());
+  // The treasury comes after the offers, and the offers still end the group.
+  const Ref<SceneObject> right = CastleHud().RightHud();
+  ASSERT_TRUE(CastleHud().TreasuryContainer());
+  EXPECT_EQ(&right->Child(right->ChildCount() - 1), &Offers()->Node());
+  EXPECT_TRUE(game.IsVisible("TreasuryButton"));
+}
+
+TEST_F(CastleOffers, TheLastOfferTakesItsContainerAlongAndANewOneGetsAFreshContainer) {
+  Launch(R"({"nameOffer": "energy_pack", "remainingTime": 600})");
+  const Ref<OffersContainer> first = Offers();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(game.IsVisible("EnergyPackButton"));
+
+  Player().Offers().RemoveOffer(Player().Offers().offers.at(0));
+  EXPECT_FALSE(Offers());
+  game.Wait(0.2);
+  EXPECT_TRUE(first);
+
+  const auto offer = std::make_shared<store::OfferData>();
+  offer->nameOffer = "energy_pack";
+  offer->remainingTime = 600;
+  Player().Offers().AddOffer(offer);
+  // Any change of the profile brings the side buttons up to date.
+  Player().SetFlag("any_flag");
+  ASSERT_TRUE(Offers());
+  EXPECT_NE(Offers(), first);
+  game.Wait(0.5);
+  EXPECT_FALSE(first);
+  ASSERT_EQ(Offers()->OfferButtons().size(), 1);
+  EXPECT_EQ(Offers()->OfferButtons().at(0)->OfferData(), offer);
+  EXPECT_TRUE(game.IsVisible("EnergyPackButton"));
+}
+
+TEST_F(CastleInterface, AChestOpenedOnTheBoardLeavesTheCastleControlsInPlace) {
+  Start();
+  game.Tap("PlayButton");
+  game.Wait(1.5);
+  ASSERT_EQ(App().MainScene()->ScreensController->CurrentScreen(), shell::ScreensController::kBoardScreen);
+  const auto chest = Dialogs().CreateDialog(ui::TypeDialog::ChestReward).As<hud::ChestRewardDialog>();
+  chest->InitCastleJourneyReward({}, nullptr, false);
+  chest->Show(0);
+  game.Wait(4);
+  EXPECT_TRUE(CastleHud().BottomHud()->IsActive());
+  game.Tap("TapToGet");
+  game.WaitUntil([&] { return !chest; }, 3);
+
+  App().MainScene()->ScreensController->ChangeScreenById(shell::ScreensController::kCastleScreen, false, true);
+  game.Wait(1.5);
+  EXPECT_TRUE(game.IsVisible("PlayButton"));
+  EXPECT_TRUE(CastleHud().BottomHud()->IsActive());
+  EXPECT_TRUE(CastleHud().LeftHud()->IsActive());
 }
 
 }  // namespace

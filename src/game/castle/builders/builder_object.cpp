@@ -202,7 +202,7 @@ void BuilderObject::Close(bool smoothly) {
   const Action refill{this, [=, this] { _builderButton->ShowProgress(smoothly, kPartTime, 0, report); }};
   const Action goHome{this, [=, this] { _builderButton->MoveToPosition(kZero, smoothly, kButtonMoveTime, 0, refill); }};
   Fold(smoothly,
-       {this, [=, this] { _builderButton->SetScaleButton(1, smoothly, kButtonScaleTime, 0, Ease::OutBack, goHome); }});
+       {this, [=, this] { _builderButton->SetScaleButton(1, smoothly, kButtonScaleTime, 0, Ease::Linear, goHome); }});
   Locations().OnCloseBuilder(this);
   OnClose.RaiseAndClear();
 }

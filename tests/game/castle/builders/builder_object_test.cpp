@@ -61,6 +61,16 @@ TEST_F(BuilderTest, OpeningOneHidesTheOtherUntilATapOutside) {
   EXPECT_EQ(countCloses, 1);
 }
 
+TEST_F(BuilderTest, AClosingButtonShrinksStraightBackToItsSize) {
+  Start({.level = 104});
+  const Ref<BuilderObject> kennel = OpenBuilder(game, "kennel");
+  const SceneObject& button = kennel->Button()->Node();
+  EXPECT_FLOAT_EQ(button.LocalScale().x, 1.2f);
+  game.Tap(kEmptySky);
+  for (int frame = 0; frame < 60; ++frame, game.Step()) ASSERT_GE(button.LocalScale().x, 1) << frame;
+  EXPECT_FLOAT_EQ(button.LocalScale().x, 1);
+}
+
 TEST_F(BuilderTest, AHiddenBuilderDoesNotPopUpWhenHiddenAgain) {
   Start();
   const Ref<BuilderObject> builder = BuilderOf("path");
