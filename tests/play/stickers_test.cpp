@@ -8,6 +8,8 @@
 #include "game/profile/main_game_field.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/scroll_rect_extensions.h"
+#include "game/side_events/stickers/sticker_item.h"
+#include "game/side_events/stickers/sticker_views.h"
 #include "game/side_events/stickers/stickers_dialog.h"
 #include "game/side_events/stickers/stickers_group_container.h"
 #include "game/support/board.h"
@@ -88,6 +90,30 @@ TEST_F(StickerAlbums, AFinishedGroupIsPaidOnceWhetherOrNotTheAlbumClosesAtOnce) 
   EXPECT_FALSE(Next());
   EXPECT_EQ(CountEnergyChests(), 2);
   EXPECT_EQ(Player().countCrystals, 7 + 6);
+  // A finished group offers its chest no more.
+  for (const Ref<StickersGroupContainer>& container : game.FindAll<StickersGroupContainer>()) {
+    const std::string& name = container->StickerItems().at(0)->ItemSettings()->GetGroupName();
+    EXPECT_EQ(!container->Node().GetInChildren<FinishRewardItem>(), name == "toolbox" || name == "basket") << name;
+  }
+}
+
+TEST_F(StickerAlbums, ArrowsLeadAlongEachRowOfFourToTheLastSticker) {
+  StartWithEmptyBoard();
+  Open();
+  const std::map<std::string, std::vector<int>> arrows{{"toolbox", {1, 2, 3, 5, 6}}, {"01_tools", {1, 2, 3, 5, 6, 7}}};
+  size_t checked = 0;
+  for (const Ref<StickersGroupContainer>& container : game.FindAll<StickersGroupContainer>()) {
+    const auto& cells = container->StickerItems();
+    const auto expected = arrows.find(cells.at(0)->ItemSettings()->GetGroupName());
+    if (expected == arrows.end()) continue;
+    std::vector<int> shown;
+    for (int i = 0; i < std::ssize(cells); ++i) {
+      if (cells[i]->Node().FindDescendant("Arrow")->IsActive()) shown.push_back(i + 1);
+    }
+    EXPECT_EQ(shown, expected->second) << expected->first;
+    ++checked;
+  }
+  EXPECT_EQ(checked, arrows.size());
 }
 
 TEST_F(StickerAlbums, ATabTurnsThePageAndATakeScrollsToTheNextSticker) {
