@@ -151,6 +151,9 @@ class ActivityAlbums : public StickerAlbums {
   static void CreateAll(const std::string& group) {
     for (const auto& item : Items(group)) Harvest().TryAddCreatedItem(item->GetHash());
   }
+  static int CountFinalGifts() {
+    return Strip().BoxController()->GetCountItems(support::ItemNamed("02_energychest_01"));
+  }
   void OpenAlbum() {
     game.Tap(Strip().MergeActivitiesController()->GetCurrentMergeActivityItem());
     game.Wait(1.5);
@@ -186,6 +189,7 @@ TEST_F(ActivityAlbums, AFinishedGroupIsPaidAtTheTapThatFinishesItEvenIfTheAlbumC
   game.Wait(3);
   EXPECT_GE(Player().countEnergy, before + static_cast<int>(Items("01_summer_harvest_bonus").size()) + 30);
   EXPECT_TRUE(Harvest().GetWasTakenFinalRewardForStickers());
+  EXPECT_EQ(CountFinalGifts(), 1);
   const int crystalsAfter = Player().countCrystals;
   const int energyAfter = Player().countEnergy;
   game.Tap("SummerHarvestStickers/CloseButton");
@@ -193,8 +197,23 @@ TEST_F(ActivityAlbums, AFinishedGroupIsPaidAtTheTapThatFinishesItEvenIfTheAlbumC
   game.Tap("SummerHarvest/Others/StickersButton");
   game.Wait(2);
   EXPECT_FALSE(Next());
+  EXPECT_EQ(CountFinalGifts(), 1);
   EXPECT_EQ(Player().countCrystals, crystalsAfter);
   EXPECT_EQ(Player().countEnergy, energyAfter);
+}
+
+TEST_F(ActivityAlbums, AnAlbumTakenInFullButNotPaidPaysItsFinalGiftWhenItOpens) {
+  Launch();
+  for (const char* group : {"01_summer_harvest_main", "01_summer_harvest_bonus"}) {
+    CreateAll(group);
+    for (const auto& item : Items(group)) Harvest().TakeSticker(item->GetHash());
+  }
+  const int crystals = Player().countCrystals;
+  OpenAlbum();
+  EXPECT_TRUE(Harvest().GetWasTakenFinalRewardForStickers());
+  EXPECT_EQ(CountFinalGifts(), 1);
+  // The groups were finished elsewhere, so they pay nothing here.
+  EXPECT_EQ(Player().countCrystals, crystals);
 }
 
 }  // namespace
