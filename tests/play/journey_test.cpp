@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/core/random.h"
@@ -99,6 +101,103 @@ TEST_F(Journey, BoardsKeepLikeCellsApart) {
   settings->chests[1]->needCountKeys = settings->chests[0]->needCountKeys;
   EXPECT_THAT(settings->Validate(), ElementsAre("Not enough keys and rewards to separate empty cells including start.",
                                                 "Required keys must increase."));
+}
+
+TEST_F(Journey, SettingsNameEachProblem) {
+  game.LaunchBlank();
+  BoardActivitySettings& settings = *JourneyRun().GetSettings();
+  const BoardActivitySettings kept = settings;
+  const auto chest = [&](int threshold) {
+    auto made = std::make_shared<BoardChestSettings>(*kept.chests.at(0));
+    made->needCountKeys = threshold;
+    return made;
+  };
+  const auto moves = [](int difficulty, int count) {
+    return std::make_shared<BoardTaskMoves>(BoardTaskMoves{difficulty, count});
+  };
+  const std::string kFit = "Key and reward counts must fit the board excluding start.";
+  const std::string kIncrease = "Required keys must increase.";
+  const std::string kMapping = "Invalid task move mapping.";
+  const struct {
+    std::function<void()> change;
+    std::vector<int> difficulties;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {[] {}, {0, 1, 2, 3}, {}},
+      {[&] { settings.chests = {chest(0)}; }, {}, {kIncrease}},
+      {[&] {
+         settings.chests = {chest(5), chest(5), chest(6)};
+       },
+       {},
+       {kIncrease}},
+      {[&] {
+         settings.chests = {nullptr, chest(5)};
+       },
+       {},
+       {"Missing chest."}},
+      {[&] {
+         settings.taskMoves = {moves(1, 1), moves(1, 2)};
+       },
+       {},
+       {kMapping}},
+      {[&] { settings.taskMoves = {moves(0, -1)}; }, {}, {kMapping}},
+      {[&] {
+         settings.taskMoves = {moves(0, 1), moves(1, 1)};
+       },
+       {0, 1, 2},
+       {"Missing task difficulty 2"}},
+      {[&] { settings.countKeys = 13; }, {}, {kFit}},
+      {[&] { settings.countKeys = -1; },
+       {},
+       {kFit, "Not enough keys and rewards to separate empty cells including start."}},
+      {[&] { settings.route.resize(2); }, {}, {"Route requires at least three cells.", kFit}},
+      {[&] { settings.route.at(3).x = std::nanf(""); }, {}, {"Invalid route coordinates."}},
+      {[&] {
+         settings.prizes = {nullptr, std::make_shared<BoardPrizeSettings>()};
+         settings.countKeys = 10;
+       },
+       {},
+       {"Missing prize.", "Prize requires one Simple or Custom reward."}},
+  };
+  for (const auto& each : cases) {
+    settings = kept;
+    each.change();
+    EXPECT_EQ(settings.Validate(each.difficulties), each.problems) << testing::PrintToString(each.problems);
+  }
+  settings = kept;
+}
+
+TEST(JourneyCells, AreAlikeByKindAndCustomItemsByName) {
+  const BoardCell empty{.id = "empty"};
+  const BoardCell key{.id = "key", .keys = 1};
+  const auto prize = [](profile::TypeReward type, int count, std::string item = {}) {
+    return BoardCell{.id = "prize", .rewards = {{type, count, item.empty() ? "" : "tools", item}}};
+  };
+  using profile::TypeReward;
+  const struct {
+    BoardCell a, b;
+    bool alike;
+  } cases[] = {
+      {empty, empty, true},
+      {empty, key, false},
+      {key, key, true},
+      {key, prize(TypeReward::Crystals, 1), false},
+      {prize(TypeReward::Crystals, 1), prize(TypeReward::Crystals, 3), true},
+      {prize(TypeReward::Crystals, 1), prize(TypeReward::Energy, 1), false},
+      {prize(TypeReward::Custom, 1, "01_tools"), prize(TypeReward::Custom, 1, "01_tools"), true},
+      {prize(TypeReward::Custom, 1, "01_tools"), prize(TypeReward::Custom, 1, "02_tools"), false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(BoardActivitySettings::SamePrize(each.a, each.b), each.alike) << each.a.id << " " << each.b.id;
+    EXPECT_EQ(BoardActivitySettings::SamePrize(each.b, each.a), each.alike);
+  }
+
+  for (const auto& [value, index] : {std::pair{0.0, 0}, {0.5, 2}, {0.99, 4}, {1.0, 4}}) {
+    EXPECT_EQ(BoardActivitySettings::RandomIndex([value] { return value; }, 5), index) << value;
+  }
+  for (const double wrong : {-0.1, 1.1, std::nan("")}) {
+    EXPECT_THROW(BoardActivitySettings::RandomIndex([wrong] { return wrong; }, 5), std::out_of_range);
+  }
 }
 
 TEST_F(Journey, DieSettlesOnEveryFaceAndShowsTheOneItGave) {

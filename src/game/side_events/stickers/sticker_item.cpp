@@ -7,6 +7,7 @@
 #include "game/merge/game_helper.h"
 #include "game/orders/views/view_helpers.h"
 #include "game/shell/audio/sound_manager.h"
+#include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/side_events/stickers/sticker_album.h"
 #include "game/side_events/stickers/sticker_views.h"
@@ -105,7 +106,8 @@ void StickerItem::TakeSticker() {
   container->OnStartTakeItem();
 
   shell::PlayCue("open_tiles");
-  _chest->PlayTakeAnimation();
+  // A sticker without its chest is still taken.
+  _chest ? _chest->PlayTakeAnimation() : shell::Log::Assert("The sticker {} has no chest", _itemSettings->GetHash());
   CreateCrystal(kCrystalDelay, {container.Get(), &StickersGroupContainer::OnEndTakeItem});
   ShowItem(kRevealDelay);
   EnableInteractivity(false);

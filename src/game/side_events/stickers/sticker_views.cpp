@@ -28,6 +28,7 @@ void Chest::Describe(Fields<Chest>& fields) {
 }
 
 void Chest::PlayTakeAnimation() {
+  _animator->ResetTriggers();
   _animator->SetTrigger("open");
 }
 
