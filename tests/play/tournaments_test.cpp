@@ -244,6 +244,58 @@ TEST_F(TournamentsPlay, ALostDuelIsRepeatedAndAWonOneIsPaidOnce) {
   EXPECT_EQ(InBox("chest/01_chest"), chests);
 }
 
+TEST_F(TournamentsPlay, TheSearchOffersNoButtonsUntilTheRivalIsFound) {
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 0.5);
+  for (const char* button : {"AboutButton", "CloseButton", "ContinueButton"}) {
+    EXPECT_FALSE(game.IsVisible(std::string("ArchersTournament/") + button)) << button;
+  }
+  EXPECT_FALSE(game.ShowsText(ArchersDuel().GetRobotPlayer()->userName));
+  game.Wait(6.5);
+  for (const char* button : {"AboutButton", "CloseButton", "ContinueButton"}) {
+    EXPECT_TRUE(game.IsVisible(std::string("ArchersTournament/") + button)) << button;
+  }
+  EXPECT_TRUE(game.ShowsText(ArchersDuel().GetRobotPlayer()->userName));
+  EXPECT_EQ(game.TextOf("ArchersTournament/ContinueButton"), "Play");
+}
+
+TEST_F(TournamentsPlay, ATapOnThePrizeWhileItsBubbleIsOpenOnlyClosesIt) {
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 7);
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  game.Tap("RewardsPanel");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsVisible("RewardsPanel")) << "a press inside leaves it";
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.IsVisible("RewardsPanel"));
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsVisible("RewardsPanel"));
+}
+
+// The win is seen on the result view: the milestone's chest floats off, once, and stays ticked off when it is seen
+// again.
+TEST_F(TournamentsPlay, AMilestoneReachedByTheLastWinIsTickedOffOnce) {
+  const auto heard = [&] { return game.Platform().audio.Count("sounds/buy_crystal"); };
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 7);
+  Leave("ArchersTournament/ContinueButton");
+  const int before = heard();
+  CompleteOrder(ArchersDuel().countScoreToWinStage);
+  See(TypeDialog::ArchersTournament, 5);
+  EXPECT_EQ(heard(), before + 1);
+  EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
+
+  game.Relaunch();
+  support::Board::Open(game);
+  const int again = heard();
+  See(TypeDialog::ArchersTournament, 5);
+  EXPECT_EQ(heard(), again);
+  EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
+}
+
 TEST_F(TournamentsPlay, CrossingTheRiverWinsAShareOfThePrize) {
   Enter(JumpingContest(), TypeDialog::JumpingContestTournamentState);
   for (int stage = 1; stage <= JumpingContest().GetMaxStage(); ++stage) {
