@@ -63,15 +63,31 @@ class TournamentsPlay : public TournamentModelTest {
   void DeliverOrder(orders::TypeTask type = orders::TypeTask::JumpingContest) {
     const auto views = Strip().TasksController()->GetTaskItems(false, true, {type});
     ASSERT_FALSE(views.empty());
-    for (int x = 0; const auto& wanted : views[0]->TaskData()->GetSubTasks()) {
+    const auto order = views[0]->TaskData();
+    for (int x = 0; const auto& wanted : order->GetSubTasks()) {
       const Ref<game::board::ItemSettings> item = wanted->FindItemSettings();
       board->Put({item->GetGroupName() + "/" + item->GetSettingName(), x++, 4});
     }
     Strip().TasksController()->UpdateCompletedAndSortingTaskItems(true);
     support::SettleOrders(game);
-    Strip().FocusOnRectTransform(views[0]);
+    // Sorting may have made the strip anew.
+    const auto now = Strip().TasksController()->GetTaskItems(false, true, {type});
+    const auto view = std::ranges::find_if(now, [&](const auto& item) { return item->TaskData() == order; });
+    ASSERT_NE(view, now.end());
+    Strip().FocusOnRectTransform(*view);
     game.Wait(1);
-    game.Tap(views[0]->CompleteButton());
+    game.Tap((*view)->CompleteButton());
+  }
+  // Hands in one order after another on the board, as a player who keeps at it would, until the stage is decided.
+  template <class Decided>
+  void HandInOrdersUntil(Decided decided) {
+    for (int order = 0; order < 12 && !decided(); ++order) {
+      SCOPED_TRACE(order);
+      ASSERT_NO_FATAL_FAILURE(DeliverOrder(orders::TypeTask::Default));
+      game.Wait(3);
+      game.WaitUntil([&] { return !Dialogs().IsAnyDialogOpen() || decided(); });
+    }
+    ASSERT_TRUE(decided());
   }
   static int Crystals() { return Player().countCrystals; }
   static int InBox(const std::string& item) { return Strip().BoxController()->GetCountItems(support::ItemNamed(item)); }
@@ -115,7 +131,7 @@ TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
   EXPECT_FALSE(game.IsVisible("RewardsPanel"));
   Leave("PlayButton");
 
-  CompleteOrder(KnightsRace().countScoreToWinStage);
+  HandInOrdersUntil([] { return KnightsRace().GetScoresRealPlayer() >= KnightsRace().countScoreToWinStage; });
   See(TypeDialog::KnightsTournament, 1);
   EXPECT_EQ(Crystals(), 3);
   EXPECT_FALSE(game.IsVisible("PlayButton"));
@@ -209,10 +225,14 @@ TEST_F(TournamentsPlay, ALostDuelIsRepeatedAndAWonOneIsPaidOnce) {
   See(TypeDialog::ArchersTournament, 7);
   Leave("ArchersTournament/ContinueButton");
 
-  CompleteOrder(ArchersDuel().countScoreToWinStage);
+  HandInOrdersUntil([] { return ArchersDuel().GetScoresRealPlayer() >= ArchersDuel().countScoreToWinStage; });
   See(TypeDialog::ArchersTournament, 5);
   EXPECT_EQ(game.TextOf("Result"), "You win!");
   EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
+  // Orders feed other events too, which may also give chests.
+  const int chests = InBox("chest/01_chest");
+  EXPECT_GE(chests, 1) << "the first milestone's chest";
+  EXPECT_EQ(ArchersDuel().winRewardTaken.size(), 1u);
   game.Relaunch();
   support::Board::Open(game);
   See(TypeDialog::ArchersTournament, 3);
@@ -221,7 +241,59 @@ TEST_F(TournamentsPlay, ALostDuelIsRepeatedAndAWonOneIsPaidOnce) {
   See(TypeDialog::ArchersTournamentState);
   EXPECT_EQ(ArchersDuel().currentStage, 2);
   EXPECT_EQ(Player().countEnergy, 100 + 10 + 15);
-  EXPECT_EQ(InBox("chest/01_chest"), 1);
+  EXPECT_EQ(InBox("chest/01_chest"), chests);
+}
+
+TEST_F(TournamentsPlay, TheSearchOffersNoButtonsUntilTheRivalIsFound) {
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 0.5);
+  for (const char* button : {"AboutButton", "CloseButton", "ContinueButton"}) {
+    EXPECT_FALSE(game.IsVisible(std::string("ArchersTournament/") + button)) << button;
+  }
+  EXPECT_FALSE(game.ShowsText(ArchersDuel().GetRobotPlayer()->userName));
+  game.Wait(6.5);
+  for (const char* button : {"AboutButton", "CloseButton", "ContinueButton"}) {
+    EXPECT_TRUE(game.IsVisible(std::string("ArchersTournament/") + button)) << button;
+  }
+  EXPECT_TRUE(game.ShowsText(ArchersDuel().GetRobotPlayer()->userName));
+  EXPECT_EQ(game.TextOf("ArchersTournament/ContinueButton"), "Play");
+}
+
+TEST_F(TournamentsPlay, ATapOnThePrizeWhileItsBubbleIsOpenOnlyClosesIt) {
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 7);
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  game.Tap("RewardsPanel");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsVisible("RewardsPanel")) << "a press inside leaves it";
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.IsVisible("RewardsPanel"));
+  game.Tap("PrizeButton");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.IsVisible("RewardsPanel"));
+}
+
+// The win is seen on the result view: the milestone's chest floats off, once, and stays ticked off when it is seen
+// again.
+TEST_F(TournamentsPlay, AMilestoneReachedByTheLastWinIsTickedOffOnce) {
+  const auto heard = [&] { return game.Platform().audio.Count("sounds/buy_crystal"); };
+  Enter(ArchersDuel(), TypeDialog::ArchersTournamentState);
+  See(TypeDialog::ArchersTournament, 7);
+  Leave("ArchersTournament/ContinueButton");
+  const int before = heard();
+  CompleteOrder(ArchersDuel().countScoreToWinStage);
+  See(TypeDialog::ArchersTournament, 5);
+  EXPECT_EQ(heard(), before + 1);
+  EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
+
+  game.Relaunch();
+  support::Board::Open(game);
+  const int again = heard();
+  See(TypeDialog::ArchersTournament, 5);
+  EXPECT_EQ(heard(), again);
+  EXPECT_TRUE(game.IsVisible("Milestone/Checker"));
 }
 
 TEST_F(TournamentsPlay, CrossingTheRiverWinsAShareOfThePrize) {
