@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/ui/image.h"
+#include "game/board/cell.h"
 #include "game/board/items/armor_locker.h"
 #include "game/events/activities_controller.h"
 #include "game/events/strip/armor_activities_controller.h"
@@ -13,6 +16,8 @@
 #include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/dig/armor_dialog.h"
 #include "game/side_events/dig/armor_game_field.h"
+#include "game/side_events/dig/armor_item.h"
+#include "game/side_events/dig/armor_items_container.h"
 #include "game/store/offers/offers.h"
 #include "game/support/board.h"
 #include "game/support/castle.h"
@@ -234,6 +239,32 @@ TEST_F(DigPlay, WhenTimeIsUpThereIsOneLastLook) {
   EXPECT_FALSE(TheDig().IsActive());
   EXPECT_FALSE(Player().Offers().GetOfferByName("dig"));
   EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
+}
+
+// Each hidden piece lies turned as it was placed, its picture centred on the cells it covers.
+TEST_F(DigPlay, HiddenPiecesLieCentredOnTheirCells) {
+  Begin();
+  const Ref<ArmorItemsContainer> container = game.Find<ArmorItemsContainer>();
+  ASSERT_TRUE(container);
+  const auto worldOf = [&](board::Coordinates cell) { return Field()->GetCell(cell)->Node().WorldPosition(); };
+  int count = 0;
+  for (const auto& piece : TheDig().GetArmorItems()) {
+    if (piece->isFound) continue;
+    SCOPED_TRACE(piece->pathToItem);
+    const Ref<ArmorItem> view = container->GetItem(piece);
+    ASSERT_TRUE(view);
+    const board::Coordinates corner{piece->coordinates.x + piece->width - 1, piece->coordinates.y - piece->height + 1};
+    const Vec2 centre = (worldOf(piece->coordinates) + worldOf(corner)) / 2;
+    const Vec2 root = view->Node().FindChild("Root")->WorldPosition();
+    EXPECT_NEAR(root.x, centre.x, 0.5);
+    EXPECT_NEAR(root.y, centre.y, 0.5);
+    const Vec2 anchor = view->Node().Parent()->ToLocal(worldOf(piece->coordinates));
+    EXPECT_NEAR(view->Node().LocalPosition().x, anchor.x, 0.5);
+    EXPECT_NEAR(view->Node().LocalPosition().y, anchor.y, 0.5);
+    EXPECT_FLOAT_EQ(std::fmod(view->Node().LocalAngle() - static_cast<float>(piece->angle) + 720, 360), 0);
+    ++count;
+  }
+  EXPECT_GT(count, 0);
 }
 
 TEST_F(DigPlay, AGiftShowsWhatItHoldsUntilAPressElsewhere) {
