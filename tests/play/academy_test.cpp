@@ -1,6 +1,8 @@
 #include "game/side_events/academy/academy.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "game/merge/game_helper_orders.h"
 #include "game/orders/strip/academy_controller.h"
 #include "game/orders/strip/academy_item.h"
@@ -11,6 +13,8 @@
 #include "game/side_events/academy/academy_gift_item.h"
 #include "game/side_events/academy/academy_reward_panel.h"
 #include "game/side_events/academy/academy_series.h"
+#include "game/side_events/academy/academy_sub_task_item.h"
+#include "game/side_events/academy/academy_tasks_item.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/support/orders.h"
@@ -120,6 +124,57 @@ TEST_F(AcademyPlay, FifteenOrdersPayTheThreeGifts) {
   AcknowledgeEnd();
   EXPECT_EQ(Player().countCrystals, crystals);
   EXPECT_EQ(game.Platform().analytics.Events("complete_academy_task").size(), 15U);
+}
+
+// Orders done show ready, the one in play shows its lock and no connector, and those to come show locked; a walk
+// turns the orders it passes into done ones.
+TEST_F(AcademyPlay, EachOrderShowsWhetherItIsDoneInPlayOrToCome) {
+  Begin();
+  const auto expectLooks = [&](int done) {
+    SCOPED_TRACE(done);
+    const auto shown = [](const SceneObject& switcher) {
+      for (const char* name : {"A", "B"}) {
+        const Ref<Image> image = switcher.FindChild(name)->Get<Image>();
+        if (image->Alpha() == 1) return image->GetSprite() ? image->GetSprite()->Name() : std::string("none");
+      }
+      return std::string("neither");
+    };
+    const auto scaleOf = [](const AcademyTasksItem& order, const char* name) {
+      return order.Node().FindChild(name)->LocalScale().x;
+    };
+    const auto orders = game.FindAll<AcademyTasksItem>();
+    ASSERT_EQ(orders.size(), 15U);
+    for (const Ref<AcademyTasksItem>& order : orders) {
+      const int task = Model().GetTaskId(order->TaskData());
+      SCOPED_TRACE(task);
+      const bool isDone = task <= done;
+      const bool isInPlay = task == done + 1;
+      const std::string state = isDone ? "ready" : isInPlay ? "" : "locked";
+      const auto named = [&](const std::string& base) { return state.empty() ? base : base + "_" + state; };
+      EXPECT_EQ(shown(*order->Node().FindChild("Card")), isInPlay ? "tasks_substarte" : named("academy_substrate"));
+      EXPECT_EQ(shown(*order->Node().FindChild("Pointer")), named("academy_substrate_part"));
+      EXPECT_EQ(scaleOf(*order, "Pointer"), isInPlay ? 0 : 1);
+      EXPECT_EQ(scaleOf(*order, "Lock"), isDone ? 0 : 1);
+      EXPECT_EQ(scaleOf(*order, "Checker"), isDone ? 1 : 0);
+      for (const Ref<AcademySubTaskItem>& request : order->Node().GetAllInChildren<AcademySubTaskItem>()) {
+        EXPECT_EQ(request->Node().Get<Image>()->GetSprite()->Name(), named("academy_task_item"));
+      }
+    }
+  };
+
+  Model().currentTaskIndex = Model().lastTaskIndex = 2;
+  OpenDialog();
+  game.WaitFor("Academy/CloseButton");
+  game.Wait(1);
+  expectLooks(2);
+  Close();
+
+  Model().currentTaskIndex = 4;
+  OpenDialog();
+  game.WaitFor("Academy/CloseButton");
+  game.Wait(3);
+  expectLooks(4);
+  Close();
 }
 
 TEST_F(AcademyPlay, GiftsArePaidOnOpeningAndSurviveARelaunchOnce) {

@@ -116,5 +116,40 @@ TEST_F(BalloonPlay, TheTrackFollowsTheFingerWithinItsEnds) {
   EXPECT_NEAR(track->AnchoredPosition().y, -400, 40);
 }
 
+// Let go while moving, the track slides on, slowing by a twentieth a frame, and the sky keeps its share of the way.
+TEST_F(BalloonPlay, ALetGoTrackSlidesOnAndTheSkyFollowsAtItsOwnPace) {
+  LaunchAt(0);
+  const Ref<SceneObject> track = game.Get("BalloonAdventure/Climb");
+  const Ref<SceneObject> sky = game.Get("BalloonAdventure/Sky");
+  const float view = game.Get("BalloonAdventure/View")->Size().y;
+  const float trackReach = view - track->Size().y;
+  const float skyReach = view - sky->Size().y;
+  ASSERT_LT(trackReach, -600);
+  ASSERT_LT(skyReach, 0);
+  ASSERT_EQ(track->AnchoredPosition().y, 0);
+
+  game.Press(Vec2{0, 200});
+  game.MoveTo(Vec2{0, 100}, 0.25);
+  const float held = track->AnchoredPosition().y;
+  EXPECT_LT(held, -50);
+  game.Release();
+  game.Wait(3);
+  // 10 units a frame at first, times 0.95 each frame, until below 0.1.
+  float slide = 0;
+  for (float speed = 10 * 0.95f; speed > 0; speed *= 0.95f) {
+    slide += speed;
+    if (speed < 0.1f) break;
+  }
+  EXPECT_NEAR(track->AnchoredPosition().y, held - slide, 0.5);
+  EXPECT_NEAR(sky->AnchoredPosition().y, track->AnchoredPosition().y / trackReach * skyReach, 0.5);
+
+  // Beyond the top end, both stop at their limits.
+  game.Drag(Vec2{0, 800}, Vec2{0, -900});
+  game.Drag(Vec2{0, 800}, Vec2{0, -900});
+  game.Wait(3);
+  EXPECT_FLOAT_EQ(track->AnchoredPosition().y, trackReach);
+  EXPECT_FLOAT_EQ(sky->AnchoredPosition().y, skyReach);
+}
+
 }  // namespace
 }  // namespace game::side_events

@@ -1,18 +1,27 @@
+#include <cmath>
+#include <map>
+
 #include "engine/ui/image.h"
+#include "game/board/cell.h"
 #include "game/board/items/armor_locker.h"
 #include "game/events/activities_controller.h"
 #include "game/events/strip/armor_activities_controller.h"
+#include "game/hud/rewards/reward_item.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/orders/views/task_item.h"
 #include "game/profile/main_game_field.h"
+#include "game/profile/rewards/reward_settings.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
 #include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/dig/armor_dialog.h"
 #include "game/side_events/dig/armor_game_field.h"
+#include "game/side_events/dig/armor_item.h"
+#include "game/side_events/dig/armor_items_container.h"
 #include "game/store/offers/offers.h"
 #include "game/support/board.h"
 #include "game/support/castle.h"
@@ -236,6 +245,32 @@ TEST_F(DigPlay, WhenTimeIsUpThereIsOneLastLook) {
   EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
 }
 
+// Each hidden piece lies turned as it was placed, its picture centred on the cells it covers.
+TEST_F(DigPlay, HiddenPiecesLieCentredOnTheirCells) {
+  Begin();
+  const Ref<ArmorItemsContainer> container = game.Find<ArmorItemsContainer>();
+  ASSERT_TRUE(container);
+  const auto worldOf = [&](board::Coordinates cell) { return Field()->GetCell(cell)->Node().WorldPosition(); };
+  int count = 0;
+  for (const auto& piece : TheDig().GetArmorItems()) {
+    if (piece->isFound) continue;
+    SCOPED_TRACE(piece->pathToItem);
+    const Ref<ArmorItem> view = container->GetItem(piece);
+    ASSERT_TRUE(view);
+    const board::Coordinates corner{piece->coordinates.x + piece->width - 1, piece->coordinates.y - piece->height + 1};
+    const Vec2 centre = (worldOf(piece->coordinates) + worldOf(corner)) / 2;
+    const Vec2 root = view->Node().FindChild("Root")->WorldPosition();
+    EXPECT_NEAR(root.x, centre.x, 0.5);
+    EXPECT_NEAR(root.y, centre.y, 0.5);
+    const Vec2 anchor = view->Node().Parent()->ToLocal(worldOf(piece->coordinates));
+    EXPECT_NEAR(view->Node().LocalPosition().x, anchor.x, 0.5);
+    EXPECT_NEAR(view->Node().LocalPosition().y, anchor.y, 0.5);
+    EXPECT_FLOAT_EQ(std::fmod(view->Node().LocalAngle() - static_cast<float>(piece->angle) + 720, 360), 0);
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
+
 TEST_F(DigPlay, AGiftShowsWhatItHoldsUntilAPressElsewhere) {
   Begin();
   TheDig().SetMoveCount(0);
@@ -244,6 +279,30 @@ TEST_F(DigPlay, AGiftShowsWhatItHoldsUntilAPressElsewhere) {
   game.Tap(game.WaitFor("RewardsPanel/Body"));
   game.Wait(0.5);
   EXPECT_TRUE(game.IsVisible("RewardsPanel/Body"));
+
+  // One view a kind of amount and one a kind of item, each with its total and at its own size, above the dialog.
+  std::map<std::string, int> expected;
+  for (const auto& entry : TheDig().GetArmorSettings()->GetBoards().back()->GetRewards()->rewards) {
+    if (const auto amount = entry.As<profile::RewardsSimpleSettings>()) {
+      expected[std::string(EnumName(amount->GetTypeReward()))] += amount->GetCount();
+    } else {
+      expected[entry.As<profile::RewardItemSettings>()->GetItemSettings()->GetItemName()] += 1;
+    }
+  }
+  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(TypeDialog::Dig);
+  std::map<std::string, int> shown;
+  for (const auto& view : game.FindAll<hud::ChestReward::RewardItem>()) {
+    const profile::TypeReward type = view->GetTypeReward();
+    const auto custom = view.As<hud::ChestReward::CustomRewardItem>();
+    const std::string name = custom ? custom->GetCustomRewardName() : std::string(EnumName(type));
+    SCOPED_TRACE(name);
+    EXPECT_EQ(shown.count(name), 0U);
+    shown[name] = view->Count();
+    const float scale = type == profile::TypeReward::Custom ? 0.55f : type == profile::TypeReward::Energy ? 0.6f : 0.7f;
+    EXPECT_FLOAT_EQ(view->Node().LocalScale().x, scale);
+    EXPECT_EQ(view->GetSortingOrder(), dialog->GetSortingOrder() + 20);
+  }
+  EXPECT_EQ(shown, expected);
   game.Tap("Dig/Moves");
   game.Wait(0.5);
   EXPECT_FALSE(game.IsVisible("RewardsPanel/Body"));

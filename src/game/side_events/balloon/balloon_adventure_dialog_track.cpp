@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "game/profile/user.h"
@@ -133,7 +134,9 @@ void BalloonAdventureDialog::LateTick() {
     const Vec2 touch = shell::CommonFunctions::GetPositionTouch();
     if (_currentTouchPosition) {
       const Vec2 swipe = touch - *_currentTouchPosition;
-      _swipeDirection = swipe.Normalized();
+      // The frame in which the finger lifts still counts as a touch, but brings no movement of its own when the
+      // finger was still moving the frame before: the slide then keeps the way it was going.
+      if (Input::IsPointerHeld() || swipe != kZero) _swipeDirection = swipe.Normalized();
       _currentVelocity = kSlideSpeed;
       SetContentOffset(offset + swipe.y);
     }
