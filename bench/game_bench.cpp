@@ -244,6 +244,12 @@ void Report(bool quick) {
   };
   game.Step();
   count("board");
+  std::vector<double> rasterising;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Clock::time_point start = Clock::now();
+    renderer.Screenshot(0.5f);
+    rasterising.push_back(Milliseconds(Clock::now() - start));
+  }
 
   // ---- Dialogs opened by a tap
   std::vector<double> dialogWorst;
@@ -299,6 +305,7 @@ void Report(bool quick) {
   for (const Calls& screen : calls) {
     Row("Draw calls, " + screen.screen, fmt::format("{}", screen.calls), screen.screen == "board" ? "<= 20" : "<= 40");
   }
+  Row("Drawing the board at half size and reading it back, median", fmt::format("{:.1f} ms", Median(rasterising)), "");
   Row(fmt::format("Still frames that allocate, of {}", stillFrames), fmt::format("{}", allocatingFrames), "0");
   Row("Most allocations in a still frame", fmt::format("{}", mostAllocations), "0");
   Row("Writes during the still frames", fmt::format("{}", stillWrites), "0");
