@@ -30,6 +30,7 @@
 #include "game/support/orders.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/desktop/machine.h"
 #include "support/harness.h"
 
 namespace {
@@ -323,6 +324,8 @@ void Report(bool quick) {
 }  // namespace game
 
 int main(int argc, char** argv) {
+  // As the game does when it starts.
+  platform::desktop::ReturnLargeBlocksWhenFreed();
   game::Report(argc > 1 && std::strcmp(argv[1], "--quick") == 0);
   return 0;
 }
