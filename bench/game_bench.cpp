@@ -120,6 +120,15 @@ void Prepare(Harness& game, int level) {
                           .hasDailies = true});
 }
 
+void CloseDialogs(Harness& game) {
+  for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
+    for (const engine::Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
+      if (dialog) dialog->HideImmediately(true);
+    }
+    game.Wait(0.5);
+  }
+}
+
 // Launches the save and fills the board; leaves the board screen showing and settled.
 support::Board OpenFullBoard(Harness& game) {
   Prepare(game, kLevel);
@@ -129,6 +138,8 @@ support::Board OpenFullBoard(Harness& game) {
   board.Settle();
   support::SettleOrders(game);
   game.Wait(2);
+  // The daily tasks and the gift calendar open by themselves on such a save.
+  CloseDialogs(game);
   return board;
 }
 
@@ -136,6 +147,7 @@ support::Board OpenFullBoard(Harness& game) {
 struct Merge {
   double worst = 0;
   int writes = 0;
+  size_t frames = 0;
 };
 
 Merge TimeMerge(Harness& game, support::Board& board, FrameTimer& timer, game::board::Coordinates from,
@@ -154,9 +166,12 @@ Merge TimeMerge(Harness& game, support::Board& board, FrameTimer& timer, game::b
   }
   timer.Step();
   Input::ReleasePointer();
-  timer.Step(120);
+  // The save may come some frames later; the costliest frame is sought until it has, and a little after.
+  constexpr int kPatienceFrames = 60 * 30;
+  for (int frame = 0; frame < kPatienceFrames && game.Platform().storage.writes == writesBefore; ++frame) timer.Step();
+  timer.Step(60);
   const std::vector<double> frames(timer.frames.begin() + static_cast<long>(first), timer.frames.end());
-  return {Max(frames), game.Platform().storage.writes - writesBefore};
+  return {Max(frames), game.Platform().storage.writes - writesBefore, frames.size()};
 }
 
 // The store, opened as a button's click would open it inside a frame: the frame that opens it pays for building it.
@@ -167,15 +182,6 @@ double TimeOpeningStore(FrameTimer& timer) {
   double worst = opening;
   for (int frame = 0; frame < 90; ++frame) worst = std::max(worst, timer.Step());
   return worst;
-}
-
-void CloseDialogs(Harness& game) {
-  for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
-    for (const engine::Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
-      if (dialog) dialog->HideImmediately(true);
-    }
-    game.Wait(0.5);
-  }
 }
 
 struct Calls {
@@ -226,12 +232,14 @@ void Report(bool quick) {
   // ---- Merges and their saves
   std::vector<double> mergeWorst;
   int mergeWrites = 0;
+  std::vector<double> mergeFrames;
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x + 1 < width; x += 2) {
       if (board.NameAt({x, y}) != kFiller || board.NameAt({x + 1, y}) != kFiller) continue;
       const Merge merge = TimeMerge(game, board, timer, {x, y}, {x + 1, y});
       mergeWorst.push_back(merge.worst);
       mergeWrites += merge.writes;
+      mergeFrames.push_back(static_cast<double>(merge.frames));
     }
   }
 
@@ -302,6 +310,7 @@ void Report(bool quick) {
       fmt::format("{:.3f} ms", Median(mergeWorst)), "<= 4 ms");
   Row("Worst frame of a merge and its save, worst", fmt::format("{:.3f} ms", Max(mergeWorst)), "");
   Row("Writes during the merges", fmt::format("{}", mergeWrites), "at least one each");
+  Row("Frames from pressing to the save, median", fmt::format("{:.0f}", Median(mergeFrames)), "");
   Row("Worst frame opening the store, median of 3", fmt::format("{:.3f} ms", Median(dialogWorst)), "<= 16 ms");
   for (const Calls& screen : calls) {
     Row("Draw calls, " + screen.screen, fmt::format("{}", screen.calls), screen.screen == "board" ? "<= 20" : "<= 40");
