@@ -325,6 +325,9 @@ void Report(bool quick) {
   Row(fmt::format("Resident memory after {} restarts", restarts), fmt::format("{:.0f} MB", afterRestart.back()),
       fmt::format("<= {:.0f} MB", afterRestart.at(1) * 1.1));
   Row("Resident memory after locations 1 and 2", fmt::format("{:.0f} MB", afterLocation.at(1)), "");
+  std::string eachLocation;
+  for (const double megabytes : afterLocation) eachLocation += fmt::format(" {:.0f}", megabytes);
+  fmt::print("Resident memory after each location, MB:{}\n", eachLocation);
   Row("Resident memory after all 16 locations", fmt::format("{:.0f} MB", afterLocation.back()),
       fmt::format("<= {:.0f} MB", afterLocation.at(1) * 1.1));
 }
