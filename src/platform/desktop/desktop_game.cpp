@@ -66,6 +66,7 @@ Device DescribeDevice(const LaunchOptions& options, const DataFolder& folder, Pr
 }  // namespace
 
 void Play(const LaunchOptions& options) {
+  ReturnLargeBlocksWhenFreed();
   // Whatever can refuse comes first, so that no window flashes up for nothing.
   Config config = LoadConfig(DefaultConfigFile());
   engine::RuntimeOptions run = engine::OptionsForThisBuild();

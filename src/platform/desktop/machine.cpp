@@ -1,6 +1,7 @@
 #include "platform/desktop/machine.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -8,6 +9,9 @@
 
 namespace platform::desktop {
 namespace {
+
+// Fixing the threshold also stops it from rising.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 std::string_view LocaleName() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -30,6 +34,10 @@ Device DescribeMachine() {
   std::ifstream productName("/sys/class/dmi/id/product_name");
   if (!std::getline(productName, device.model) || device.model.empty()) device.model = system.machine;
   return device;
+}
+
+void ReturnLargeBlocksWhenFreed() {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 }  // namespace platform::desktop

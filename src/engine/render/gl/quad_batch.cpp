@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kMaxQuads = 16384;  // what 16-bit indexes can address
 constexpr std::uint8_t kNoTexture = 255;
-constexpr float kLargeShareOfTarget = 0.008f;
+// About a fifth of the screen wide and high: a backdrop or a panel, not an item on the board, which would then cost a
+// call each.
+constexpr float kLargeShareOfTarget = 0.05f;
 
 std::uint8_t ToByte(float share) {
   return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;

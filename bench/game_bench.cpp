@@ -1,0 +1,343 @@
+// What the running game costs, on a late save with a full board, five orders and events under way. It steps the real
+// game on the make-believe device of the tests, draws with the software rasteriser when it counts draw calls, and
+// prints one table; docs/performance.md says how to read it.
+//
+//   build/release/fennimark-game-bench [--quick]
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/named_enum.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "game/board/cell.h"
+#include "game/shell/main_controller.h"
+#include "game/shell/main_scene.h"
+#include "game/shell/screens/screens_controller.h"
+#include "game/support/board.h"
+#include "game/support/orders.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/desktop/machine.h"
+#include "support/harness.h"
+
+namespace {
+
+long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+namespace game {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Input;
+using support::Harness;
+
+constexpr int kCastleScreenId = 0;
+constexpr int kBoardScreenId = 1;
+constexpr int kLevel = 505;
+constexpr const char* kFiller = "01_tools_01";
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+double Max(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::ranges::max(values);
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4096 / (1 << 20);
+}
+
+void Row(const std::string& what, const std::string& figure, const std::string& target) {
+  fmt::print("{:<58} {:>14}   {}\n", what, figure, target);
+}
+
+// The game's own work in one frame: everything the frame loop runs, and the sorted list that drawing walks.
+struct FrameTimer {
+  explicit FrameTimer(Harness& game) : game(game) {}
+
+  double Step() {
+    const Clock::time_point start = Clock::now();
+    game.Step();
+    list.Build();
+    const double spent = Milliseconds(Clock::now() - start);
+    frames.push_back(spent);
+    return spent;
+  }
+
+  void Step(int count) {
+    for (int frame = 0; frame < count; ++frame) Step();
+  }
+
+  Harness& game;
+  engine::DrawList list;
+  std::vector<double> frames;
+};
+
+void Prepare(Harness& game, int level) {
+  support::Prepare(game, {.level = level,
+                          .crystals = 2000,
+                          .stars = 300,
+                          .energy = 400,
+                          .board = {{{"04_toolbox", 0, 0}, {"05_toolbox", 1, 0}, {"05_basket", 2, 0}}},
+                          .hasDailies = true});
+}
+
+void CloseDialogs(Harness& game) {
+  for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
+    for (const engine::Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
+      if (dialog) dialog->HideImmediately(true);
+    }
+    game.Wait(0.5);
+  }
+}
+
+// Launches the save and fills the board; leaves the board screen showing and settled.
+support::Board OpenFullBoard(Harness& game) {
+  Prepare(game, kLevel);
+  game.Launch();
+  support::Board board = support::Board::Open(game);
+  board.Fill(kFiller);
+  board.Settle();
+  support::SettleOrders(game);
+  game.Wait(2);
+  // The daily tasks and the gift calendar open by themselves on such a save.
+  CloseDialogs(game);
+  return board;
+}
+
+// Drags one filler item onto the next, frame by frame, and returns the costliest frame and whether the game saved.
+struct Merge {
+  double worst = 0;
+  int writes = 0;
+  size_t frames = 0;
+};
+
+Merge TimeMerge(Harness& game, support::Board& board, FrameTimer& timer, game::board::Coordinates from,
+                game::board::Coordinates to) {
+  const size_t first = timer.frames.size();
+  const int writesBefore = game.Platform().storage.writes;
+  const engine::Vec2 start = board.PositionOf(from);
+  const engine::Vec2 end = board.PositionOf(to);
+  Input::MovePointer(start);
+  Input::PressPointer();
+  timer.Step(2);
+  constexpr int kMoveFrames = 15;
+  for (int frame = 1; frame <= kMoveFrames; ++frame) {
+    Input::MovePointer(start + (end - start) * (static_cast<float>(frame) / kMoveFrames));
+    timer.Step();
+  }
+  timer.Step();
+  Input::ReleasePointer();
+  // The save may come some frames later; the costliest frame is sought until it has, and a little after.
+  constexpr int kPatienceFrames = 60 * 30;
+  for (int frame = 0; frame < kPatienceFrames && game.Platform().storage.writes == writesBefore; ++frame) timer.Step();
+  timer.Step(60);
+  const std::vector<double> frames(timer.frames.begin() + static_cast<long>(first), timer.frames.end());
+  return {Max(frames), game.Platform().storage.writes - writesBefore, frames.size()};
+}
+
+// The store, opened as a button's click would open it inside a frame: the frame that opens it pays for building it.
+double TimeOpeningStore(FrameTimer& timer) {
+  const Clock::time_point start = Clock::now();
+  Dialogs().OpenDialog(ui::TypeDialog::Store);
+  const double opening = Milliseconds(Clock::now() - start) + timer.Step();
+  double worst = opening;
+  for (int frame = 0; frame < 90; ++frame) worst = std::max(worst, timer.Step());
+  return worst;
+}
+
+struct Calls {
+  std::string screen;
+  int calls = 0;
+};
+
+void Report(bool quick) {
+  int problems = 0;
+  Harness game({.onProblem = [&](const std::string& problem) {
+    ++problems;
+    fmt::print(stderr, "logged: {}\n", problem);
+  }});
+
+  // ---- Start up without a window
+  const Clock::time_point launch = Clock::now();
+  Prepare(game, kLevel);
+  game.Launch(0);
+  game.WaitFor("OptionsButton");
+  const double startUp = Milliseconds(Clock::now() - launch);
+  game.Quit();
+
+  support::Board board = OpenFullBoard(game);
+  FrameTimer timer(game);
+  const int orders = static_cast<int>(support::PersonsOnStrip().size());
+  const int width = board->GetWidthField();
+  const int height = board->GetHeightField();
+
+  // ---- A still board
+  timer.Step(120);
+  timer.frames.clear();
+  const int stillFrames = quick ? 600 : 3600;
+  const int writesBefore = game.Platform().storage.writes;
+  int allocatingFrames = 0;
+  long mostAllocations = 0;
+  const Clock::time_point still = Clock::now();
+  for (int frame = 0; frame < stillFrames; ++frame) {
+    const long before = allocations;
+    timer.Step();
+    const long made = allocations - before;
+    if (made > 0) ++allocatingFrames;
+    mostAllocations = std::max(mostAllocations, made);
+  }
+  const double stillSeconds = std::chrono::duration<double>(Clock::now() - still).count();
+  const std::vector<double> stillTimes = timer.frames;
+  const int stillWrites = game.Platform().storage.writes - writesBefore;
+
+  // ---- Merges and their saves
+  std::vector<double> mergeWorst;
+  int mergeWrites = 0;
+  std::vector<double> mergeFrames;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x + 1 < width; x += 2) {
+      if (board.NameAt({x, y}) != kFiller || board.NameAt({x + 1, y}) != kFiller) continue;
+      const Merge merge = TimeMerge(game, board, timer, {x, y}, {x + 1, y});
+      mergeWorst.push_back(merge.worst);
+      mergeWrites += merge.writes;
+      mergeFrames.push_back(static_cast<double>(merge.frames));
+    }
+  }
+
+  // ---- Draw calls
+  const engine::OffscreenContext context;
+  engine::Renderer renderer;
+  std::vector<Calls> calls;
+  const auto count = [&](const std::string& screen) {
+    renderer.Draw(540, 1024);
+    calls.push_back({screen, renderer.Stats().drawCalls});
+  };
+  game.Step();
+  count("board");
+  std::vector<double> rasterising;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Clock::time_point start = Clock::now();
+    renderer.Screenshot(0.5f);
+    rasterising.push_back(Milliseconds(Clock::now() - start));
+  }
+
+  // ---- Dialogs opened by a tap
+  std::vector<double> dialogWorst;
+  for (int round = 0; round < 3; ++round) {
+    dialogWorst.push_back(TimeOpeningStore(timer));
+    if (round == 0) count("board, store dialog");
+    CloseDialogs(game);
+  }
+
+  App().MainScene()->ScreensController->ChangeScreenById(kCastleScreenId, true, false, {});
+  game.Wait(2);
+  game.Step();
+  count("castle");
+
+  // The dialogs with the most on them that a player reaches from the castle.
+  using enum ui::TypeDialog;
+  for (const ui::TypeDialog type : {Store, ViewLocations, DailyTasks, DailyRewards, Stickers, Storage, LocationBook}) {
+    if (!Dialogs().OpenDialog(type)) continue;
+    game.Wait(1);
+    count(EnumName(type) + " dialog");
+    CloseDialogs(game);
+  }
+  App().MainScene()->ScreensController->ChangeScreenById(kBoardScreenId, true, false, {});
+  game.Wait(2);
+  problems = 0;
+
+  // ---- Memory: restarts, and every location
+  const int restarts = quick ? 10 : 100;
+  std::vector<double> afterRestart;
+  for (int launch = 0; launch < restarts; ++launch) {
+    game.Relaunch();
+    renderer.Draw(540, 1024);
+    afterRestart.push_back(ResidentMegabytes());
+  }
+  std::vector<double> afterLocation;
+  for (int location = 1; location <= 16; ++location) {
+    game.Quit();
+    Prepare(game, location * 100 + 5);
+    game.Launch();
+    renderer.Draw(540, 1024);
+    afterLocation.push_back(ResidentMegabytes());
+  }
+
+  fmt::print("\nSave at level {}, {} orders on the strip, board {}x{} full; {} problems logged\n\n", kLevel, orders,
+             width, height, problems);
+  Row("Game's work in a still frame, median", fmt::format("{:.3f} ms", Median(stillTimes)), "<= 0.3 ms");
+  Row("Game's work in a still frame, worst", fmt::format("{:.3f} ms", Max(stillTimes)), "");
+  Row(fmt::format("Worst frame of a merge and its save, median of {}", mergeWorst.size()),
+      fmt::format("{:.3f} ms", Median(mergeWorst)), "<= 4 ms");
+  Row("Worst frame of a merge and its save, worst", fmt::format("{:.3f} ms", Max(mergeWorst)), "");
+  Row("Writes during the merges", fmt::format("{}", mergeWrites), "at least one each");
+  Row("Frames from pressing to the save, median", fmt::format("{:.0f}", Median(mergeFrames)), "");
+  Row("Worst frame opening the store, median of 3", fmt::format("{:.3f} ms", Median(dialogWorst)), "<= 16 ms");
+  for (const Calls& screen : calls) {
+    Row("Draw calls, " + screen.screen, fmt::format("{}", screen.calls), screen.screen == "board" ? "<= 20" : "<= 40");
+  }
+  Row("Drawing the board at half size and reading it back, median", fmt::format("{:.1f} ms", Median(rasterising)), "");
+  Row(fmt::format("Still frames that allocate, of {}", stillFrames), fmt::format("{}", allocatingFrames), "0");
+  Row("Most allocations in a still frame", fmt::format("{}", mostAllocations), "0");
+  Row("Writes during the still frames", fmt::format("{}", stillWrites), "0");
+  Row("Launch to the castle taking taps, without a window", fmt::format("{:.0f} ms", startUp), "");
+  Row("Speed without a window, still board", fmt::format("{:.0f} x", stillFrames / 60.0 / stillSeconds), ">= 100 x");
+  Row("Resident memory after 2 restarts", fmt::format("{:.0f} MB", afterRestart.at(1)), "");
+  Row(fmt::format("Resident memory after {} restarts", restarts), fmt::format("{:.0f} MB", afterRestart.back()),
+      fmt::format("<= {:.0f} MB", afterRestart.at(1) * 1.1));
+  Row("Resident memory after locations 1 and 2", fmt::format("{:.0f} MB", afterLocation.at(1)), "");
+  std::string eachLocation;
+  for (const double megabytes : afterLocation) eachLocation += fmt::format(" {:.0f}", megabytes);
+  fmt::print("Resident memory after each location, MB:{}\n", eachLocation);
+  Row("Resident memory after all 16 locations", fmt::format("{:.0f} MB", afterLocation.back()),
+      fmt::format("<= {:.0f} MB", afterLocation.at(1) * 1.1));
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+  // As the game does when it starts.
+  platform::desktop::ReturnLargeBlocksWhenFreed();
+  game::Report(argc > 1 && std::strcmp(argv[1], "--quick") == 0);
+  return 0;
+}
