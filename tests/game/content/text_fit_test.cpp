@@ -6,6 +6,7 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/support/game_test.h"
+#include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/widgets/string_getter.h"
 
@@ -13,16 +14,6 @@ namespace game {
 namespace {
 
 using platform::SystemLanguage;
-
-// Lines are a little higher than their letters, so a label may be that much lower than its text.
-constexpr float kHeightAllowance = 1.15f;
-
-bool Fits(Text& label) {
-  const TextLayout& layout = label.GetLayout();
-  const Vec2 room = label.Node().Size();
-  const bool isWhole = layout.Lines().back().end == layout.Characters().size();
-  return isWhole && layout.Size().x <= room.x + 1 && layout.Size().y <= room.y * kHeightAllowance;
-}
 
 class TextFit : public support::GameTest, public testing::WithParamInterface<SystemLanguage> {};
 
@@ -38,7 +29,8 @@ TEST_P(TextFit, EveryFixedLabelOfEveryDialogHoldsItsText) {
       if (getter->TextId() == ui::StringGetter::kNoText) continue;
       getter->LoadText();
       Text& label = *getter->Node().Get<Text>();
-      EXPECT_TRUE(Fits(label)) << getter->TextId() << " in " << getter->Node().Path() << ": " << label.GetText();
+      EXPECT_TRUE(support::TextFits(label))
+          << getter->TextId() << " in " << getter->Node().Path() << ": " << label.GetText();
     }
     DestroyImmediate(dialog);
   }
