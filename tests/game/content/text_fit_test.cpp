@@ -1,7 +1,13 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
+#include "game/castle/story/person_phrase_item.h"
+#include "game/castle/story/persons_dialog_content.h"
 #include "game/prelude.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -41,6 +47,57 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
                                          SystemLanguage::Spanish, SystemLanguage::Portuguese, SystemLanguage::Russian,
                                          SystemLanguage::Japanese),
                          [](const auto& language) { return std::to_string(static_cast<int>(language.param)); });
+
+// Every phrase of the story in its speaker's bubble. The bubble grows with its text, so the phrase must hold in the
+// bubble's width and the whole entry must stand inside the conversation, above its buttons.
+class PhraseFit : public testing::TestWithParam<std::tuple<SystemLanguage, int>> {};
+
+TEST_P(PhraseFit, EveryPhraseOfTheStoryHoldsInItsBubble) {
+  const auto& [language, width] = GetParam();
+  support::Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  support::Prepare(game, {});
+  game.Launch();
+  const Ref<SceneObject> layer = App().MainScene()->DialogLayer;
+  // The conversation's column keeps that much at its foot for the buttons.
+  constexpr float kButtonsHeight = 280;
+  const float room = layer->Size().y - kButtonsHeight;
+
+  std::map<castle::NamePerson, Ref<castle::PersonPhraseItem>> bubbles;
+  int phrases = 0;
+  for (const std::string& path : Assets::ListSettings("Locations")) {
+    const auto conversation = Assets::Load<castle::PersonsDialogContent>(path);
+    if (!conversation) continue;
+    for (const castle::PersonPhrase& phrase : conversation->PersonPhrases()) {
+      if (phrase._typeContent != castle::TypeContent::Message) continue;
+      Ref<castle::PersonPhraseItem>& bubble = bubbles[phrase._personName];
+      if (!bubble) {
+        bubble = castle::PersonPhraseItem::Create(phrase._personName, phrase._emotionPerson, layer,
+                                                  App().MainScene()->GetScaleSceneShift());
+        ASSERT_TRUE(bubble) << path;
+      }
+      bubble->SetMessageLabel(phrase._textId, false);
+      ++phrases;
+      Layout::RebuildNow(bubble->Node());
+      const std::string where = fmt::format("{} {}", path, phrase._textId);
+      EXPECT_THAT(support::LabelsThatDoNotFit(bubble->Node()), testing::IsEmpty()) << where;
+      EXPECT_LE(bubble->Node().Size().y * bubble->Node().FindChild("Body")->LocalScale().y, room) << where;
+    }
+  }
+  EXPECT_GT(bubbles.size(), 5u);
+  EXPECT_GT(phrases, 400) << "the story's conversations were not all found";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhraseFit,
+                         testing::Combine(testing::Values(SystemLanguage::English, SystemLanguage::German,
+                                                          SystemLanguage::French, SystemLanguage::Spanish,
+                                                          SystemLanguage::Portuguese, SystemLanguage::Russian,
+                                                          SystemLanguage::Japanese),
+                                          testing::Values(1080, 1536)),
+                         [](const auto& test) {
+                           return fmt::format("{}_{}", static_cast<int>(std::get<0>(test.param)),
+                                              std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace game
