@@ -11,6 +11,7 @@
 #include "game/prelude.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialog.h"
@@ -86,6 +87,28 @@ TEST_P(PhraseFit, EveryPhraseOfTheStoryHoldsInItsBubble) {
   }
   EXPECT_GT(bubbles.size(), 5u);
   EXPECT_GT(phrases, 400) << "the story's conversations were not all found";
+}
+
+// The castle and the board with orders, events and the daily tasks on them, as a player in the middle of the game sees
+// them.
+TEST_P(PhraseFit, TheCastleAndTheBoardHoldEveryLabel) {
+  const auto& [language, width] = GetParam();
+  support::Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  support::Prepare(game, {.level = 105, .crystals = 1234567, .hasDailies = true});
+  game.Launch();
+  const auto labelsThatDoNotFit = [] {
+    std::vector<std::string> labels;
+    for (const auto& root : Scene::Current().Roots()) {
+      for (std::string& label : support::LabelsThatDoNotFit(*root)) labels.push_back(std::move(label));
+    }
+    return labels;
+  };
+  game.Wait(2);
+  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "castle";
+  support::Board::Open(game);
+  game.Wait(2);
+  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PhraseFit,
