@@ -59,21 +59,30 @@ TEST(TranslationsTest, EveryLanguageHasEveryTextWithItsMarks) {
   }
 }
 
-// Labels may show a text upper-cased, so the capitals must be drawable too.
+// The characters of a text, or of its capitals, that neither face of the font draws. Labels may show a text
+// upper-cased, so the capitals must be drawable too.
+std::set<char32_t> Undrawable(const std::string& text) {
+  std::set<char32_t> missing;
+  for (const std::string& shown : {text, engine::ToUpperCase(text)}) {
+    for (const char32_t character : engine::DecodeUtf8(shown)) {
+      if (!engine::IsControl(character) && !engine::Font::Default().Has(character)) missing.insert(character);
+    }
+  }
+  return missing;
+}
+
 TEST(TranslationsTest, TheFontsDrawEveryCharacterOfEveryLanguage) {
   support::Harness game;
   game.LaunchBlank();
-  engine::Font& font = engine::Font::Default();
   for (const char* language : kLanguages) {
     std::set<char32_t> missing;
-    for (const auto& [id, text] : TextsIn(language)) {
-      for (const std::string& shown : {text, engine::ToUpperCase(text)}) {
-        for (const char32_t character : engine::DecodeUtf8(shown)) {
-          if (!engine::IsControl(character) && !font.Has(character)) missing.insert(character);
-        }
-      }
-    }
+    for (const auto& [id, text] : TextsIn(language)) missing.merge(Undrawable(text));
     EXPECT_THAT(missing, testing::IsEmpty()) << language;
+  }
+  // The consent texts have files of their own, and the rivals' names come with the game.
+  for (const char* file : {"UserConsent/Localizations/user_consent_english",
+                           "UserConsent/Localizations/user_consent_russian", "Data/users_to_tournaments"}) {
+    EXPECT_THAT(Undrawable(Assets::LoadText(file).value()), testing::IsEmpty()) << file;
   }
 }
 
@@ -84,6 +93,7 @@ TEST(TranslationsTest, TheFontsLackWhatNoFaceHas) {
   EXPECT_TRUE(engine::Font::Default().Has(U'ß'));
   EXPECT_TRUE(engine::Font::Default().Has(U'城'));
   EXPECT_FALSE(engine::Font::Default().Has(U'\U0001F9CC'));
+  EXPECT_THAT(Undrawable("Tea \U0001F9CC"), testing::ElementsAre(U'\U0001F9CC'));
 }
 
 }  // namespace
