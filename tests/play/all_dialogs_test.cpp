@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "game/support/castle.h"
 #include "game/support/merge_activities.h"
 #include "game/support/orders.h"
+#include "game/support/text_fit.h"
 #include "game/support/tutorial.h"
 #include "game/tournaments/tournaments_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -411,6 +413,33 @@ TEST_P(EveryDialog, OpensAndCloses) {
   // Sooner than any dialog gives up waiting for a tap.
   EXPECT_NO_THROW(game.WaitUntil([&] { return !dialog; }, 6));
 }
+
+// Measures every label that is shown once the dialog has come in, those that code fills included, in every language.
+class EveryDialogText : public testing::TestWithParam<std::tuple<Row, int, platform::SystemLanguage>> {};
+
+TEST_P(EveryDialogText, HoldsEveryLabel) {
+  const auto& [row, width, language] = GetParam();
+  Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  ASSERT_NO_THROW(row.open(game));
+  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
+  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
+  game.Wait(row.seconds);
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(support::LabelsThatDoNotFit(dialog->Node()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EveryDialogText,
+    testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536),
+                     testing::Values(platform::SystemLanguage::English, platform::SystemLanguage::German,
+                                     platform::SystemLanguage::French, platform::SystemLanguage::Spanish,
+                                     platform::SystemLanguage::Portuguese, platform::SystemLanguage::Russian,
+                                     platform::SystemLanguage::Japanese)),
+    [](const auto& test) {
+      return fmt::format("{}_{}_{}", EnumName(std::get<Row>(test.param).type), std::get<int>(test.param),
+                         static_cast<int>(std::get<platform::SystemLanguage>(test.param)));
+    });
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryDialog,
                          testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536)),

@@ -146,6 +146,10 @@ Font::Font() : _state(std::make_unique<State>()) {
 
 Font::~Font() = default;
 
+bool Font::Has(char32_t code) {
+  return _state->Find(code).index != 0;
+}
+
 float Font::Advance(char32_t code, bool bold) {
   return _state->Find(code).advance + (bold ? kBoldThickening / 2 : 0);
 }

@@ -39,6 +39,8 @@ class Font {
   Font();
   ~Font();
 
+  // Whether one of the two faces draws the character; blanks always count, as they are drawn as a space.
+  bool Has(char32_t code);
   float Advance(char32_t code, bool bold);
   // What to add to the advance of `left` when `right` follows it.
   float Kerning(char32_t left, char32_t right);

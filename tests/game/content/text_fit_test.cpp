@@ -1,11 +1,19 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
+#include "game/castle/story/person_phrase_item.h"
+#include "game/castle/story/persons_dialog_content.h"
 #include "game/prelude.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/support/board.h"
 #include "game/support/game_test.h"
+#include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/widgets/string_getter.h"
 
@@ -13,16 +21,6 @@ namespace game {
 namespace {
 
 using platform::SystemLanguage;
-
-// Lines are a little higher than their letters, so a label may be that much lower than its text.
-constexpr float kHeightAllowance = 1.15f;
-
-bool Fits(Text& label) {
-  const TextLayout& layout = label.GetLayout();
-  const Vec2 room = label.Node().Size();
-  const bool isWhole = layout.Lines().back().end == layout.Characters().size();
-  return isWhole && layout.Size().x <= room.x + 1 && layout.Size().y <= room.y * kHeightAllowance;
-}
 
 class TextFit : public support::GameTest, public testing::WithParamInterface<SystemLanguage> {};
 
@@ -38,7 +36,8 @@ TEST_P(TextFit, EveryFixedLabelOfEveryDialogHoldsItsText) {
       if (getter->TextId() == ui::StringGetter::kNoText) continue;
       getter->LoadText();
       Text& label = *getter->Node().Get<Text>();
-      EXPECT_TRUE(Fits(label)) << getter->TextId() << " in " << getter->Node().Path() << ": " << label.GetText();
+      EXPECT_TRUE(support::TextFits(label))
+          << getter->TextId() << " in " << getter->Node().Path() << ": " << label.GetText();
     }
     DestroyImmediate(dialog);
   }
@@ -49,6 +48,79 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
                                          SystemLanguage::Spanish, SystemLanguage::Portuguese, SystemLanguage::Russian,
                                          SystemLanguage::Japanese),
                          [](const auto& language) { return std::to_string(static_cast<int>(language.param)); });
+
+// Every phrase of the story in its speaker's bubble. The bubble grows with its text, so the phrase must hold in the
+// bubble's width and the whole entry must stand inside the conversation, above its buttons.
+class PhraseFit : public testing::TestWithParam<std::tuple<SystemLanguage, int>> {};
+
+TEST_P(PhraseFit, EveryPhraseOfTheStoryHoldsInItsBubble) {
+  const auto& [language, width] = GetParam();
+  support::Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  support::Prepare(game, {});
+  game.Launch();
+  const Ref<SceneObject> layer = App().MainScene()->DialogLayer;
+  // The conversation's column keeps that much at its foot for the buttons.
+  constexpr float kButtonsHeight = 280;
+  const float room = layer->Size().y - kButtonsHeight;
+
+  std::map<castle::NamePerson, Ref<castle::PersonPhraseItem>> bubbles;
+  int phrases = 0;
+  for (const std::string& path : Assets::ListSettings("Locations")) {
+    const auto conversation = Assets::Load<castle::PersonsDialogContent>(path);
+    if (!conversation) continue;
+    for (const castle::PersonPhrase& phrase : conversation->PersonPhrases()) {
+      if (phrase._typeContent != castle::TypeContent::Message) continue;
+      Ref<castle::PersonPhraseItem>& bubble = bubbles[phrase._personName];
+      if (!bubble) {
+        bubble = castle::PersonPhraseItem::Create(phrase._personName, phrase._emotionPerson, layer,
+                                                  App().MainScene()->GetScaleSceneShift());
+        ASSERT_TRUE(bubble) << path;
+      }
+      bubble->SetMessageLabel(phrase._textId, false);
+      ++phrases;
+      Layout::RebuildNow(bubble->Node());
+      const std::string where = fmt::format("{} {}", path, phrase._textId);
+      EXPECT_THAT(support::LabelsThatDoNotFit(bubble->Node()), testing::IsEmpty()) << where;
+      EXPECT_LE(bubble->Node().Size().y * bubble->Node().FindChild("Body")->LocalScale().y, room) << where;
+    }
+  }
+  EXPECT_GT(bubbles.size(), 5u);
+  EXPECT_GT(phrases, 400) << "the story's conversations were not all found";
+}
+
+// The castle and the board with orders, events and the daily tasks on them, as a player in the middle of the game sees
+// them.
+TEST_P(PhraseFit, TheCastleAndTheBoardHoldEveryLabel) {
+  const auto& [language, width] = GetParam();
+  support::Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  support::Prepare(game, {.level = 105, .crystals = 1234567, .hasDailies = true});
+  game.Launch();
+  const auto labelsThatDoNotFit = [] {
+    std::vector<std::string> labels;
+    for (const auto& root : Scene::Current().Roots()) {
+      for (std::string& label : support::LabelsThatDoNotFit(*root)) labels.push_back(std::move(label));
+    }
+    return labels;
+  };
+  game.Wait(2);
+  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "castle";
+  support::Board::Open(game);
+  game.Wait(2);
+  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhraseFit,
+                         testing::Combine(testing::Values(SystemLanguage::English, SystemLanguage::German,
+                                                          SystemLanguage::French, SystemLanguage::Spanish,
+                                                          SystemLanguage::Portuguese, SystemLanguage::Russian,
+                                                          SystemLanguage::Japanese),
+                                          testing::Values(1080, 1536)),
+                         [](const auto& test) {
+                           return fmt::format("{}_{}", static_cast<int>(std::get<0>(test.param)),
+                                              std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace game

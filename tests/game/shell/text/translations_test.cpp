@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <span>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
+#include "engine/text/font.h"
+#include "engine/text/unicode.h"
 #include "game/shell/text/text_line.h"
 #include "support/harness.h"
 
@@ -23,14 +27,17 @@ std::map<int, std::string> TextsIn(const std::string& language) {
   return texts;
 }
 
-// What the code fills in or paints, and a translation must therefore keep.
-std::set<std::string> MarksOf(const std::string& text) {
-  std::set<std::string> marks;
-  for (const char* mark : {"{0}", "{1}", "{2}", "<cp>", "</cp>"}) {
-    if (text.find(mark) != std::string::npos) marks.insert(mark);
-  }
+// What the code fills in, paints or breaks, and a translation must therefore keep as often as English has it: every
+// "{N}", every tag and every line break.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  static const std::regex mark(R"(\{\d+\}|<[^<>]*>|\n)");
+  std::multiset<std::string> marks;
+  for (std::sregex_iterator found(text.begin(), text.end(), mark), end; found != end; ++found)
+    marks.insert(found->str());
   return marks;
 }
+
+constexpr const char* kLanguages[] = {"english", "german", "french", "spanish", "portuguese", "russian", "japanese"};
 
 // A text that a language lacks is not taken from English: it shows as "not text".
 TEST(TranslationsTest, EveryLanguageHasEveryTextWithItsMarks) {
@@ -38,7 +45,7 @@ TEST(TranslationsTest, EveryLanguageHasEveryTextWithItsMarks) {
   game.LaunchBlank();
   const std::map<int, std::string> english = TextsIn("english");
 
-  for (const char* language : {"german", "french", "spanish", "portuguese", "russian", "japanese"}) {
+  for (const char* language : std::span(kLanguages).subspan(1)) {
     std::map<int, std::string> translated = TextsIn(language);
     for (const auto& [id, text] : english) {
       const auto translation = translated.extract(id);
@@ -50,6 +57,43 @@ TEST(TranslationsTest, EveryLanguageHasEveryTextWithItsMarks) {
     }
     EXPECT_THAT(translated, testing::IsEmpty()) << language << " has texts that English has not";
   }
+}
+
+// The characters of a text, or of its capitals, that neither face of the font draws. Labels may show a text
+// upper-cased, so the capitals must be drawable too.
+std::set<char32_t> Undrawable(const std::string& text) {
+  std::set<char32_t> missing;
+  for (const std::string& shown : {text, engine::ToUpperCase(text)}) {
+    for (const char32_t character : engine::DecodeUtf8(shown)) {
+      if (!engine::IsControl(character) && !engine::Font::Default().Has(character)) missing.insert(character);
+    }
+  }
+  return missing;
+}
+
+TEST(TranslationsTest, TheFontsDrawEveryCharacterOfEveryLanguage) {
+  support::Harness game;
+  game.LaunchBlank();
+  for (const char* language : kLanguages) {
+    std::set<char32_t> missing;
+    for (const auto& [id, text] : TextsIn(language)) missing.merge(Undrawable(text));
+    EXPECT_THAT(missing, testing::IsEmpty()) << language;
+  }
+  // The consent texts have files of their own, and the rivals' names come with the game.
+  for (const char* file : {"UserConsent/Localizations/user_consent_english",
+                           "UserConsent/Localizations/user_consent_russian", "Data/users_to_tournaments"}) {
+    EXPECT_THAT(Undrawable(Assets::LoadText(file).value()), testing::IsEmpty()) << file;
+  }
+}
+
+// The check itself must see a character that neither face has.
+TEST(TranslationsTest, TheFontsLackWhatNoFaceHas) {
+  support::Harness game;
+  game.LaunchBlank();
+  EXPECT_TRUE(engine::Font::Default().Has(U'ß'));
+  EXPECT_TRUE(engine::Font::Default().Has(U'城'));
+  EXPECT_FALSE(engine::Font::Default().Has(U'\U0001F9CC'));
+  EXPECT_THAT(Undrawable("Tea \U0001F9CC"), testing::ElementsAre(U'\U0001F9CC'));
 }
 
 }  // namespace
