@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/core/time.h"
@@ -11,6 +12,7 @@
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/support/main_board_test.h"
+#include "game/ui/buttons/animated_button.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -114,11 +116,21 @@ TEST_F(BotPlay, StopsAtTheFirstErrorOfAnyThread) {
 
 TEST_F(BotPlay, HidesADialogWhoseCloseButtonIsPutAway) {
   Start();
-  Dialogs().OpenOptionsDialog(0);
-  game.WaitFor("CloseButton")->SetActive(false);
-  StartBot();
-  game.Step(2);
-  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  const std::vector<std::pair<std::string, std::function<void(Ref<SceneObject>)>>> ways = {
+      {"switched off", [](Ref<SceneObject> button) { button->SetActive(false); }},
+      {"under a shrunk panel", [](Ref<SceneObject> button) { button->Parent()->SetLocalScale(kZero); }},
+      {"still shrinking", [](Ref<SceneObject> button) { button->Get<ui::AnimatedButton>()->HideScale(true); }},
+  };
+  for (const auto& [way, putAway] : ways) {
+    Dialogs().OpenOptionsDialog(0);
+    putAway(game.WaitFor("CloseButton"));
+    StartBot();
+    game.Step(2);
+    EXPECT_FALSE(Dialogs().IsAnyDialogOpen()) << way;
+    App().ForceStopGamePlayTest();
+    for (const Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) dialog->Hide(false);
+    game.Step(2);
+  }
 }
 
 TEST_F(BotPlay, LetsGoWhenInterruptedAndGivesTheMouseBack) {
