@@ -5,8 +5,11 @@
 #include "game/board/settings/chip_settings.h"
 #include "game/board/settings/cover_settings.h"
 #include "game/board/settings/factory_settings.h"
+#include "game/castle/locations/location_settings.h"
 #include "game/merge/merge_controller.h"
 #include "game/orders/data/tasks_settings.h"
+#include "game/profile/rewards/reward_settings.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/shell/helpers/list_extensions.h"
 
 namespace support {
@@ -43,6 +46,13 @@ const GameFieldSettings& StartingBoard() {
 
 Supply::Supply(int userLevel) : _locationId(userLevel / 100) {
   for (const CellSettings& cell : StartingBoard().GetItemSettings()) Add(cell.GetItemSettings());
+  for (int finished = 1; finished < _locationId; ++finished) {
+    const auto location = Assets::Load<castle::LocationSettings>(castle::LocationSettings::PathOf(finished));
+    if (!location || !location->GetFinalRewards()) continue;
+    for (const auto& reward : location->GetFinalRewards()->rewards) {
+      if (const auto item = reward.As<profile::RewardItemSettings>()) Add(item->GetItemSettings());
+    }
+  }
   for (const auto& special : orders::TasksSettings::Instance().GetSpecialTaskSettings()) {
     const bool isCertain = special->GetRewards().size() == 1 && special->GetRewards().front().ItemSettings;
     if (isCertain && special->GetAvailableAfterUserLevel() < userLevel) Add(special->GetRewards().front().ItemSettings);

@@ -8,7 +8,8 @@ namespace support {
 const game::board::GameFieldSettings& StartingBoard();
 
 // What a player of some level can count on, worked out from the data alone: the starting board with its boxes and the
-// lockers that have opened, and what the special orders of lower levels paid. Gifts and luck are left out.
+// lockers that have opened, the items in the final chests of the finished locations, and what the special orders of
+// lower levels paid. Gifts and luck are left out.
 class Supply {
  public:
   explicit Supply(int userLevel);
