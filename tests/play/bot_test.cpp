@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/board/generators/factory.h"
+#include "game/castle/story/new_location_dialog.h"
 #include "game/devtools/bot/creation_stock.h"
 #include "game/devtools/bot/input_module.h"
 #include "game/devtools/game_play_test_controller.h"
@@ -131,6 +132,19 @@ TEST_F(BotPlay, HidesADialogWhoseCloseButtonIsPutAway) {
     for (const Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) dialog->Hide(false);
     game.Step(2);
   }
+}
+
+TEST_F(BotPlay, LeavesTheTitleOfANewLocationAloneAndPausesAfterIt) {
+  Start();
+  Dialogs().Open<castle::NewLocationDialog>(ui::TypeDialog::NewLocation, 0, 3002);
+  StartBot(1);
+  game.WaitUntil([] { return !Dialogs().IsHaveDialog(ui::TypeDialog::NewLocation); });
+  EXPECT_TRUE(game.Logged("Ждём самостоятельного закрытия NewLocation."));
+  EXPECT_EQ(Player().countCrystals, 0) << "no decision while the title shows";
+  game.Wait(1.8);
+  EXPECT_EQ(Player().countCrystals, 0) << "nor in the two seconds after it";
+  game.Wait(0.4);
+  EXPECT_EQ(Player().countCrystals, 200);
 }
 
 TEST_F(BotPlay, LetsGoWhenInterruptedAndGivesTheMouseBack) {
