@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/board/generators/factory.h"
+#include "game/castle/story/new_location_dialog.h"
 #include "game/devtools/bot/creation_stock.h"
 #include "game/devtools/bot/input_module.h"
 #include "game/devtools/game_play_test_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/support/main_board_test.h"
+#include "game/ui/buttons/animated_button.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -114,11 +117,34 @@ TEST_F(BotPlay, StopsAtTheFirstErrorOfAnyThread) {
 
 TEST_F(BotPlay, HidesADialogWhoseCloseButtonIsPutAway) {
   Start();
-  Dialogs().OpenOptionsDialog(0);
-  game.WaitFor("CloseButton")->SetActive(false);
-  StartBot();
-  game.Step(2);
-  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  const std::vector<std::pair<std::string, std::function<void(Ref<SceneObject>)>>> ways = {
+      {"switched off", [](Ref<SceneObject> button) { button->SetActive(false); }},
+      {"under a shrunk panel", [](Ref<SceneObject> button) { button->Parent()->SetLocalScale(kZero); }},
+      {"still shrinking", [](Ref<SceneObject> button) { button->Get<ui::AnimatedButton>()->HideScale(true); }},
+  };
+  for (const auto& [way, putAway] : ways) {
+    Dialogs().OpenOptionsDialog(0);
+    putAway(game.WaitFor("CloseButton"));
+    StartBot();
+    game.Step(2);
+    EXPECT_FALSE(Dialogs().IsAnyDialogOpen()) << way;
+    App().ForceStopGamePlayTest();
+    for (const Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) dialog->Hide(false);
+    game.Step(2);
+  }
+}
+
+TEST_F(BotPlay, LeavesTheTitleOfANewLocationAloneAndPausesAfterIt) {
+  Start();
+  Dialogs().Open<castle::NewLocationDialog>(ui::TypeDialog::NewLocation, 0, 3002);
+  StartBot(1);
+  game.WaitUntil([] { return !Dialogs().IsHaveDialog(ui::TypeDialog::NewLocation); });
+  EXPECT_TRUE(game.Logged("Ждём самостоятельного закрытия NewLocation."));
+  EXPECT_EQ(Player().countCrystals, 0) << "no decision while the title shows";
+  game.Wait(1.8);
+  EXPECT_EQ(Player().countCrystals, 0) << "nor in the two seconds after it";
+  game.Wait(0.4);
+  EXPECT_EQ(Player().countCrystals, 200);
 }
 
 TEST_F(BotPlay, LetsGoWhenInterruptedAndGivesTheMouseBack) {

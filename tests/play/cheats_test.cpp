@@ -3,10 +3,15 @@
 #include "game/castle/locations/location.h"
 #include "game/castle/locations/location_settings.h"
 #include "game/castle/locations/locations_controller.h"
+#include "game/devtools/bot/input_module.h"
+#include "game/orders/strip/events_controller.h"
+#include "game/orders/tasks_controller.h"
+#include "game/orders/views/task_item.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/support/game_test.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game::devtools {
 namespace {
@@ -67,6 +72,24 @@ TEST_F(CheatsPlay, TheOverlaysAndTheBotAreSwitchedHere) {
 
   game.Tap("AutoTestButton");
   EXPECT_TRUE(App().GamePlayTestController());
+}
+
+TEST_F(CheatsPlay, TheOrderButtonsChangeNothingAndTheBotButtonStopsTheBotItStarted) {
+  const auto orders = [] { return Strip().TasksController()->GetTaskItems(true, true); };
+  const auto before = orders();
+  ASSERT_FALSE(before.empty());
+  for (const char* button : {"RemoveAllTasksButton", "RemoveTaskButton", "CreateTaskButton"}) game.Tap(button);
+  game.Wait(1);
+  EXPECT_EQ(orders(), before);
+
+  game.Tap("AutoTestButton");
+  ASSERT_TRUE(App().GamePlayTestController());
+  // The bot shuts the mouse out while it plays a gesture.
+  game.WaitUntil([] { return !Dialogs().IsAnyDialogOpen() && !InputModule::IsBusy(); });
+  OpenCheats();
+  game.WaitUntil([] { return !InputModule::IsBusy(); });
+  game.Tap("AutoTestButton");
+  EXPECT_FALSE(App().GamePlayTestController());
 }
 
 TEST_F(CheatsPlay, AnOfferCanBeBought) {

@@ -25,7 +25,9 @@ class Playthrough : public engine::Object {
   struct Options {
     support::Harness::Options device;
     int lastLocation = 16;
-    float timeScale = 20;
+    // Above 5 the pointer jumps. The bot's save and reload of every document is paced by scaled time, so a faster
+    // game only spends more of each frame on those.
+    float timeScale = 10;
     // The most frames between one completed order or build and the next.
     int frameBudget = 60000;
     // Folders; nothing is written when they are empty.

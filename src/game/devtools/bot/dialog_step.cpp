@@ -2,6 +2,7 @@
 
 #include "game/devtools/game_play_test_controller.h"
 #include "game/shell/log.h"
+#include "game/ui/buttons/animated_button.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -14,9 +15,14 @@ constexpr float kSecondClickDelay = 0.5f;
 constexpr float kDialogWait = 1;
 constexpr float kBrokenCasketWait = 2;
 
-// A dialog may put its close button away, to be left by another.
+// A dialog may put its close button away, to be left by another: switched off, shrunk to nothing (it may sit under a
+// shrunk panel), or told to hide and still shrinking.
 bool IsShown(Ref<SceneObject> control) {
-  return control && control->IsActiveInHierarchy() && control->LocalScale() != kZero;
+  if (!control || !control->IsActiveInHierarchy()) return false;
+  const Vec2 scale = control->WorldScale();
+  if (scale.x == 0 || scale.y == 0) return false;
+  const Ref<ui::AnimatedButton> button = control->Get<ui::AnimatedButton>();
+  return !button || button->IsShown();
 }
 
 }  // namespace
