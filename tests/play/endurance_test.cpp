@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -32,10 +33,15 @@ void Begin(support::Harness& game, int level) {
   game.Launch();
 }
 
+// Of all play in this run, so that a long run can say how far it went. A relaunch counts frames afresh.
+int64_t framesPlayed = 0;
+
 void Play(support::Harness& game, uint64_t seed) {
   support::Monkey monkey(game, seed);
   for (int action = 0; action < kActionsPerSeed; ++action) {
+    const int64_t before = Time::FrameCount();
     monkey.Act();
+    framesPlayed += Time::FrameCount() >= before ? Time::FrameCount() - before : Time::FrameCount();
     ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
   }
   EXPECT_TRUE(monkey.FindWayToBoard()) << Dialogs().GetCountActiveDialogs() << " of " << Dialogs().GetCountDialogs()
@@ -52,6 +58,7 @@ TEST_P(RandomPlay, LogsNoErrorAndLeavesAWayBackToTheBoard) {
     Begin(game, GetParam());
     Play(game, seed * 10'000 + static_cast<uint64_t>(GetParam()));
   }
+  fmt::print("{} seeds, {} frames of play so far\n", CountSeeds(), framesPlayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, RandomPlay, testing::Values(106, 505, 1405), testing::PrintToStringParamName());
@@ -83,6 +90,30 @@ Value Nested(int depth) {
     nested = outer;
   }
   return nested;
+}
+
+TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
+  for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    support::Harness game({.seed = seed});
+    Begin(game, 505);
+    Play(game, seed);
+    game.Quit();
+    const platform::Storage::Entries before = game.Platform().storage.entries;
+    game.Launch(0);
+    game.Quit();
+    // Only the count of saves and of launches may move on.
+    const auto kept = [](const std::string& text) {
+      std::optional<Value> document = Value::TryParseJson(text);
+      if (!document || !document->IsRecord()) return text;
+      std::erase_if(document->Items(),
+                    [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
+      return document->ToJson();
+    };
+    for (const auto& [key, text] : game.Platform().storage.entries) {
+      EXPECT_TRUE(kept(text) == kept(before.at(key))) << key << ":\n" << text;
+    }
+  }
 }
 
 // Spoils one value somewhere in the document, which may lie in a record that is kept as text.
