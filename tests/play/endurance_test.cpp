@@ -203,6 +203,8 @@ TEST(RandomServerDamage, LeavesAGameThatStartsAndSaves) {
     support::Monkey monkey(game, seed);
     for (int action = 0; action < 5; ++action) monkey.Act();
     ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
+    // The copy may have been offered again and taken, which replaces the game in a few frames.
+    game.Wait(4);
     Player().SetFlag("survived");
     game.Relaunch();
     EXPECT_TRUE(Player().IsHaveFlag("survived"));
