@@ -60,5 +60,6 @@ for ((kill = 0; kill < kills; ++kill)); do
   number=$(save_number)
   ((number >= last)) || fail "$kill" "the save went back from $last to $number"
   last=$number
+  (((kill + 1) % 50)) || echo "$((kill + 1)) kills, the last save was number $last"
 done
 echo "$kills kills, the last save was number $last"
