@@ -1,11 +1,13 @@
 #include <cstdlib>
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/support/game_test.h"
 #include "game/support/monkey.h"
+#include "game/support/save_server.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 // Loops over seeds, in search of what no scenario has thought of. FENNIMARK_SEEDS=N makes them N times as long.
@@ -31,10 +33,15 @@ void Begin(support::Harness& game, int level) {
   game.Launch();
 }
 
+// Of all play in this run, so that a long run can say how far it went. A relaunch counts frames afresh.
+int64_t framesPlayed = 0;
+
 void Play(support::Harness& game, uint64_t seed) {
   support::Monkey monkey(game, seed);
   for (int action = 0; action < kActionsPerSeed; ++action) {
+    const int64_t before = Time::FrameCount();
     monkey.Act();
+    framesPlayed += Time::FrameCount() >= before ? Time::FrameCount() - before : Time::FrameCount();
     ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
   }
   EXPECT_TRUE(monkey.FindWayToBoard()) << Dialogs().GetCountActiveDialogs() << " of " << Dialogs().GetCountDialogs()
@@ -51,6 +58,7 @@ TEST_P(RandomPlay, LogsNoErrorAndLeavesAWayBackToTheBoard) {
     Begin(game, GetParam());
     Play(game, seed * 10'000 + static_cast<uint64_t>(GetParam()));
   }
+  fmt::print("{} seeds, {} frames of play so far\n", CountSeeds(), framesPlayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, RandomPlay, testing::Values(106, 505, 1405), testing::PrintToStringParamName());
@@ -69,6 +77,41 @@ TEST(SameSeedAndInput, GiveTheSameDocuments) {
     // The one thing that is drawn from the system's randomness is who the player is.
     if (text.starts_with('{')) {
       EXPECT_EQ(text, first.at(key)) << key;
+    }
+  }
+}
+
+// Lists within lists, deeper than any document the game writes.
+Value Nested(int depth) {
+  Value nested = Value::List();
+  for (int level = 0; level < depth; ++level) {
+    Value outer = Value::List();
+    outer.Items().push_back(nested);
+    nested = outer;
+  }
+  return nested;
+}
+
+TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
+  for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    support::Harness game({.seed = seed});
+    Begin(game, 505);
+    Play(game, seed);
+    game.Quit();
+    const platform::Storage::Entries before = game.Platform().storage.entries;
+    game.Launch(0);
+    game.Quit();
+    // Only the count of saves and of launches may move on.
+    const auto kept = [](const std::string& text) {
+      std::optional<Value> document = Value::TryParseJson(text);
+      if (!document || !document->IsRecord()) return text;
+      std::erase_if(document->Items(),
+                    [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
+      return document->ToJson();
+    };
+    for (const auto& [key, text] : game.Platform().storage.entries) {
+      EXPECT_TRUE(kept(text) == kept(before.at(key))) << key << ":\n" << text;
     }
   }
 }
@@ -93,7 +136,8 @@ void Damage(Value& value, RandomSource& random) {
     return;
   }
   const std::vector<Value> numbers = {0, -1, 7, 100'000, 2'000'000'000, -2'000'000'000, 1e300};
-  const std::vector<Value> others = {"", "nonsense", "-1", "99_99", "2000000000", {}, Value::List(), Value::Record()};
+  const std::vector<Value> others = {
+      "", "nonsense", "-1", "99_99", "2000000000", {}, Value::List(), Value::Record(), Nested(100)};
   const std::vector<Value>& odd = value.IsNumber() && random.Range(0, 8) > 0 ? numbers : others;
   value = odd[static_cast<size_t>(random.Range(0, static_cast<int>(odd.size())))];
 }
@@ -120,6 +164,81 @@ TEST(RandomDamage, LeavesAGameThatStartsAndSaves) {
     Player().SetFlag("survived");
     game.Relaunch();
     EXPECT_TRUE(Player().IsHaveFlag("survived"));
+  }
+}
+
+// What the server keeps of a game that has been played for a while, marked newer than any on a device.
+std::string CopyOnServerAfterPlaying() {
+  support::SaveServer server;
+  support::Harness game;
+  server.Connect(game);
+  Begin(game, 305);
+  Play(game, 1);
+  game.Quit();
+  Value copy = Value::ParseJson(server.Copy());
+  copy.Set("save_id", 1'000'000);
+  return copy.ToJson();
+}
+
+TEST(RandomServerDamage, LeavesAGameThatStartsAndSaves) {
+  const std::string sound = CopyOnServerAfterPlaying();
+  support::SaveServer server;
+  for (uint64_t seed = 1; seed <= CountSeeds() * kDamagesPerSeed; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    RandomSource random(seed);
+    Value reply = Value::ParseJson(sound);
+    Damage(reply, random);
+    const std::string damaged = reply.ToJson();
+    server.SetCopy(random.Range(0, 10) == 0 ? damaged.substr(0, damaged.size() / 2) : damaged);
+
+    const auto judge = [](const std::string& problem) { EXPECT_FALSE(problem.starts_with("exception")) << problem; };
+    support::Harness game({.onProblem = judge});
+    server.Connect(game);
+    Begin(game, 106);
+    if (game.IsVisible("CloudSave/OkButton")) {
+      game.Tap("CloudSave/OkButton");
+      game.Wait(4);
+    }
+    ASSERT_TRUE(App().MainScene() && App().MainScene()->WasInitialize());
+    support::Monkey monkey(game, seed);
+    for (int action = 0; action < 5; ++action) monkey.Act();
+    ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
+    // The copy may have been offered again and taken, which replaces the game in a few frames.
+    game.Wait(4);
+    Player().SetFlag("survived");
+    game.Relaunch();
+    EXPECT_TRUE(Player().IsHaveFlag("survived"));
+  }
+}
+
+// The disk refuses every write for a stretch of play, and then takes them again.
+TEST(RandomPlayOnAFailingDisk, IsLoggedGoesOnAndTheNextWriteHoldsEverything) {
+  for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::vector<std::string> problems;
+    support::Harness game(
+        {.seed = seed, .onProblem = [&](const std::string& problem) { problems.push_back(problem); }});
+    Begin(game, 505);
+    support::Monkey monkey(game, seed);
+    game.Platform().storage.failWrites = true;
+    for (int action = 0; action < kActionsPerSeed / 3; ++action) {
+      monkey.Act();
+      ASSERT_GE(std::min({Player().countEnergy, Player().countCrystals, Player().countStar}), 0);
+    }
+    ASSERT_TRUE(App().MainScene() && App().MainScene()->WasInitialize());
+    Player().SetFlag("played on a full disk");
+    game.Step(30);
+    ASSERT_FALSE(problems.empty());
+    for (const std::string& problem : problems) EXPECT_THAT(problem, testing::HasSubstr("could not be saved"));
+
+    game.Platform().storage.failWrites = false;
+    game.Step(120);
+    const int balance = Player().countCrystals;
+    game.Kill();
+    game.Launch();
+    EXPECT_TRUE(Player().IsHaveFlag("played on a full disk"));
+    EXPECT_EQ(Player().countCrystals, balance);
+    EXPECT_TRUE(monkey.FindWayToBoard()) << support::DescribeScreen();
   }
 }
 

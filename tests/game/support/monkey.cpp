@@ -16,6 +16,7 @@ namespace {
 using namespace game;
 
 constexpr float kLongestAbsence = 30 * 3600;
+constexpr float kLongestDateJump = 3 * 24 * 3600;
 constexpr int kMostTriesToReachBoard = 300;
 
 template <class T>
@@ -61,6 +62,13 @@ void Monkey::Act() {
     _game.Drag(from, SomePlace());
   } else if (roll < 96) {
     _game.PressKey(Key::Escape);
+  } else if (roll < 97) {
+    _game.LoseFocus();
+    _game.Step(_random.Range(1, 30));
+    _game.GainFocus();
+  } else if (roll < 98) {
+    // The player sets the device's date by hand, forward or back, while the steady clock runs on.
+    _game.SetDate(_game.Platform().clock.LocalNow().AddSeconds(_random.Range(-kLongestDateJump, kLongestDateJump)));
   } else if (roll < 99) {
     _game.PassTime(_random.Range(1.f, kLongestAbsence));
   } else {

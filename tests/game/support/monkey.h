@@ -5,8 +5,8 @@
 
 namespace support {
 
-// A player who has no idea: taps and drags about, presses Escape, wanders off for hours, and closes the window at the
-// worst moments. The same seed gives the same play.
+// A player who has no idea: taps and drags about, presses Escape, switches to other windows, sets the date by hand,
+// wanders off for hours, and closes the window at the worst moments. The same seed gives the same play.
 class Monkey {
  public:
   Monkey(Harness& game, uint64_t seed) : _game(game), _random(seed) {}

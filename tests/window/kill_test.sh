@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Plays the real program under Xvfb with random clicks and ends it with SIGKILL at a random moment, again and again on
+# one data folder. After each kill the saved game must be whole, must not have been moved aside, must not have gone
+# back to an older save, and the next launch must start from it without a word of complaint.
+# Usage: kill_test.sh BUILD_FOLDER. FENNIMARK_SEEDS=N kills it 5 * N times.
+set -euo pipefail
+
+build=$(realpath "$1")
+kills=$((5 * ${FENNIMARK_SEEDS:-1}))
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+data=$scratch/save
+save=$data/save.db
+
+fail() {
+  echo "FAILED after $1 kills: $2" >&2
+  cat "$scratch/game.log" >&2 2>/dev/null || true
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 640x1024x24 -noreset -nocursor 3>"$scratch/display" 2>/dev/null &
+started+=($!)
+for _ in $(seq 600); do [[ -s $scratch/display ]] && break || sleep 0.05; done
+export DISPLAY=:$(<"$scratch/display")
+
+# The number that the game raises with each save of the profile; 0 before there is one.
+save_number() {
+  [[ -s $save ]] || {
+    echo 0
+    return
+  }
+  sqlite3 "file:$save?mode=ro" "SELECT value FROM preferences WHERE key = 'profile'" |
+    python3 -c 'import json, sys; text = sys.stdin.read(); print(json.loads(text).get("saveId", 0) if text else 0)'
+}
+
+RANDOM=${FENNIMARK_KILL_SEED:-1}
+last=0
+for ((kill = 0; kill < kills; ++kill)); do
+  "$build/fennimark" --window 270x480 --data-dir "$data" >"$scratch/game.log" 2>&1 &
+  game_id=$!
+  started+=("$game_id")
+  # From before the first frame to well into play, with a few clicks on the way.
+  for ((click = RANDOM % 6; click > 0; --click)); do
+    sleep "0.$((RANDOM % 10))"
+    xdotool mousemove --sync $((RANDOM % 270)) $((RANDOM % 480)) click 1 2>/dev/null || true
+  done
+  sleep "$((RANDOM % 2)).$((RANDOM % 10))"
+  kill -KILL "$game_id"
+  wait "$game_id" 2>/dev/null || true
+
+  grep -v XDG_RUNTIME_DIR "$scratch/game.log" | grep -q . && fail "$kill" "the game complained"
+  compgen -G "$save.damaged-*" >/dev/null && fail "$kill" "the saved game was moved aside"
+  if [[ -s $save ]]; then
+    [[ $(sqlite3 "file:$save?mode=ro" "PRAGMA integrity_check") == ok ]] || fail "$kill" "the database is damaged"
+  fi
+  number=$(save_number)
+  ((number >= last)) || fail "$kill" "the save went back from $last to $number"
+  last=$number
+  (((kill + 1) % 50)) || echo "$((kill + 1)) kills, the last save was number $last"
+done
+echo "$kills kills, the last save was number $last"
