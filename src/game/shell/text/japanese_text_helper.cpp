@@ -70,12 +70,19 @@ int BreakingFontSize(const Text& label) {
   return std::max(RoundToInt(static_cast<float>(label.BestFitMaxSize()) * kBestFitShare), label.BestFitMinSize());
 }
 
+// Whether the characters from `first` to `last`, on one line, are wider than the label at that font size.
+bool Overflows(std::string_view source, const Character& first, const Character& last, const Text& label,
+               int fontSize) {
+  const std::string_view line = source.substr(first.Start, last.End - first.Start);
+  const std::string tagged = first.OpeningTags + std::string(line) + last.ClosingTags;
+  return Text::Measure(tagged, Unbounded(label, fontSize)).x > label.Node().Size().x;
+}
+
 // The indexes of the characters that have to begin a new line.
 std::vector<size_t> FindBreaks(std::string_view source, const std::vector<Character>& characters, const Text& label) {
-  const TextSettings settings = Unbounded(label, BreakingFontSize(label));
+  const int fontSize = BreakingFontSize(label);
   const auto overflows = [&](const Character& first, const Character& last) {
-    const std::string_view line = source.substr(first.Start, last.End - first.Start);
-    return Text::Measure(first.OpeningTags + std::string(line) + last.ClosingTags, settings).x > label.Node().Size().x;
+    return Overflows(source, first, last, label, fontSize);
   };
 
   std::vector<size_t> breaks;
@@ -99,6 +106,33 @@ bool IsDangling(std::span<const Character> line) {
   const auto visible = std::ranges::count_if(
       line, [](const Character& character) { return !std::ranges::all_of(DecodeUtf8(character.Value), IsWhiteSpace); });
   return visible >= 1 && visible <= kLongestDanglingLine;
+}
+
+// The largest size up to the best-fit maximum at which every line, as broken, is as narrow as the label; 0 for the
+// maximum itself. Any larger and the label would break a line again between any two characters.
+int LargestSizeKeepingLines(std::string_view source, const std::vector<Character>& characters,
+                            const std::vector<size_t>& breaks, const Text& label) {
+  std::vector<std::pair<size_t, size_t>> lines;  // The first and last character of each.
+  size_t lineStart = 0;
+  auto nextBreak = breaks.begin();
+  for (size_t i = 0; i <= characters.size(); ++i) {
+    const bool atBreak = nextBreak != breaks.end() && *nextBreak == i;
+    const bool ends = i == characters.size() || atBreak || HasLineBreak(characters[i].Value);
+    if (!ends) continue;
+    if (i > lineStart) lines.emplace_back(lineStart, i - 1);
+    lineStart = atBreak ? i : i + 1;
+    if (atBreak) ++nextBreak;
+  }
+  const auto holds = [&](int fontSize) {
+    return std::ranges::none_of(lines, [&](const auto& line) {
+      return Overflows(source, characters[line.first], characters[line.second], label, fontSize);
+    });
+  };
+  const int breakingSize = BreakingFontSize(label);
+  for (int size = label.BestFitMaxSize(); size > breakingSize; --size) {
+    if (holds(size)) return size == label.BestFitMaxSize() ? 0 : size;
+  }
+  return breakingSize;
 }
 
 // The largest size that holds the text on one line, or 0.
@@ -149,18 +183,20 @@ std::string Wrap(std::string_view source, Ref<Text> label) {
   return Wrap(source, label, false, fittedSize);
 }
 
-std::string Wrap(std::string_view source, Ref<Text> label, bool fitShortLine, int& fittedSize) {
+std::string Wrap(std::string_view source, Ref<Text> label, bool fitSize, int& fittedSize) {
   fittedSize = 0;
   std::string result(source);
   if (!label || !label->Wraps() || label->Node().Size().x <= 0) return result;
 
   const std::vector<Character> characters = GetCharacters(source, label->IsRichText());
   const std::vector<size_t> breaks = FindBreaks(source, characters, *label);
-  if (fitShortLine && label->IsBestFit() && breaks.size() == 1 && !HasLineBreak(source) &&
+  const bool fitsBest = fitSize && label->IsBestFit();
+  if (fitsBest && breaks.size() == 1 && !HasLineBreak(source) &&
       IsDangling(std::span(characters).subspan(breaks.front()))) {
     fittedSize = FitOnOneLine(source, *label);
     if (fittedSize > 0) return result;
   }
+  if (fitsBest) fittedSize = LargestSizeKeepingLines(source, characters, breaks, *label);
   for (auto each = breaks.rbegin(); each != breaks.rend(); ++each) result.insert(characters[*each].Start, "\n");
   return result;
 }

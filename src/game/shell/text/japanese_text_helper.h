@@ -27,8 +27,9 @@ bool CanSeparate(std::string_view previous, std::string_view next);
 
 // The source with the line breaks that it needs in this label. A label that does not wrap needs none.
 std::string Wrap(std::string_view source, Ref<Text> label);
-// With `fitShortLine`, a best-fit label's text that would leave up to three characters on a second line stays unbroken
-// if some font size holds it. `fittedSize` is that size, or else 0.
-std::string Wrap(std::string_view source, Ref<Text> label, bool fitShortLine, int& fittedSize);
+// With `fitSize`, a best-fit label's text that would leave up to three characters on a second line stays unbroken
+// if some font size holds it; and a best-fit label may not grow past the size at which its lines, as broken, still
+// hold. `fittedSize` is the label's new best-fit maximum, or else 0.
+std::string Wrap(std::string_view source, Ref<Text> label, bool fitSize, int& fittedSize);
 
 }  // namespace game::shell::JapaneseTextHelper

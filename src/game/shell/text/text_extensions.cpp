@@ -12,7 +12,7 @@
 namespace game::shell::TextExtensions {
 namespace {
 
-// A label's best-fit maximum before and after its text was squeezed onto one line.
+// A label's best-fit maximum before and after it was fitted to the lines of its text.
 struct JapaneseFitState {
   int OriginalMaxSize = 0;
   int AppliedMaxSize = 0;

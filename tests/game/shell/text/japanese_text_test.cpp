@@ -53,7 +53,11 @@ TEST_F(JapaneseTextTest, ABestFitLabelShrinksRatherThanLeaveAShortLine) {
 
   SetLocalizedText(label, "あいうえおかきくけこ", Japanese);
   EXPECT_EQ(label->GetText(), "あいうえおか\nきくけこ");
-  EXPECT_EQ(label->BestFitMaxSize(), 40);
+  EXPECT_NEAR(label->BestFitMaxSize(), 210 / 6, 1) << "at 40, six characters would not hold on the first line";
+  EXPECT_EQ(label->GetLayout().Lines().size(), 2u);
+
+  SetLocalizedText(label, "あいう\nえお", Japanese);
+  EXPECT_EQ(label->BestFitMaxSize(), 40) << "short lines keep the largest size";
 
   SetLocalizedText(label, "あいうえおかきく", Japanese);
   SetLocalizedText(label, "plain", English);
