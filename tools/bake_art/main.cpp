@@ -165,7 +165,11 @@ bool Bake(const Drawing& drawing, const std::string& rasteriser, const fs::path&
   }
   if (!fs::exists(prepared, error)) {
     const std::optional<engine::Bitmap> picture = engine::Bitmap::LoadPremultiplied(rasterised);
-    if (!picture) return false;
+    if (!picture) {
+      // Damaged in the cache: the next build rasterises it again.
+      fs::remove(rasterised, error);
+      return false;
+    }
     try {
       engine::PreparedPicture::Prepare(*picture).Save(cache / partial);
     } catch (const std::runtime_error& failure) {
