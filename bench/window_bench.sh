@@ -33,8 +33,8 @@ cpu_percent() {
   echo "scale=1; 100 * ($after - $before) / $ticks / $2" | bc
 }
 
-# The window opens in the middle of the screen, where nothing waits for it to be found: a search for it may take half a
-# second to notice it.
+# The window opens in the middle of the screen, and is watched there from the process's start: a search for it would
+# notice it up to half a second late.
 opened_left=$(((side - 270) / 2))
 opened_top=$(((side - 512) / 2))
 
