@@ -33,23 +33,28 @@ cpu_percent() {
   echo "scale=1; 100 * ($after - $before) / $ticks / $2" | bc
 }
 
-# The centre of the window, which starts black, as RRGGBB.
+# The window opens in the middle of the screen, and is watched there from the process's start: a search for it would
+# notice it up to half a second late.
+opened_left=$(((side - 270) / 2))
+opened_top=$(((side - 512) / 2))
+
+# The centre of the window, which starts black, as RRGGBB; LEFT TOP is where the window is.
 centre_pixel() {
   local file=$scratch/Xvfb_screen0 blue green red
-  local offset=$(($(stat -c %s "$file") - (side * side - 256 * side - 135) * 4))
+  local offset=$(($(stat -c %s "$file") - (side * side - ($2 + 256) * side - $1 - 135) * 4))
   read -r blue green red < <(od -An -tx1 -j "$offset" -N 3 "$file")
   echo "$red$green$blue"
 }
 
-# shot XWD PNG: the window's corner of the screen as a picture (Xvfb keeps it as 32-bit BGRX).
+# shot XWD PNG [LEFT TOP]: the window's part of the screen as a picture (Xvfb keeps it as 32-bit BGRX).
 shot() {
-  python3 - "$1" "$2" "$side" <<'END'
+  python3 - "$1" "$2" "$side" "${3:-0}" "${4:-0}" <<'END'
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
-side = int(sys.argv[3])
+side, left, top = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
 pixels = data[len(data) - side * side * 4:]
-rows = b"".join(b"\0" + bytes(c for x in range(270) for c in pixels[(y * side + x) * 4:(y * side + x) * 4 + 3][::-1])
-                for y in range(512))
+at = lambda x, y: ((top + y) * side + left + x) * 4
+rows = b"".join(b"\0" + bytes(c for x in range(270) for c in pixels[at(x, y):at(x, y) + 3][::-1]) for y in range(512))
 chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 270, 512, 8, 2, 0, 0, 0))
                               + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
@@ -87,16 +92,16 @@ started_at=$(now)
 "$build/fennimark" --window 270x512 >"$scratch/game.log" 2>&1 &
 pid=$!
 started+=("$pid")
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name Fennimark | head -1)
-xdotool windowmove "$window" 0 0
-until [[ $(centre_pixel) != 000000 ]]; do sleep 0.002; done
+until [[ -s $scratch/Xvfb_screen0 && $(centre_pixel $opened_left $opened_top) != 000000 ]]; do sleep 0.002; done
 first_frame=$(echo "$(now) - $started_at" | bc)
 # The curtain is one colour; the castle behind it is not.
-curtain=$(centre_pixel)
-until [[ $(centre_pixel) != "$curtain" ]]; do sleep 0.002; done
+curtain=$(centre_pixel $opened_left $opened_top)
+until [[ $(centre_pixel $opened_left $opened_top) != "$curtain" ]]; do sleep 0.002; done
 castle_frame=$(echo "$(now) - $started_at" | bc)
 cp "$scratch/Xvfb_screen0" "$scratch/first.xwd"
-[[ -z ${KEEP_SHOTS:-} ]] || shot "$scratch/first.xwd" "$KEEP_SHOTS/first_frame.png"
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name Fennimark | head -1)
+xdotool windowmove "$window" 0 0
+[[ -z ${KEEP_SHOTS:-} ]] || shot "$scratch/first.xwd" "$KEEP_SHOTS/first_frame.png" $opened_left $opened_top
 sleep 10
 [[ -z ${KEEP_SHOTS:-} ]] || shot "$scratch/Xvfb_screen0" "$KEEP_SHOTS/after_10s.png"
 at_10=$(resident_mb "$pid")

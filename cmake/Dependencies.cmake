@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_mixer glesv2 freetype2 icu-uc pugixml sqlite3
-                  libcurl bullet)
+                  libcurl bullet zlib)
 
 target_link_libraries(common INTERFACE fmt::fmt)
 

@@ -1,4 +1,5 @@
-// Rasterises the game's drawings and writes the sprite index that engine::SpriteCatalog reads.
+// Rasterises the game's drawings, prepares each picture as the texture pages take it, and writes the sprite index that
+// engine::SpriteCatalog reads.
 //
 // A picture is named after the hash of its source, so a file that exists is up to date, whichever checkout made it.
 // A faulty drawing does not stop the build: it is reported here and in the index, where the content check finds it.
@@ -24,6 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/bitmap.h"
+#include "engine/render/prepared_picture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,6 +43,7 @@ struct Drawing {
   int pixelWidth = 0;
   int pixelHeight = 0;
   std::array<float, 4> border{};
+  std::string hash;
   std::string picture;
   std::string problem;
 };
@@ -71,7 +76,8 @@ Drawing ReadDrawing(const fs::path& source, const fs::path& artFolder) {
   drawing.source = source;
   drawing.atlas = AtlasOf(source.lexically_relative(artFolder));
   const std::string text = ReadFile(source);
-  drawing.picture = Hash(text) + ".png";
+  drawing.hash = Hash(text);
+  drawing.picture = drawing.hash + std::string(engine::PreparedPicture::kFileEnding);
 
   pugi::xml_document document;
   if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
@@ -144,27 +150,44 @@ bool Run(std::vector<std::string> arguments) {
 
 // Files appear under their final name only when whole, since other builds may be looking.
 bool Bake(const Drawing& drawing, const std::string& rasteriser, const fs::path& cache, const fs::path& output) {
-  const std::string partial =
-      drawing.picture + '.' + Hash(drawing.source) + '.' + std::to_string(getpid()) + ".partial";
-  const fs::path cached = cache / drawing.picture;
+  const std::string partial = drawing.hash + '.' + Hash(drawing.source) + '.' + std::to_string(getpid()) + ".partial";
+  const fs::path rasterised = cache / (drawing.hash + ".png");
+  const fs::path prepared = cache / drawing.picture;
   const fs::path baked = output / drawing.picture;
   std::error_code error;
-  if (!fs::exists(cached, error)) {
+  if (!fs::exists(rasterised, error)) {
     if (!Run({rasteriser, "--width", std::to_string(drawing.pixelWidth), "--height",
               std::to_string(drawing.pixelHeight), "--output", cache / partial, drawing.source})) {
       fs::remove(cache / partial, error);
       return false;
     }
-    fs::rename(cache / partial, cached, error);
+    fs::rename(cache / partial, rasterised, error);
   }
-  fs::create_hard_link(cached, baked, error);
-  if (!fs::exists(baked, error) && fs::copy_file(cached, output / partial, error)) {
+  if (!fs::exists(prepared, error)) {
+    const std::optional<engine::Bitmap> picture = engine::Bitmap::LoadPremultiplied(rasterised);
+    if (!picture) {
+      // Damaged in the cache: the next build rasterises it again.
+      fs::remove(rasterised, error);
+      return false;
+    }
+    try {
+      engine::PreparedPicture::Prepare(*picture).Save(cache / partial);
+    } catch (const std::runtime_error& failure) {
+      std::cerr << drawing.source.string() << ": error: " << failure.what() << '\n';
+      fs::remove(cache / partial, error);
+      return false;
+    }
+    fs::rename(cache / partial, prepared, error);
+  }
+  fs::create_hard_link(prepared, baked, error);
+  if (!fs::exists(baked, error) && fs::copy_file(prepared, output / partial, error)) {
     fs::rename(output / partial, baked, error);
   }
   return fs::exists(baked, error);
 }
 
-void BakeMissing(std::vector<Drawing>& drawings, const std::string& rasteriser, const fs::path& output) {
+void BakeMissing(std::vector<Drawing>& drawings, const std::string& rasteriser, const fs::path& cache,
+                 const fs::path& output) {
   std::vector<Drawing*> missing;
   for (Drawing& drawing : drawings) {
     if (drawing.problem.empty() && !fs::exists(output / drawing.picture)) missing.push_back(&drawing);
@@ -172,7 +195,6 @@ void BakeMissing(std::vector<Drawing>& drawings, const std::string& rasteriser, 
   if (missing.empty()) return;
   std::cout << "Baking " << missing.size() << " of " << drawings.size() << " drawings" << std::endl;
 
-  const fs::path cache = CacheFolder(output);
   std::atomic<std::size_t> next = 0;
   std::vector<std::jthread> workers;
   for (unsigned count = std::max(1u, std::thread::hardware_concurrency()); count > 0; --count) {
@@ -203,9 +225,13 @@ void WriteIndex(const std::vector<Drawing>& drawings, const fs::path& output) {
   file << index.str() << std::flush;
 }
 
-void RemoveStalePictures(const std::vector<Drawing>& drawings, const fs::path& output) {
+// Keeps the rasterised pictures only where the output folder serves as the cache.
+void RemoveStalePictures(const std::vector<Drawing>& drawings, const fs::path& output, const fs::path& cache) {
   std::set<std::string> wanted{kIndexName};
-  for (const Drawing& drawing : drawings) wanted.insert(drawing.picture);
+  for (const Drawing& drawing : drawings) {
+    wanted.insert(drawing.picture);
+    if (cache == output) wanted.insert(drawing.hash + ".png");
+  }
   for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
     if (!wanted.contains(entry.path().filename())) fs::remove(entry.path());
   }
@@ -221,9 +247,10 @@ int main(int argc, char** argv) try {
   const fs::path output = argv[3];
   fs::create_directories(output);
   std::vector<Drawing> drawings = FindDrawings(argv[2]);
-  BakeMissing(drawings, argv[1], output);
+  const fs::path cache = CacheFolder(output);
+  BakeMissing(drawings, argv[1], cache, output);
   WriteIndex(drawings, output);
-  RemoveStalePictures(drawings, output);
+  RemoveStalePictures(drawings, output, cache);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "fennimark-bake-art: " << error.what() << '\n';

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/runtime.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/prepared_picture.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_catalog.h"
 
@@ -33,7 +33,7 @@ std::shared_ptr<Texture> Sprite::GetTexture() const {
 const std::vector<Vec2>& Sprite::OpaquePoints() const {
   if (_opaquePoints) return *_opaquePoints;
   std::vector<Vec2>& points = _opaquePoints.emplace();
-  const std::optional<Bitmap> picture = Bitmap::LoadPremultiplied(GetTexture()->File().path);
+  const std::optional<PreparedPicture> picture = PreparedPicture::Load(GetTexture()->File().path);
   if (!picture) return points;
   for (int row = 0; row < kSilhouetteGrid; ++row) {
     for (int column = 0; column < kSilhouetteGrid; ++column) {

@@ -51,5 +51,27 @@ TEST_F(SpriteTest, OnlyDrawingsThatTheCacheHasNotSeenAreRasterised) {
   EXPECT_FALSE(catalog.Find("test_new"));
 }
 
+TEST_F(SpriteTest, APictureDamagedInTheCacheIsRasterisedAgain) {
+  art.Draw("a/test_mended", "width='8' height='8'", "<path d='M0 0h8v8H0z'/>");
+  const std::filesystem::path baked = art.Bake();
+  std::filesystem::remove_all(baked);
+  for (const auto& entry : std::filesystem::directory_iterator(baked.parent_path() / "cache/fennimark/art")) {
+    if (entry.path().extension() == ".png") {
+      std::ofstream(entry.path(), std::ios::trunc) << "not a picture";
+    } else {
+      std::filesystem::remove(entry.path());
+    }
+  }
+  const size_t known = catalog.Problems().size();
+  catalog.AddFolder(art.Bake("/bin/false"));
+  EXPECT_THAT(std::vector(catalog.Problems().begin() + known, catalog.Problems().end()),
+              testing::ElementsAre(HasSubstr("test_mended")));
+
+  SpriteCatalog again;
+  again.AddFolder(art.Bake());
+  ASSERT_TRUE(again.Find("test_mended"));
+  EXPECT_FALSE(again.Find("test_mended")->OpaquePoints().empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/prepared_picture.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
@@ -14,23 +14,10 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = kPageSize / 2;
-
-// Mipmaps go down to an eighth. Cells are aligned to one pixel of that level and have a gutter of half of one, filled
-// with their own edge, so that no level of one sprite ever shows a trace of its neighbour.
-constexpr int kMipLevels = 4;
-constexpr int kAlignment = 1 << (kMipLevels - 1);
-constexpr int kGutter = kAlignment / 2;
-
-int CellSide(int pixels) {
-  return (pixels + 2 * kGutter + kAlignment - 1) / kAlignment * kAlignment;
-}
+constexpr int kMipLevels = PreparedPicture::kMipLevels;
+constexpr int kGutter = PreparedPicture::kGutter;
 
 }  // namespace
-
-struct TextureStore::Decoded {
-  Vec2 size;
-  std::vector<Bitmap> levels;
-};
 
 void TextureStore::ReleaseUnowned() {
   std::erase_if(_residents, [](const auto& item) { return item.second.owner.expired(); });
@@ -61,26 +48,29 @@ void TextureStore::LoadRequested() {
   // Tall ones first: they pack better, and keep the threads evenly busy.
   std::ranges::stable_sort(_requestedFiles, std::greater<>(), &Texture::Height);
 
-  std::vector<Decoded> pictures(_requestedFiles.size());
+  // Each picture is placed as soon as it is inflated, in this order, while the workers go on with the others.
+  std::vector<std::optional<PreparedPicture>> pictures(_requestedFiles.size());
+  std::vector<std::atomic<bool>> ready(pictures.size());
   std::atomic<std::size_t> next = 0;
   const auto decodeRemaining = [&] {
     for (std::size_t index = next++; index < pictures.size(); index = next++) {
-      pictures[index] = Decode(*_requestedFiles[index]);
+      pictures[index] = PreparedPicture::Load(_requestedFiles[index]->File().path);
+      ready[index].store(true, std::memory_order_release);
+      ready[index].notify_one();
     }
   };
-  {
-    std::vector<std::jthread> workers;
-    const std::size_t threads = std::min<std::size_t>(pictures.size(), std::thread::hardware_concurrency());
-    while (workers.size() + 1 < threads) workers.emplace_back(decodeRemaining);
-    decodeRemaining();
-  }
+  std::vector<std::jthread> workers;
+  const std::size_t threads = std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
+  while (workers.size() < threads) workers.emplace_back(decodeRemaining);
 
   for (std::size_t index = 0; index < pictures.size(); ++index) {
+    ready[index].wait(false, std::memory_order_acquire);
     const Texture& texture = *_requestedFiles[index];
-    if (pictures[index].levels.empty()) {
+    if (!pictures[index]) {
       LogError("Cannot read the picture {}", texture.File().path);
     } else {
-      _residents[&texture].placement = Place(texture.File().atlas, pictures[index]);
+      _residents[&texture].placement = Place(texture.File().atlas, *pictures[index]);
+      pictures[index].reset();
     }
   }
   _requestedFiles.clear();
@@ -105,18 +95,9 @@ std::size_t TextureStore::Bytes() const {
   return bytes;
 }
 
-TextureStore::Decoded TextureStore::Decode(const Texture& texture) {
-  const std::optional<Bitmap> picture = Bitmap::LoadPremultiplied(texture.File().path);
-  if (!picture) return {};
-  Decoded decoded{{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())}, {}};
-  decoded.levels.push_back(picture->Extended(kGutter, CellSide(picture->Width()), CellSide(picture->Height())));
-  while (decoded.levels.size() < kMipLevels) decoded.levels.push_back(decoded.levels.back().Halved());
-  return decoded;
-}
-
-Placement TextureStore::Place(const std::string& atlas, const Decoded& picture) {
-  const int width = picture.levels[0].Width();
-  const int height = picture.levels[0].Height();
+Placement TextureStore::Place(const std::string& atlas, const PreparedPicture& picture) {
+  const int width = picture.Levels()[0].Width();
+  const int height = picture.Levels()[0].Height();
   std::shared_ptr<GlTexture> page;
   ShelfPacker::Spot spot;
   if (std::max(width, height) > kLargestPacked) {
@@ -137,13 +118,13 @@ Placement TextureStore::Place(const std::string& atlas, const Decoded& picture) 
   }
 
   for (int level = 0; level < kMipLevels; ++level) {
-    const Bitmap& bitmap = picture.levels[level];
+    const Bitmap& bitmap = picture.Levels()[level];
     page->Upload(level, spot.x >> level, spot.y >> level, bitmap.Width(), bitmap.Height(), bitmap.Data());
   }
   const Vec2 pageSize{static_cast<float>(page->Width()), static_cast<float>(page->Height())};
   return {page,
           {static_cast<float>(spot.x + kGutter) / pageSize.x, static_cast<float>(spot.y + kGutter) / pageSize.y},
-          {picture.size.x / pageSize.x, picture.size.y / pageSize.y}};
+          {static_cast<float>(picture.Width()) / pageSize.x, static_cast<float>(picture.Height()) / pageSize.y}};
 }
 
 }  // namespace engine::gl

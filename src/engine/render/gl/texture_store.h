@@ -11,8 +11,9 @@
 #include "engine/render/shelf_packer.h"
 
 namespace engine {
+class PreparedPicture;
 class Texture;
-}
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -48,10 +49,7 @@ class TextureStore {
     std::weak_ptr<GlTexture> page;
     ShelfPacker packer;
   };
-  struct Decoded;
-
-  static Decoded Decode(const Texture& texture);
-  Placement Place(const std::string& atlas, const Decoded& picture);
+  Placement Place(const std::string& atlas, const PreparedPicture& picture);
 
   std::unordered_map<const Texture*, Resident> _residents;
   std::map<std::string, std::vector<OpenPage>> _atlases;

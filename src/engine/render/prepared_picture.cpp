@@ -1,0 +1,133 @@
+#include "engine/render/prepared_picture.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// A header of little-endian 32-bit words, then one zlib stream of every level's rows, top row first.
+constexpr std::array<char, 4> kMagic{'F', 'N', 'P', 'P'};
+enum Word { kWidth, kHeight, kLevels, kGutterWord, kWords };
+constexpr std::size_t kHeaderBytes = kMagic.size() + kWords * 4;
+// Far above what the baker makes, and low enough that a damaged size cannot ask for all memory.
+constexpr int kLargestSide = 8192;
+// The pictures are many and inflating is what start-up waits for; stronger levels hardly shrink them.
+constexpr int kCompression = 1;
+
+int CellSide(int pixels) {
+  const int alignment = PreparedPicture::kAlignment;
+  return (pixels + 2 * PreparedPicture::kGutter + alignment - 1) / alignment * alignment;
+}
+
+std::size_t BytesOf(const Bitmap& level) {
+  return static_cast<std::size_t>(level.Width()) * level.Height() * sizeof(Bitmap::Pixel);
+}
+
+std::size_t BytesOf(const std::vector<Bitmap>& levels) {
+  std::size_t total = 0;
+  for (const Bitmap& level : levels) total += BytesOf(level);
+  return total;
+}
+
+std::uint32_t ReadWord(const char* from) {
+  std::uint32_t word = 0;
+  for (int byte = 3; byte >= 0; --byte) word = (word << 8) | static_cast<unsigned char>(from[byte]);
+  return word;
+}
+
+void WriteWord(std::string& to, std::uint32_t word) {
+  for (int byte = 0; byte < 4; ++byte) to.push_back(static_cast<char>((word >> (8 * byte)) & 0xff));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+  if (!file.seekg(0) || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+PreparedPicture::PreparedPicture(int width, int height) : _width(width), _height(height) {}
+
+PreparedPicture PreparedPicture::Prepare(const Bitmap& premultiplied) {
+  PreparedPicture picture(premultiplied.Width(), premultiplied.Height());
+  picture._levels.push_back(premultiplied.Extended(kGutter, CellSide(picture._width), CellSide(picture._height)));
+  while (picture._levels.size() < kMipLevels) picture._levels.push_back(picture._levels.back().Halved());
+  return picture;
+}
+
+std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes || bytes->size() < kHeaderBytes || !std::equal(kMagic.begin(), kMagic.end(), bytes->begin())) return {};
+  std::array<std::uint32_t, kWords> header{};
+  for (int word = 0; word < kWords; ++word) header[word] = ReadWord(bytes->data() + kMagic.size() + 4 * word);
+  const auto fits = [](std::uint32_t side) { return side >= 1 && side <= kLargestSide; };
+  if (!fits(header[kWidth]) || !fits(header[kHeight]) || header[kLevels] != kMipLevels ||
+      header[kGutterWord] != kGutter) {
+    return {};
+  }
+
+  PreparedPicture picture(static_cast<int>(header[kWidth]), static_cast<int>(header[kHeight]));
+  int width = CellSide(picture._width);
+  int height = CellSide(picture._height);
+  for (int level = 0; level < kMipLevels; ++level, width /= 2, height /= 2) picture._levels.emplace_back(width, height);
+
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return {};
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes->data() + kHeaderBytes));
+  stream.avail_in = static_cast<uInt>(bytes->size() - kHeaderBytes);
+  int result = Z_OK;
+  for (Bitmap& level : picture._levels) {
+    stream.next_out = reinterpret_cast<Bytef*>(level.Data());
+    stream.avail_out = static_cast<uInt>(BytesOf(level));
+    while (stream.avail_out > 0 && result == Z_OK) result = inflate(&stream, Z_NO_FLUSH);
+    if (stream.avail_out > 0) break;
+  }
+  // The stream must end exactly where the last level does.
+  Bytef spare = 0;
+  if (result == Z_OK && stream.avail_out == 0) {
+    stream.next_out = &spare;
+    stream.avail_out = 1;
+    result = inflate(&stream, Z_FINISH);
+  }
+  const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == BytesOf(picture._levels);
+  inflateEnd(&stream);
+  if (!whole) return {};
+  return picture;
+}
+
+void PreparedPicture::Save(const std::string& path) const {
+  std::string bytes(kMagic.begin(), kMagic.end());
+  for (const int word : {_width, _height, kMipLevels, kGutter}) WriteWord(bytes, static_cast<std::uint32_t>(word));
+
+  z_stream stream{};
+  if (deflateInit(&stream, kCompression) != Z_OK) throw std::runtime_error("cannot compress " + path);
+  const std::size_t header = bytes.size();
+  bytes.resize(header + deflateBound(&stream, static_cast<uLong>(BytesOf(_levels))));
+  stream.next_out = reinterpret_cast<Bytef*>(bytes.data() + header);
+  stream.avail_out = static_cast<uInt>(bytes.size() - header);
+  int result = Z_OK;
+  for (std::size_t index = 0; index < _levels.size() && result == Z_OK; ++index) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<Bitmap::Pixel*>(_levels[index].Data()));
+    stream.avail_in = static_cast<uInt>(BytesOf(_levels[index]));
+    result = deflate(&stream, index + 1 == _levels.size() ? Z_FINISH : Z_NO_FLUSH);
+  }
+  bytes.resize(header + stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("cannot compress " + path);
+
+  std::ofstream file(path, std::ios::binary);
+  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace engine

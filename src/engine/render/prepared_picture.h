@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// A baked picture as the texture pages take it: premultiplied, in a cell whose gutter repeats the picture's edges,
+// with its mipmap levels. The build prepares every picture this way once, so that showing one only has to inflate it.
+class PreparedPicture {
+ public:
+  // Mipmaps go down to an eighth. Cells are aligned to one pixel of that level and have a gutter of half of one, filled
+  // with their own edge, so that no level of one sprite ever shows a trace of its neighbour.
+  static constexpr int kMipLevels = 4;
+  static constexpr int kAlignment = 1 << (kMipLevels - 1);
+  static constexpr int kGutter = kAlignment / 2;
+
+  // The ending of the files. Its number changes with the format or the preparation, so that a file made by an older
+  // build, in a cache that all checkouts share, is never taken for a current one.
+  static constexpr std::string_view kFileEnding = ".picture1";
+
+  static PreparedPicture Prepare(const Bitmap& premultiplied);
+
+  // None when the file cannot be read, is damaged or was prepared otherwise. Safe on any thread.
+  static std::optional<PreparedPicture> Load(const std::string& path);
+
+  // Throws std::runtime_error when the file cannot be written.
+  void Save(const std::string& path) const;
+
+  // The picture's own size, without the gutter.
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Bitmap::Pixel At(int x, int y) const { return _levels.front().At(x + kGutter, y + kGutter); }
+
+  // From the full size down; the first is the picture in its cell.
+  const std::vector<Bitmap>& Levels() const { return _levels; }
+
+ private:
+  PreparedPicture(int width, int height);
+
+  int _width = 0;
+  int _height = 0;
+  std::vector<Bitmap> _levels;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/prepared_picture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every pixel differs from its neighbours, so that a shifted, flipped or mixed-up level shows.
+Bitmap Gradient(int width, int height) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto alpha = static_cast<std::uint8_t>(40 + 20 * y);
+      bitmap.Data()[y * width + x] = {static_cast<std::uint8_t>(alpha * x / width), static_cast<std::uint8_t>(y),
+                                      static_cast<std::uint8_t>(x * y % alpha), alpha};
+    }
+  }
+  return bitmap;
+}
+
+void ExpectSameLevels(const PreparedPicture& have, const PreparedPicture& want) {
+  ASSERT_EQ(have.Levels().size(), want.Levels().size());
+  for (std::size_t level = 0; level < want.Levels().size(); ++level) {
+    const Bitmap& a = have.Levels()[level];
+    const Bitmap& b = want.Levels()[level];
+    ASSERT_EQ(a.Width(), b.Width()) << "level " << level;
+    ASSERT_EQ(a.Height(), b.Height()) << "level " << level;
+    EXPECT_TRUE(std::equal(a.Data(), a.Data() + a.Width() * a.Height(), b.Data())) << "level " << level;
+  }
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+class PreparedPictureTest : public testing::Test {
+ protected:
+  PreparedPictureTest() {
+    std::string pattern = fs::temp_directory_path() / "fennimark-picture-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+  }
+  ~PreparedPictureTest() override { fs::remove_all(_folder); }
+
+  std::string File(const std::string& name) const { return _folder / name; }
+
+ private:
+  fs::path _folder;
+};
+
+TEST_F(PreparedPictureTest, HoldsThePictureInAnAlignedCellWithItsEdgesDrawnOutAndItsMipmaps) {
+  const Bitmap source = Gradient(13, 5);
+  const PreparedPicture picture = PreparedPicture::Prepare(source);
+
+  EXPECT_EQ(picture.Width(), 13);
+  EXPECT_EQ(picture.Height(), 5);
+  ASSERT_EQ(picture.Levels().size(), 4u);
+  // 13 + 2 * 4 rounds up to 24, 5 + 2 * 4 to 16; then halves.
+  const std::vector<std::pair<int, int>> sizes{{24, 16}, {12, 8}, {6, 4}, {3, 2}};
+  for (std::size_t level = 0; level < sizes.size(); ++level) {
+    EXPECT_EQ(std::pair(picture.Levels()[level].Width(), picture.Levels()[level].Height()), sizes[level]);
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {12, 0}, {0, 4}, {7, 3}, {12, 4}}) {
+    EXPECT_EQ(picture.At(x, y), source.At(x, y));
+  }
+  const Bitmap& cell = picture.Levels()[0];
+  EXPECT_EQ(cell.At(0, 0), source.At(0, 0));
+  EXPECT_EQ(cell.At(23, 15), source.At(12, 4));
+  EXPECT_EQ(cell.At(2, 6), source.At(0, 2));
+  EXPECT_EQ(picture.Levels()[1].At(0, 0), source.At(0, 0));  // averaged from four copies of the corner
+}
+
+TEST_F(PreparedPictureTest, ComesBackFromItsFilePixelForPixel) {
+  for (const auto& [width, height] : {std::pair{1, 1}, {13, 5}, {300, 17}}) {
+    const PreparedPicture picture = PreparedPicture::Prepare(Gradient(width, height));
+    picture.Save(File("picture"));
+    const std::optional<PreparedPicture> loaded = PreparedPicture::Load(File("picture"));
+    ASSERT_TRUE(loaded) << width << "x" << height;
+    EXPECT_EQ(loaded->Width(), width);
+    EXPECT_EQ(loaded->Height(), height);
+    ExpectSameLevels(*loaded, picture);
+  }
+}
+
+TEST_F(PreparedPictureTest, ADamagedOrForeignFileIsRefused) {
+  PreparedPicture::Prepare(Gradient(40, 30)).Save(File("good"));
+  const std::string good = ReadBytes(File("good"));
+  const auto withByte = [&](std::size_t at, char value) {
+    std::string bytes = good;
+    bytes.at(at) = value;
+    return bytes;
+  };
+  const std::vector<std::pair<std::string, std::string>> damages{
+      {"empty", ""},
+      {"only the header", good.substr(0, 20)},
+      {"cut short", good.substr(0, good.size() - 10)},
+      {"with bytes after its end", good + "more"},
+      {"another kind of file", withByte(0, 'X')},
+      {"a width of 0", withByte(4, 0).replace(5, 3, 3, '\0')},
+      {"a huge height", withByte(11, '\x7f')},
+      {"prepared with other levels", withByte(12, 3)},
+      {"prepared with another gutter", withByte(16, 2)},
+      {"a damaged stream", withByte(good.size() / 2, static_cast<char>(good[good.size() / 2] ^ 0x5a))},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    std::ofstream(File("bad"), std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(PreparedPicture::Load(File("bad"))) << damage;
+  }
+  EXPECT_FALSE(PreparedPicture::Load(File("missing")));
+  EXPECT_TRUE(PreparedPicture::Load(File("good")));
+}
+
+TEST_F(PreparedPictureTest, TheBuildBakesWhatTheEngineWouldPrepareFromTheRasterisedDrawing) {
+  support::TestArt art;
+  art.Draw("ui/test_disc", "width='37' height='21'", "<circle cx='12' cy='10' r='9' fill='#3080c0a0'/>");
+  const fs::path baked = art.Bake();
+
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(baked)) files.push_back(entry.path().filename());
+  ASSERT_EQ(files.size(), 2u) << "the index and the one picture, without the rasterised one";
+  const fs::path picture = files[0] == "sprites.tsv" ? files[1] : files[0];
+  EXPECT_EQ(picture.extension().string(), PreparedPicture::kFileEnding);
+
+  const fs::path rasterised = baked.parent_path() / "cache/fennimark/art" / picture.stem().concat(".png");
+  const std::optional<Bitmap> source = Bitmap::LoadPremultiplied(rasterised);
+  ASSERT_TRUE(source);
+  const std::optional<PreparedPicture> loaded = PreparedPicture::Load(baked / picture);
+  ASSERT_TRUE(loaded);
+  ExpectSameLevels(*loaded, PreparedPicture::Prepare(*source));
+  EXPECT_GT(loaded->At(12, 10)[3], 0);
+  EXPECT_EQ(loaded->At(36, 0)[3], 0);
+}
+
+}  // namespace
+}  // namespace engine
