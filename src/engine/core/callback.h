@@ -3,15 +3,20 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
 namespace detail {
 
-// The shared, counted part of a delegate.
+// The shared, counted part of a delegate. Closures are made and dropped all the time, by every tween and every
+// subscription, so they come from the pool of small blocks.
 struct Closure {
   virtual ~Closure() = default;
+
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
 
   int users = 1;
   bool isOwned = false;
