@@ -109,6 +109,8 @@ class Delegate<R(Args...)> : public detail::DelegateBase {
 
   template <class F>
   struct Holder final : Callable {
+    // The pool's blocks have the heap's ordinary alignment.
+    static_assert(alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     explicit Holder(F from) : function(std::move(from)) {}
     R Call(Args... args) override { return static_cast<R>(function(args...)); }
     F function;
