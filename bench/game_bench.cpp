@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,25 +29,8 @@
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/desktop/machine.h"
+#include "support/counting_new.h"
 #include "support/harness.h"
-
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace game {
 namespace {
@@ -91,7 +72,8 @@ void Row(const std::string& what, const std::string& figure, const std::string& 
 
 // The game's own work in one frame: everything the frame loop runs, and the sorted list that drawing walks.
 struct FrameTimer {
-  explicit FrameTimer(Harness& game) : game(game) {}
+  // The figures have their room from the start, so that keeping them allocates nothing in the frames they measure.
+  explicit FrameTimer(Harness& game) : game(game) { frames.reserve(1 << 16); }
 
   double Step() {
     const Clock::time_point start = Clock::now();
@@ -219,9 +201,9 @@ void Report(bool quick) {
   long mostAllocations = 0;
   const Clock::time_point still = Clock::now();
   for (int frame = 0; frame < stillFrames; ++frame) {
-    const long before = allocations;
+    const long before = support::allocationCount;
     timer.Step();
-    const long made = allocations - before;
+    const long made = support::allocationCount - before;
     if (made > 0) ++allocatingFrames;
     mostAllocations = std::max(mostAllocations, made);
   }

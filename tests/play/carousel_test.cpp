@@ -112,5 +112,34 @@ TEST_F(CarouselPlay, TapDuringAMoveStillLetsItArrive) {
   }
 }
 
+// The canvas may change size in the middle of a swipe or of a move (a banner goes); the row is then put in place at
+// once, and the screens must hear that the scroll is over, or the board would go on refusing the finger.
+TEST_F(CarouselPlay, PuttingTheRowInPlaceEndsASwipeOrAMove) {
+  game.Press(Vec2{400, 1020});
+  game.MoveTo(Vec2{100, 1020}, 2);
+  ASSERT_TRUE(Carousel().ScrollNow());
+  Carousel().ForceUpdatePositionCurrentScreen();
+  EXPECT_FALSE(Carousel().ScrollNow());
+  game.Release();
+  game.Wait(1);
+  EXPECT_FALSE(Carousel().ScrollNow());
+  EXPECT_EQ(Carousel().CurrentScreen(), ScreensController::kCastleScreen);
+
+  Carousel().ChangeScreenById(ScreensController::kBoardScreen, true, true);
+  game.Wait(0.1);
+  ASSERT_TRUE(Carousel().ScrollNow());
+  Carousel().ForceUpdatePositionCurrentScreen();
+  EXPECT_FALSE(Carousel().ScrollNow());
+  const Ref<shell::ApplicationScreen> board = Carousel().Screens()[ScreensController::kBoardScreen];
+  EXPECT_FLOAT_EQ(board->GetProgressScreen(), 1);
+  game.Wait(1);
+  EXPECT_TRUE(board->IsReadyForInteraction());
+
+  const support::Board field = support::Board::Open(game);
+  game.Press(field->GetItems(false, true).front());
+  EXPECT_TRUE(shell::CommonFunctions::GetSelectItem());
+  game.Release();
+}
+
 }  // namespace
 }  // namespace game

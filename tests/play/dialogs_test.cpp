@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/screens/screens_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/effects/fade.h"
 #include "support/harness.h"
@@ -15,6 +18,10 @@ namespace {
 
 using ui::DialogQueue;
 using ui::TypeDialog;
+
+// On a fresh save: what these show is given to them, or belongs to an event that has not begun.
+constexpr TypeDialog kNeedContext[] = {TypeDialog::PersonsDialog, TypeDialog::StoreReward,
+                                       TypeDialog::KnightsTournament, TypeDialog::Academy, TypeDialog::DailyTasks};
 
 class DialogsPlay : public testing::Test {
  protected:
@@ -132,6 +139,37 @@ TEST_F(DialogsPlay, EveryTemplateSaysItsOwnKind) {
   for (const TypeDialog type : EnumValues<TypeDialog>()) {
     const Ref<ui::Dialog> dialog = Assets::Load<ui::Dialog>("Dialogs/" + EnumName(type));
     EXPECT_TRUE(!dialog || dialog->Type() == type) << EnumName(type);
+  }
+}
+
+// Every kind opened by its type alone, out of the context it is made for, as a developer's tool may: one that needs its
+// arguments or an event under way refuses, and the rest open and close again, on the castle and on the board. The gift
+// of the day is taken on the castle, so that the calendar has nothing to give on the board.
+TEST_F(DialogsPlay, EveryKindOpenedByItsTypeAloneOpensOrRefuses) {
+  Launch();
+  const auto closeAll = [this] {
+    for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
+      for (const Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
+        if (dialog) dialog->HideImmediately(true);
+      }
+      game.Wait(0.5);
+    }
+  };
+  for (const int screen : {shell::ScreensController::kCastleScreen, shell::ScreensController::kBoardScreen}) {
+    App().MainScene()->ScreensController->ChangeScreenById(screen, true, false);
+    game.Wait(1);
+    for (const TypeDialog type : EnumValues<TypeDialog>()) {
+      if (!Assets::Load<ui::Dialog>("Dialogs/" + EnumName(type))) continue;
+      SCOPED_TRACE(EnumName(type));
+      const bool opened = Dialogs().OpenDialog(type);
+      EXPECT_TRUE(opened || std::ranges::count(kNeedContext, type) || type == TypeDialog::DailyRewards);
+      EXPECT_FALSE(opened && std::ranges::count(kNeedContext, type));
+      game.Wait(2);
+      EXPECT_TRUE(opened || !Dialogs().IsHaveDialog(type));
+      game.Tap(Vec2{0, 0});
+      game.Wait(1);
+      closeAll();
+    }
   }
 }
 

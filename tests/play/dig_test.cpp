@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <regex>
 
 #include "engine/ui/image.h"
 #include "game/board/cell.h"
@@ -120,6 +121,26 @@ TEST_F(DigPlay, TheHandFindsTheFirstPieceAndOrdersEarnMoreMoves) {
   support::SettleOrders(game);
   EXPECT_EQ(TheDig().GetMoveCount(), expected);
   EXPECT_EQ(game.TextOf("DigItem/Counter"), std::to_string(expected));
+}
+
+// A damaged document may name a board before the first; the dig then goes on from the first, with what it had found.
+TEST_F(DigPlay, ABoardBeforeTheFirstInTheDocumentOpensAsTheFirst) {
+  Begin();
+  LearnToDig();
+  const size_t shields = TheDig().GetGameFieldData().size();
+  game.Quit();
+  std::string& document = game.Platform().storage.entries.at("armor_activities");
+  const std::regex board(R"("boardId"\s*:\s*0)");
+  ASSERT_TRUE(std::regex_search(document, board));
+  document = std::regex_replace(document, board, R"("boardId": -2)");
+
+  game.Launch();
+  Board::Open(game);
+  OpenFromStrip();
+  EXPECT_EQ(TheDig().GetBoardId(), 0);
+  EXPECT_EQ(game.TextOf("Dig/Stage/Number"), "1");
+  EXPECT_EQ(Field()->GetAllItems().size(), shields);
+  EXPECT_EQ(TheDig().GetCountFoundArmorItems(), 1);
 }
 
 TEST_F(DigPlay, OnlyOrdinaryOrdersEarnMovesAndTheyCountWithoutTheButton) {

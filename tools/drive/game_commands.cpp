@@ -14,7 +14,9 @@ const Command kOpen("open", "TYPE", "Open a dialog that needs no arguments, such
                       const auto type = engine::ParseEnum<game::ui::TypeDialog>(name);
                       if (!type) throw std::invalid_argument("there is no dialog " + name);
                       support::Harness& harness = session.Game();
-                      game::Dialogs().OpenDialog(*type);
+                      if (!game::Dialogs().OpenDialog(*type)) {
+                        throw std::invalid_argument("the dialog " + name + " has nothing to show here");
+                      }
                       harness.Wait(1);
                     });
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animation_loop.h"
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -16,7 +17,8 @@ constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
 Tween TweenState::Start(Ref<const Object> owner, float time, Delegate<Writer()> begin) {
-  auto state = std::make_shared<TweenState>();
+  // Looping animations start a tween every round; the pool spares the heap that work.
+  auto state = std::allocate_shared<TweenState>(BlockPool::Allocator<TweenState>());
   state->owner = owner;
   state->duration = time;
   state->begin = std::move(begin);

@@ -3,15 +3,20 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
 namespace detail {
 
-// The shared, counted part of a delegate.
+// The shared, counted part of a delegate. Closures are made and dropped all the time, by every tween and every
+// subscription, so they come from the pool of small blocks.
 struct Closure {
   virtual ~Closure() = default;
+
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
 
   int users = 1;
   bool isOwned = false;
@@ -104,6 +109,8 @@ class Delegate<R(Args...)> : public detail::DelegateBase {
 
   template <class F>
   struct Holder final : Callable {
+    // The pool's blocks have the heap's ordinary alignment.
+    static_assert(alignof(F) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     explicit Holder(F from) : function(std::move(from)) {}
     R Call(Args... args) override { return static_cast<R>(function(args...)); }
     F function;

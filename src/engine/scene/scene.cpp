@@ -72,9 +72,9 @@ SceneObject& Scene::Enter(std::unique_ptr<SceneObject> object, SceneObject* pare
   SceneObject& entered = parent ? parent->Adopt(std::move(object)) : *_roots.emplace_back(std::move(object));
   if (poseOf) entered.TakePose(poseOf->WorldPose());
   entered.RefreshRect();
-  std::vector<Ref<Component>> components;
-  entered.MarkActivity(components);
-  components = entered.CollectComponents();
+  SceneObject::Affected marked;
+  entered.MarkActivity(marked);
+  const std::vector<Ref<Component>> components = entered.CollectComponents();
   for (const auto step : {&Component::RunCreation, &Component::RefreshRunning}) {
     for (const Ref<Component>& component : components) {
       if (component) (*component.*step)();

@@ -22,7 +22,7 @@ void SceneObject::SetActive(bool active) {
   NotifyParent();
 }
 
-void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
+void SceneObject::MarkActivity(Affected& affected) {
   const bool active = _isActive && !_isTemplate && (!_parent || _parent->_isActiveInHierarchy);
   if (std::exchange(_isActiveInHierarchy, active) == active) return;
   for (const auto& component : _components) affected.emplace_back(component.get());
@@ -31,7 +31,7 @@ void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
 
 // The whole subtree is marked before any hook runs, so that hooks see a settled tree and are free to change it.
 void SceneObject::RefreshActivity() {
-  std::vector<Ref<Component>> affected;
+  Affected affected;
   MarkActivity(affected);
   for (const Ref<Component>& component : affected) {
     if (component) component->RefreshRunning();

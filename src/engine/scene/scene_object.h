@@ -180,7 +180,9 @@ class SceneObject final : public Object {
   std::unique_ptr<SceneObject> Detach();
   // The components of the whole subtree, parents first.
   std::vector<Ref<Component>> CollectComponents();
-  void MarkActivity(std::vector<Ref<Component>>& affected);
+  // Objects are shown and hidden all the time, so the list of the components that a change reaches is pooled.
+  using Affected = std::vector<Ref<Component>, BlockPool::Allocator<Ref<Component>>>;
+  void MarkActivity(Affected& affected);
   void RefreshActivity();
   void Notify(void (Component::*hook)());
   void NotifyParent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "game/board/coordinates.h"
@@ -30,6 +31,8 @@ class SpawningItemSettings;
 NAMED_ENUM(TypeField, None, Main, Summer, CraftsFair, MinstrelFestival, Dig);
 
 using Items = std::vector<Ref<Item>>;
+// An item to drag, and one to drop it on.
+using ItemPair = std::array<Ref<Item>, 2>;
 using Cells = std::vector<Ref<Cell>>;
 
 // A board: a grid of cells and the items on them. It makes, places and removes items, resolves drops, shows speech
@@ -240,6 +243,7 @@ class GameField : public Component, public IContainerItems {
   // ---- Items
 
   Items GetAllItems() const;
+  bool HasItem(Ref<Item> item) const;
   Items GetItemsWhere(FunctionView<bool(Item&)> test) const;
   Items GetItems(const std::vector<TypeItem>& types) const;
   Items GetItems(Ref<ItemSettings> settings) const;
@@ -274,6 +278,8 @@ class GameField : public Component, public IContainerItems {
   Items GetMergePair(Ref<ItemSettings> settings) const;
   // Every pair of an item to drag and an item to drop it on.
   std::vector<Items> GetItemsAvailableForMerge(bool skipDragNow, bool skipCompleteToTask) const;
+  // The same, into a list that the caller keeps, for a search that runs again and again while the board is idle.
+  void CollectPairsAvailableForMerge(bool skipDragNow, bool skipCompleteToTask, std::vector<ItemPair>& pairs) const;
   // What the item would merge with or act on, and the factory that would take it, if it were dropped where it is.
   Ref<Item> GetAvailableMergeItem(Ref<Item> item) const;
   Ref<Factory> GetAvailableFactory(Ref<Item> item) const;

@@ -61,6 +61,10 @@ Items GameField::GetAllItems() const {
   return GetItemsWhere([](Item&) { return true; });
 }
 
+bool GameField::HasItem(Ref<Item> item) const {
+  return item && std::ranges::any_of(_cells, [&](const Ref<Cell>& cell) { return cell->GetItem() == item; });
+}
+
 Items GameField::GetItems(const std::vector<TypeItem>& types) const {
   return GetItemsWhere([&](Item& item) { return Contains(types, item.GetTypeItem()); });
 }
@@ -153,20 +157,32 @@ Items GameField::GetMergePair(Ref<ItemSettings> settings) const {
 }
 
 std::vector<Items> GameField::GetItemsAvailableForMerge(bool skipDragNow, bool skipCompleteToTask) const {
-  const Items items = GetItemsWhere([&](Item& item) {
-    return item.IsAvailableMerge() && !(skipDragNow && item.GetDrag()) &&
-           !(skipCompleteToTask && item.IsCompleteState());
-  });
+  std::vector<ItemPair> found;
+  CollectPairsAvailableForMerge(skipDragNow, skipCompleteToTask, found);
   std::vector<Items> pairs;
-  for (const Ref<Item>& a : items) {
-    if (!a->CheckAvailableDrag()) continue;
-    for (const Ref<Item>& b : items) {
-      if (a == b || b->GetInBox() || a->ItemSettings() != b->ItemSettings()) continue;
+  for (const auto& [a, b] : found) pairs.push_back({a, b});
+  return pairs;
+}
+
+// Walks the cells rather than a list of their items, which would cost an allocation at each search.
+void GameField::CollectPairsAvailableForMerge(bool skipDragNow, bool skipCompleteToTask,
+                                              std::vector<ItemPair>& pairs) const {
+  pairs.clear();
+  const auto candidate = [&](const Ref<Cell>& cell) -> Ref<Item> {
+    const Ref<Item> item = cell->GetItem();
+    if (!item || !item->IsAvailableMerge() || (skipDragNow && item->GetDrag())) return nullptr;
+    return skipCompleteToTask && item->IsCompleteState() ? nullptr : item;
+  };
+  for (const Ref<Cell>& first : _cells) {
+    const Ref<Item> a = candidate(first);
+    if (!a || !a->CheckAvailableDrag()) continue;
+    for (const Ref<Cell>& second : _cells) {
+      const Ref<Item> b = candidate(second);
+      if (!b || a == b || b->GetInBox() || a->ItemSettings() != b->ItemSettings()) continue;
       if (merge::MergeController::Instance().IsMergerAvailable(a->ItemSettings(), b->ItemSettings()))
         pairs.push_back({a, b});
     }
   }
-  return pairs;
 }
 
 std::optional<merge::SearchData> GameField::SearchItem(Ref<ItemSettings> settings,

@@ -30,6 +30,8 @@ class StoreRewardDialog : public hud::CelebrationDialog {
 
   using Dialog::Init;
   void Init(Ref<OfferItem> offerItem, std::vector<events::ProductData> productData = {});
+  // It shows what was bought, which it is given.
+  bool CanOpenAlone() const override { return false; }
   bool Hide(bool needRemove) override;
   void OnChangeCanvasSize() override;
 

@@ -1,34 +1,13 @@
-#include <cstdlib>
-#include <new>
-
+#include "engine/animation/tween.h"
 #include "engine/ui/layout/layout.h"
 #include "support/benchmark_scene.h"
+#include "support/counting_new.h"
 #include "support/render_test.h"
-
-namespace {
-
-thread_local long allocationCount = 0;
-
-}  // namespace
-
-// The address sanitizer has an operator new of its own, whose checks are worth more than this count.
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-#endif
 
 namespace engine {
 namespace {
 
+using support::allocationCount;
 using FrameCostTest = support::RenderTest;
 
 TEST_F(FrameCostTest, ABusySceneTakesFewCallsAndAStillFrameAllocatesAndLaysOutNothing) {
@@ -43,10 +22,79 @@ TEST_F(FrameCostTest, ABusySceneTakesFewCallsAndAStillFrameAllocatesAndLaysOutNo
   const int rebuilds = Layout::RebuildCount();
   const long allocations = allocationCount;
   frame();
-  EXPECT_EQ(allocationCount - allocations, 0);
+  if (support::kCountsAllocations) {
+    EXPECT_EQ(allocationCount - allocations, 0);
+  }
   EXPECT_EQ(Layout::RebuildCount(), rebuilds);
   EXPECT_GT(renderer.Stats().quads, 600);
   EXPECT_LE(renderer.Stats().drawCalls, 10);
+}
+
+// Animations that run for ever in the way the interface's do: each round starts a new tween from the completion of the
+// last, with its own delay, ease and callbacks.
+class Loops : public Object {
+ public:
+  explicit Loops(Ref<SceneObject> parent)
+      : _arrow(SceneObject::Create("Arrow", parent)),
+        _button(SceneObject::Create("Button", parent)),
+        _glare(SceneObject::Create("Glare", parent)) {
+    Tick();
+    Grow();
+    Glare();
+    Count();
+  }
+
+  int rounds = 0;
+  float counted = 0;
+
+ private:
+  void Tick() {
+    Tween::RotateLocal(_arrow, _arrow->LocalAngle() - 90, 0.25f)
+        .Delay(0.75f)
+        .Ease(Ease::OutBack)
+        .OnComplete({this, &Loops::Tick});
+    ++rounds;
+  }
+  void Grow() {
+    Tween::Scale(_button, 1.1f, 0.3f)
+        .Ease(Ease::InOutSine)
+        .OnComplete({this, [this] {
+                       Tween::Scale(_button, 1, 0.3f).OnComplete({this, &Loops::Grow});
+                     }});
+  }
+  void Glare() {
+    _glare->SetLocalPosition({-100, 0});
+    Tween::MoveLocalX(_glare, 100, 0.5f)
+        .Delay(1.5f)
+        .OnStart({this, [this] { ++rounds; }})
+        .OnComplete({this, &Loops::Glare});
+  }
+  void Count() {
+    Tween::Value(_button, 0, 10, 0.4f, {this, [this](float value) { counted = value; }})
+        .OnUpdate({this, [] {}})
+        .OnComplete({this, [this] {
+                       Tween::DelayedCall(_button, 0.2f, {this, &Loops::Count});
+                     }});
+  }
+
+  Ref<SceneObject> _arrow;
+  Ref<SceneObject> _button;
+  Ref<SceneObject> _glare;
+};
+
+TEST_F(FrameCostTest, LoopingAnimationsAllocateNothingOnceTheyHaveRunARound) {
+  const Loops loops(SceneObject::Create("Loops"));
+  // The rounds of the loops line up again every six seconds.
+  StepSeconds(7);
+
+  const int rounds = loops.rounds;
+  const long allocations = allocationCount;
+  StepSeconds(20);
+  EXPECT_GT(loops.rounds, rounds + 20);
+  EXPECT_GT(loops.counted, 0);
+  if (support::kCountsAllocations) {
+    EXPECT_EQ(allocationCount - allocations, 0);
+  }
 }
 
 }  // namespace

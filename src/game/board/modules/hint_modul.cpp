@@ -7,8 +7,6 @@
 
 namespace game::board {
 
-using shell::ListExtensions::Contains;
-
 namespace {
 
 constexpr float kIdleTime = 5;
@@ -16,8 +14,8 @@ constexpr int kHintsForOnePair = 6;
 // Up to here the tutorial does the pointing.
 constexpr int kLastLevelWithoutHints = 104;
 
-bool IsOfSpawners(const Items& pair) {
-  return !pair.empty() && pair.front() && pair.front()->GetTypeItem() == TypeItem::Spawner;
+bool IsOfSpawners(const ItemPair& pair) {
+  return pair.front() && pair.front()->GetTypeItem() == TypeItem::Spawner;
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ bool HintModul::CheckNeedHint() const {
 
 void HintModul::MakeHint() {
   TryNeedSearchHelpPair();
-  if (_hintPair.empty()) return;
+  if (!_hintPair[0]) return;
   const Vec2 direction = (_hintPair[1]->GetGlobalPosition() - _hintPair[0]->GetGlobalPosition()).Normalized();
   _hintPair[0]->StarHelpAnimation(direction);
   _hintPair[1]->StarHelpAnimation(-direction);
@@ -56,29 +54,29 @@ void HintModul::MakeHint() {
 }
 
 bool HintModul::IsPairUsable() const {
-  const Items items = _gameField->GetAllItems();
-  return !_hintPair.empty() &&
-         std::ranges::all_of(_hintPair, [&](Ref<Item> item) { return Contains(items, item) && !item->GetDrag(); });
+  return _hintPair[0] &&
+         std::ranges::all_of(_hintPair, [&](Ref<Item> item) { return _gameField->HasItem(item) && !item->GetDrag(); });
 }
 
 void HintModul::TryNeedSearchHelpPair() {
   const bool isSearchDue = !IsPairUsable() || _countHintAnimation >= kHintsForOnePair;
   if (isSearchDue) _countHintAnimation = 0;
-  const Pair pair = FilterPairForHelp(_gameField->GetItemsAvailableForMerge(true, true));
+  _gameField->CollectPairsAvailableForMerge(true, true, _pairs);
+  const Pair pair = FilterPairForHelp();
   if (isSearchDue || _needForceHint || (IsOfSpawners(pair) && !IsOfSpawners(_hintPair))) _hintPair = pair;
   _needForceHint = false;
 }
 
-HintModul::Pair HintModul::FilterPairForHelp(std::vector<Pair> pairs) const {
-  if (pairs.empty()) return {};
-  if (const auto found = std::ranges::find_if(pairs, IsOfSpawners); _needForceHint && found != pairs.end())
+HintModul::Pair HintModul::FilterPairForHelp() {
+  if (_pairs.empty()) return {};
+  if (const auto found = std::ranges::find_if(_pairs, IsOfSpawners); _needForceHint && found != _pairs.end())
     return *found;
-  shell::ListExtensions::Shuffle(pairs);
-  return pairs.front();
+  shell::ListExtensions::Shuffle(_pairs);
+  return _pairs.front();
 }
 
 void HintModul::TryStopHintAnimationBeforeMerge(Ref<Item> item) {
-  if (!Contains(_hintPair, item)) return;
+  if (!item || std::ranges::find(_hintPair, item) == _hintPair.end()) return;
   for (const Ref<Item>& each : std::exchange(_hintPair, {})) {
     if (each) each->StopHelpAnimation();
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "game/prelude.h"
 
 namespace game::board {
@@ -22,20 +25,22 @@ class HintModul {
   void OnEnableGameField() { _needForceHint = true; }
 
  private:
-  using Pair = std::vector<Ref<Item>>;
+  // Two items, or none.
+  using Pair = std::array<Ref<Item>, 2>;
 
   bool CheckNeedHint() const;
   void MakeHint();
   void TryNeedSearchHelpPair();
   bool IsPairUsable() const;
-  Pair FilterPairForHelp(std::vector<Pair> pairs) const;
+  Pair FilterPairForHelp();
 
   Ref<GameField> _gameField;
   float _delayBetweenHint = -1;
   int _countHintAnimation = 0;
-  // Empty, or two items.
   Pair _hintPair;
   bool _needForceHint = false;
+  // The candidates of the last search, kept so that the search, which runs while nothing happens, allocates nothing.
+  std::vector<Pair> _pairs;
 };
 
 }  // namespace game::board

@@ -21,6 +21,8 @@ class PersonsDialog : public ui::Dialog {
   static void Describe(Fields<PersonsDialog>& fields);
 
   void Init(Ref<PersonsDialogContent> personsDialogContent);
+  // It plays the conversation that it is given.
+  bool CanOpenAlone() const override { return false; }
 
   // Shows the next entry; without `force`, only once the one before has come in.
   void ShowPhrases(bool force);

@@ -28,6 +28,10 @@ void DailyRewardsDialog::Describe(Fields<DailyRewardsDialog>& fields) {
   fields.Required("_tapToContinue", &DailyRewardsDialog::_tapToContinue);
 }
 
+bool DailyRewardsDialog::CanOpenAlone() const {
+  return Player().DailyRewards().GetAvailableRewardId() >= 0;
+}
+
 void DailyRewardsDialog::Init() {
   BuildRewardItems();
   _tapToContinue->Hide(false);

@@ -16,6 +16,8 @@ class DailyRewardsDialog : public ui::Dialog {
   static void Describe(Fields<DailyRewardsDialog>& fields);
 
   void Init() override;
+  // While a gift is there to be taken today.
+  bool CanOpenAlone() const override;
   void TakeRewards();
 
  private:

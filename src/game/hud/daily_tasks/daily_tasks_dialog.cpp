@@ -61,6 +61,10 @@ void DailyTasksDialog::Describe(Fields<DailyTasksDialog>& fields) {
   fields.Required("_activityTimer", &DailyTasksDialog::_activityTimer);
 }
 
+bool DailyTasksDialog::CanOpenAlone() const {
+  return Player().DailyTasks().isGenerated;
+}
+
 void DailyTasksDialog::Init() {
   DailyTasks& daily = Player().DailyTasks();
   ListenTo(_finalRewardButton);

@@ -28,6 +28,8 @@ class DailyTasksDialog : public ui::ClosableDialog {
   static void Describe(Fields<DailyTasksDialog>& fields);
 
   void Init() override;
+  // Once the day's tasks have been drawn.
+  bool CanOpenAlone() const override;
   bool Hide(bool needRemove) override;
   void OnClickCloseButton() override;
   bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;

@@ -88,11 +88,15 @@ void ScreensController::ChangeScreenById(int id, bool force, bool smoothly, Acti
   MoveContainerToPosition(LimitToAvailable(ScreenX(id)), smoothly, onComplete);
 }
 
+// A swipe or a move under way ends here, at once, as if it had arrived: the screens hear the end of the scroll, or they
+// would go on refusing input.
 void ScreensController::ForceUpdatePositionCurrentScreen() {
   if (_currentScreen < 0) return;
   EndScroll();
   _moveLtd.Cancel();
-  SetRowX(LimitToAvailable(ScreenX(_currentScreen)));
+  const float x = LimitToAvailable(ScreenX(_currentScreen));
+  SetRowX(x);
+  FinishMovement(x);
   TellScreens(&ApplicationScreen::UpdateViewProgressScreen);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "engine/core/block_pool.h"
 #include "game/prelude.h"
 
 namespace game::shell {
@@ -35,7 +36,8 @@ class LtdManager {
     Tween ltd;
   };
 
-  std::vector<LtdData> _data;
+  // Every item of the board has one, and fills it at its first animation of a kind: the pool spares the heap that.
+  std::vector<LtdData, BlockPool::Allocator<LtdData>> _data;
 };
 
 }  // namespace game::shell

@@ -51,6 +51,10 @@ void AcademyDialog::Describe(Fields<AcademyDialog>& fields) {
   fields.Required("_academySubTaskItemPrefab", &AcademyDialog::_academySubTaskItemPrefab);
 }
 
+bool AcademyDialog::CanOpenAlone() const {
+  return Player().Academy().IsActive();
+}
+
 void AcademyDialog::Init() {
   Academy& academy = Player().Academy();
   _currentTaskIndex = academy.currentTaskIndex;

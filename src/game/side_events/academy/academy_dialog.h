@@ -26,6 +26,8 @@ class AcademyDialog : public ui::ClosableDialog {
   static void Describe(Fields<AcademyDialog>& fields);
 
   void Init() override;
+  // While the academy is under way.
+  bool CanOpenAlone() const override;
   bool Hide(bool needRemove) override;
   bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;
 

@@ -16,6 +16,11 @@ Ref<ArmorActivitiesController> ArmorActivitiesController::Instance() {
 ArmorActivitiesController::ArmorActivitiesController()
     : ActivityDocument({.key = "armor_activities", .fields = FieldsOf<ArmorActivitiesController>()}) {}
 
+void ArmorActivitiesController::Init() {
+  dig->RepairAfterLoad();
+  ActivityDocument::Init();
+}
+
 void ArmorActivitiesController::UpdateTime(double deltaTime, bool /*afterLoadGame*/, bool /*afterFocus*/) {
   dig->UpdateTime(deltaTime);
 }

@@ -20,6 +20,9 @@ class ArmorActivitiesController : public profile::ActivityDocument {
   side_events::Dig& Dig() const { return *dig; }
   // None while the dig rests.
   Ref<ArmorActivity> GetActiveArmor() const { return dig->IsActive() ? dig.get() : nullptr; }
+
+ protected:
+  void Init() override;
 };
 
 }  // namespace game::side_events

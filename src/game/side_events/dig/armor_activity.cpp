@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "game/shell/helpers/list_extensions.h"
+#include "game/shell/log.h"
 #include "game/side_events/dig/armor_activities_controller.h"
 #include "game/side_events/dig/armor_placement.h"
 
@@ -61,6 +62,12 @@ void ArmorActivity::ForceDisable() {
   remainingTime = 0;
   isFullyCompleted = false;
   SetTypeState(TypeState::Disable);
+}
+
+void ArmorActivity::RepairAfterLoad() {
+  if (boardId >= 0) return;
+  shell::Log::Message("Dig board {} in the document; the first is taken", boardId);
+  boardId = 0;
 }
 
 void ArmorActivity::SetTypeState(TypeState value) {

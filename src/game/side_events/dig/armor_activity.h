@@ -64,6 +64,8 @@ class ArmorActivity : public Object {
   void SetLastChance(int value);
   bool GetIsFullyCompleted() const;
   void ForceDisable();
+  // After loading: a damaged document may name a board before the first, and the dig then goes on from the first.
+  void RepairAfterLoad();
 
   // ---- Moves
 

@@ -101,6 +101,10 @@ void KnightsTournamentDialog::Describe(Fields<KnightsTournamentDialog>& fields) 
   fields.Required("_robotPlayerPrefab", &KnightsTournamentDialog::_robotPlayerPrefab);
 }
 
+bool KnightsTournamentDialog::CanOpenAlone() const {
+  return !KnightsRace().players.empty();
+}
+
 void KnightsTournamentDialog::Init() {
   KnightsTournament& race = KnightsRace();
   _aboutButtonInfo = shell::GameObjectInfo(_aboutButton);

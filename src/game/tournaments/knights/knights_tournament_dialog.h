@@ -26,6 +26,8 @@ class KnightsTournamentDialog : public ui::Dialog {
   static void Describe(Fields<KnightsTournamentDialog>& fields);
 
   void Init() override;
+  // The race has its riders.
+  bool CanOpenAlone() const override;
   bool Hide(bool needRemove) override;
   bool GameObjectClickHandler(Ref<SceneObject> selectedObj) override;
   void OnClickCloseButton() override;

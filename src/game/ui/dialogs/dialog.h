@@ -66,6 +66,9 @@ class Dialog : public Interactable {
 
   // A dialog that needs arguments declares its own `Init` instead.
   virtual void Init() {}
+  // Whether `OpenDialog` may open it without arguments: a dialog that takes them, or one of an event that is not under
+  // way, has nothing to show. Asked of the template.
+  virtual bool CanOpenAlone() const { return true; }
   // These give false, and do nothing, when the dialog is already on that way.
   virtual bool Show(float delay);
   virtual bool ShowImmediately();

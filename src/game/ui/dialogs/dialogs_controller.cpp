@@ -31,9 +31,13 @@ Ref<Dialog> FirstOfType(const std::vector<Ref<Dialog>>& dialogs, TypeDialog type
 
 }  // namespace
 
+Ref<Dialog> DialogsController::TemplateOf(TypeDialog type) const {
+  const Ref<Dialog> original = GetCashDialog(type);
+  return original ? original : Assets::Load<Dialog>("Dialogs/" + EnumName(type));
+}
+
 Ref<Dialog> DialogsController::CreateDialog(TypeDialog type) {
-  Ref<Dialog> original = GetCashDialog(type);
-  if (!original) original = Assets::Load<Dialog>("Dialogs/" + EnumName(type));
+  const Ref<Dialog> original = TemplateOf(type);
   if (!original) {
     shell::Log::Assert("there is no template for the dialog " + EnumName(type));
     return nullptr;
@@ -46,6 +50,10 @@ Ref<Dialog> DialogsController::CreateDialog(TypeDialog type) {
 }
 
 bool DialogsController::OpenDialog(TypeDialog type, float delay) {
+  if (const Ref<Dialog> original = TemplateOf(type); original && !original->CanOpenAlone()) {
+    shell::Log::Message("The dialog {} has nothing to show", EnumName(type));
+    return false;
+  }
   Open<Dialog>(type, delay);
   return true;
 }

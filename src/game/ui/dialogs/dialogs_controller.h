@@ -21,6 +21,7 @@ class DialogsController : public Object {
 
   // Neither initialises nor shows it. A kind without a template is an assertion, and gives nothing.
   Ref<Dialog> CreateDialog(TypeDialog type);
+  // Refuses, giving false, a dialog that has nothing to show without arguments (`Dialog::CanOpenAlone`).
   bool OpenDialog(TypeDialog type, float delay = 0);
 
   // Creates the dialog, calls `T::Init(arguments...)` and shows it after `delay`.
@@ -105,6 +106,8 @@ class DialogsController : public Object {
   void Refresh() { RemoveAllDialogs(); }
 
  private:
+  Ref<Dialog> TemplateOf(TypeDialog type) const;
+
   std::vector<Ref<Dialog>> _dialogs;
   std::vector<Ref<Dialog>> _cash;
   std::vector<DialogQueue> _queue;
