@@ -20,6 +20,8 @@ class GlTexture {
   std::size_t Bytes() const;
 
   void Upload(int level, int x, int y, int width, int height, const void* pixels);
+  // Puts every level of another texture of the same format into the top left corner of this one.
+  void CopyFrom(const GlTexture& from);
   void Bind(int unit) const;
   unsigned Framebuffer();
 

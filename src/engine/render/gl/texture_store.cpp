@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <set>
 #include <thread>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = kPageSize / 2;
+// A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
+constexpr int kShortestPage = 256;
 
 // Mipmaps go down to an eighth. Cells are aligned to one pixel of that level and have a gutter of half of one, filled
 // with their own edge, so that no level of one sprite ever shows a trace of its neighbour.
@@ -23,6 +26,10 @@ constexpr int kGutter = kAlignment / 2;
 
 int CellSide(int pixels) {
   return (pixels + 2 * kGutter + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+int PageHeight(int usedHeight) {
+  return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedHeight))), kShortestPage, kPageSize);
 }
 
 }  // namespace
@@ -75,13 +82,25 @@ void TextureStore::LoadRequested() {
     decodeRemaining();
   }
 
+  ForgetEmptyPages();
+  std::vector<Cell> cells(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
-    const Texture& texture = *_requestedFiles[index];
     if (pictures[index].levels.empty()) {
-      LogError("Cannot read the picture {}", texture.File().path);
+      LogError("Cannot read the picture {}", _requestedFiles[index]->File().path);
     } else {
-      _residents[&texture].placement = Place(texture.File().atlas, pictures[index]);
+      cells[index] = Reserve(_requestedFiles[index]->File().atlas, pictures[index]);
     }
+  }
+  // Each page is made or grown once for the whole batch, before anything is uploaded to it.
+  std::map<const OpenPage*, std::shared_ptr<GlTexture>> pages;
+  for (const Cell& cell : cells) {
+    if (cell.open && !pages.contains(cell.open)) pages.emplace(cell.open, Fit(*cell.open));
+  }
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    if (pictures[index].levels.empty()) continue;
+    const Cell& cell = cells[index];
+    _residents[_requestedFiles[index].get()].placement =
+        Place(pictures[index], cell.open ? pages.at(cell.open) : nullptr, cell.spot);
   }
   _requestedFiles.clear();
 }
@@ -114,28 +133,51 @@ TextureStore::Decoded TextureStore::Decode(const Texture& texture) {
   return decoded;
 }
 
-Placement TextureStore::Place(const std::string& atlas, const Decoded& picture) {
+void TextureStore::ForgetEmptyPages() {
+  for (auto atlas = _atlases.begin(); atlas != _atlases.end();) {
+    std::erase_if(atlas->second, [](const OpenPage& open) { return open.page.expired(); });
+    atlas = atlas->second.empty() ? _atlases.erase(atlas) : std::next(atlas);
+  }
+}
+
+TextureStore::Cell TextureStore::Reserve(const std::string& atlas, const Decoded& picture) {
   const int width = picture.levels[0].Width();
   const int height = picture.levels[0].Height();
-  std::shared_ptr<GlTexture> page;
-  ShelfPacker::Spot spot;
-  if (std::max(width, height) > kLargestPacked) {
-    page = std::make_shared<GlTexture>(width, height, GlTexture::Format::Rgba, kMipLevels);
-  } else {
-    std::vector<OpenPage>& pages = _atlases[atlas];
-    std::erase_if(pages, [](const OpenPage& open) { return open.page.expired(); });
-    for (auto open = pages.begin(); open != pages.end() && !page; ++open) {
-      if (const std::optional<ShelfPacker::Spot> free = open->packer.Add(width, height)) {
-        page = open->page.lock();
-        spot = *free;
-      }
-    }
-    if (!page) {
-      page = std::make_shared<GlTexture>(kPageSize, kPageSize, GlTexture::Format::Rgba, kMipLevels);
-      spot = *pages.emplace_back(OpenPage{page, {kPageSize, kPageSize}}).packer.Add(width, height);
+  if (std::max(width, height) > kLargestPacked) return {};
+  std::deque<OpenPage>& pages = _atlases[atlas];
+  for (OpenPage& open : pages) {
+    if (const std::optional<ShelfPacker::Spot> free = open.packer.Add(width, height)) return {&open, *free};
+  }
+  OpenPage& open = pages.emplace_back(OpenPage{{}, {kPageSize, kPageSize}});
+  return {&open, *open.packer.Add(width, height)};
+}
+
+std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
+  const int height = PageHeight(open.packer.UsedHeight());
+  const std::shared_ptr<GlTexture> page = open.page.lock();
+  if (page && page->Height() >= height) return page;
+
+  auto fitted = std::make_shared<GlTexture>(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
+  if (page) {
+    fitted->CopyFrom(*page);
+    const float shrink = static_cast<float>(page->Height()) / static_cast<float>(height);
+    for (auto& [texture, resident] : _residents) {
+      Placement& placement = resident.placement;
+      if (placement.page != page) continue;
+      placement.page = fitted;
+      placement.uvOrigin.y *= shrink;
+      placement.uvSize.y *= shrink;
     }
   }
+  open.page = fitted;
+  return fitted;
+}
 
+Placement TextureStore::Place(const Decoded& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot) {
+  if (!page) {
+    page = std::make_shared<GlTexture>(picture.levels[0].Width(), picture.levels[0].Height(), GlTexture::Format::Rgba,
+                                       kMipLevels);
+  }
   for (int level = 0; level < kMipLevels; ++level) {
     const Bitmap& bitmap = picture.levels[level];
     page->Upload(level, spot.x >> level, spot.y >> level, bitmap.Width(), bitmap.Height(), bitmap.Data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@ struct Placement {
 };
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
-// the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen.
+// the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen. A page
+// is as wide as it can be but only as tall as its pictures need, and grows when more arrive; it goes with its last
+// picture.
 class TextureStore {
  public:
   void ReleaseUnowned();
@@ -45,16 +48,24 @@ class TextureStore {
     Placement placement;
   };
   struct OpenPage {
-    std::weak_ptr<GlTexture> page;
+    std::weak_ptr<GlTexture> page;  // none until the first pictures placed on it are uploaded
     ShelfPacker packer;
+  };
+  // Where a picture goes: a cell of a page of its atlas, or a texture of its own.
+  struct Cell {
+    OpenPage* open = nullptr;
+    ShelfPacker::Spot spot;
   };
   struct Decoded;
 
   static Decoded Decode(const Texture& texture);
-  Placement Place(const std::string& atlas, const Decoded& picture);
+  void ForgetEmptyPages();
+  Cell Reserve(const std::string& atlas, const Decoded& picture);
+  std::shared_ptr<GlTexture> Fit(OpenPage& open);
+  static Placement Place(const Decoded& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot);
 
   std::unordered_map<const Texture*, Resident> _residents;
-  std::map<std::string, std::vector<OpenPage>> _atlases;
+  std::map<std::string, std::deque<OpenPage>> _atlases;
   std::vector<std::shared_ptr<Texture>> _requestedFiles;
 };
 
