@@ -38,6 +38,7 @@ class Renderer::Passes {
     _list.Build();
     _painter.BeginFrame();
     _painter.Paint(_list, target, pixelsPerUnit);
+    _painter.EndFrame();
   }
 
   RenderStats Stats() const {

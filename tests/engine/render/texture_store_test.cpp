@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "support/render_test.h"
 
@@ -24,6 +26,8 @@ class TextureStoreTest : public support::RenderTest {
              "<path d='M0 0h100v300H0z' fill='#f0f'/><path d='M0 300h100v300H0z' fill='#ff0'/>");
     art.Draw("locations/test_place/test_wall", "width='1000' height='1000'",
              "<path d='M0 0h1000v1000H0z' fill='#0ff'/>");
+    art.Draw("locations/test_other_place/test_door", "width='600' height='800'",
+             "<path d='M0 0h600v800H0z' fill='#f80'/>");
     LoadArt();
   }
 
@@ -102,6 +106,36 @@ TEST_F(TextureStoreTest, APageThatLeavesTheSceneLeavesTheDriverToo) {
   for (int frame = 0; frame < 10 && AllocatedBytes() + wallBytes / 2 > withWall; ++frame) drawFrame();
   EXPECT_EQ(renderer.Stats().textureBytes, withoutWall);
   EXPECT_LT(AllocatedBytes() + wallBytes / 2, withWall);
+}
+
+// A location giving way to the next in one frame: the new pictures take over the page that the old ones left, rather
+// than adding one while the driver may still hold the old.
+TEST_F(TextureStoreTest, PicturesArrivingAsOthersLeaveTakeOverTheirPage) {
+  gl::TextureStore store;
+  std::shared_ptr<Texture> wall = Sprite::Find("test_wall")->GetTexture();
+  store.Request(wall);
+  store.LoadRequested();
+  const std::weak_ptr<gl::GlTexture> wallPage = store.Find(*wall)->page;
+  const std::size_t bytes = store.Bytes();
+
+  wall.reset();
+  store.ReleaseUnowned();
+  std::shared_ptr<Texture> door = Sprite::Find("test_door")->GetTexture();
+  store.Request(door);
+  store.LoadRequested();
+  store.DropSpare();
+  ASSERT_FALSE(wallPage.expired());
+  EXPECT_EQ(store.Find(*door)->page, wallPage.lock());
+  EXPECT_EQ(store.Bytes(), bytes);
+
+  // One that nothing takes over goes at the end of the frame.
+  const std::weak_ptr<gl::GlTexture> doorPage = store.Find(*door)->page;
+  door.reset();
+  store.ReleaseUnowned();
+  EXPECT_FALSE(doorPage.expired());
+  store.DropSpare();
+  EXPECT_TRUE(doorPage.expired());
+  EXPECT_EQ(store.Bytes(), 0U);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class GlTexture {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  Format GetFormat() const { return _format; }
+  int MipLevels() const { return _mipLevels; }
   std::size_t Bytes() const;
 
   void Upload(int level, int x, int y, int width, int height, const void* pixels);

@@ -14,7 +14,9 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kLargestPacked = kPageSize / 2;
+// Taller pictures get a texture of their own; wider ones, up to a page, share pages, whose heights then repeat from
+// one location to the next.
+constexpr int kTallestPacked = kPageSize / 2;
 // A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
 constexpr int kShortestPage = 256;
 
@@ -40,7 +42,30 @@ struct TextureStore::Decoded {
 };
 
 void TextureStore::ReleaseUnowned() {
-  std::erase_if(_residents, [](const auto& item) { return item.second.owner.expired(); });
+  std::vector<std::shared_ptr<GlTexture>> released;
+  std::erase_if(_residents, [&released](auto& item) {
+    if (!item.second.owner.expired()) return false;
+    if (item.second.placement.page) released.push_back(std::move(item.second.placement.page));
+    return true;
+  });
+  std::ranges::sort(released);
+  released.erase(std::ranges::unique(released).begin(), released.end());
+  for (std::shared_ptr<GlTexture>& page : released) {
+    if (page.use_count() == 1) _spare.push_back(std::move(page));
+  }
+
+  const auto isGone = [this](const OpenPage& open) {
+    const std::shared_ptr<GlTexture> page = open.page.lock();
+    return !page || std::ranges::find(_spare, page) != _spare.end();
+  };
+  for (auto atlas = _atlases.begin(); atlas != _atlases.end();) {
+    std::erase_if(atlas->second, isGone);
+    atlas = atlas->second.empty() ? _atlases.erase(atlas) : std::next(atlas);
+  }
+}
+
+void TextureStore::DropSpare() {
+  _spare.clear();
 }
 
 void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
@@ -55,7 +80,7 @@ void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
   Texture::Rows rows = texture->TakeChangedRows();
   if (isNew) {
     const auto format = texture->BytesPerPixel() == 1 ? GlTexture::Format::Coverage : GlTexture::Format::Rgba;
-    resident.placement.page = std::make_shared<GlTexture>(texture->Width(), texture->Height(), format);
+    resident.placement.page = NewPage(texture->Width(), texture->Height(), format);
     rows = {0, texture->Height()};
   }
   if (rows.begin == rows.end) return;
@@ -82,7 +107,6 @@ void TextureStore::LoadRequested() {
     decodeRemaining();
   }
 
-  ForgetEmptyPages();
   std::vector<Cell> cells(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     if (pictures[index].levels.empty()) {
@@ -133,17 +157,21 @@ TextureStore::Decoded TextureStore::Decode(const Texture& texture) {
   return decoded;
 }
 
-void TextureStore::ForgetEmptyPages() {
-  for (auto atlas = _atlases.begin(); atlas != _atlases.end();) {
-    std::erase_if(atlas->second, [](const OpenPage& open) { return open.page.expired(); });
-    atlas = atlas->second.empty() ? _atlases.erase(atlas) : std::next(atlas);
-  }
+std::shared_ptr<GlTexture> TextureStore::NewPage(int width, int height, GlTexture::Format format, int mipLevels) {
+  const auto spare = std::ranges::find_if(_spare, [&](const std::shared_ptr<GlTexture>& page) {
+    return page->Width() == width && page->Height() == height && page->GetFormat() == format &&
+           page->MipLevels() == mipLevels;
+  });
+  if (spare == _spare.end()) return std::make_shared<GlTexture>(width, height, format, mipLevels);
+  std::shared_ptr<GlTexture> page = std::move(*spare);
+  _spare.erase(spare);
+  return page;
 }
 
 TextureStore::Cell TextureStore::Reserve(const std::string& atlas, const Decoded& picture) {
   const int width = picture.levels[0].Width();
   const int height = picture.levels[0].Height();
-  if (std::max(width, height) > kLargestPacked) return {};
+  if (width > kPageSize || height > kTallestPacked) return {};
   std::deque<OpenPage>& pages = _atlases[atlas];
   for (OpenPage& open : pages) {
     if (const std::optional<ShelfPacker::Spot> free = open.packer.Add(width, height)) return {&open, *free};
@@ -157,7 +185,7 @@ std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
   const std::shared_ptr<GlTexture> page = open.page.lock();
   if (page && page->Height() >= height) return page;
 
-  auto fitted = std::make_shared<GlTexture>(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
+  const std::shared_ptr<GlTexture> fitted = NewPage(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
   if (page) {
     fitted->CopyFrom(*page);
     const float shrink = static_cast<float>(page->Height()) / static_cast<float>(height);
@@ -175,8 +203,7 @@ std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
 
 Placement TextureStore::Place(const Decoded& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot) {
   if (!page) {
-    page = std::make_shared<GlTexture>(picture.levels[0].Width(), picture.levels[0].Height(), GlTexture::Format::Rgba,
-                                       kMipLevels);
+    page = NewPage(picture.levels[0].Width(), picture.levels[0].Height(), GlTexture::Format::Rgba, kMipLevels);
   }
   for (int level = 0; level < kMipLevels; ++level) {
     const Bitmap& bitmap = picture.levels[level];

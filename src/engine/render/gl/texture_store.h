@@ -26,11 +26,14 @@ struct Placement {
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
 // the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen. A page
-// is as wide as it can be but only as tall as its pictures need, and grows when more arrive; it goes with its last
-// picture.
+// has the full width but only the height that its pictures need, and grows when more arrive; it goes soon after its
+// last picture.
 class TextureStore {
  public:
+  // At the start of a frame, lets go of the textures that no one owns; at its end, of the pages that lost their last
+  // picture then and that no new picture has taken over.
   void ReleaseUnowned();
+  void DropSpare();
 
   // Asks for a texture in memory or in a file to be current after the next LoadRequested.
   void Request(const std::shared_ptr<Texture>& texture);
@@ -59,14 +62,18 @@ class TextureStore {
   struct Decoded;
 
   static Decoded Decode(const Texture& texture);
-  void ForgetEmptyPages();
+  std::shared_ptr<GlTexture> NewPage(int width, int height, GlTexture::Format format, int mipLevels = 1);
   Cell Reserve(const std::string& atlas, const Decoded& picture);
   std::shared_ptr<GlTexture> Fit(OpenPage& open);
-  static Placement Place(const Decoded& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot);
+  Placement Place(const Decoded& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot);
 
   std::unordered_map<const Texture*, Resident> _residents;
   std::map<std::string, std::deque<OpenPage>> _atlases;
   std::vector<std::shared_ptr<Texture>> _requestedFiles;
+  // Pages that lost their last picture, kept through the frame in case new pictures need a page of the same size. A
+  // driver may hold on to a deleted texture for some frames, and one that is taken over costs no memory again: so a
+  // location or a run that gives way to another does not hold the memory of both.
+  std::vector<std::shared_ptr<GlTexture>> _spare;
 };
 
 }  // namespace engine::gl
