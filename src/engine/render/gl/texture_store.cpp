@@ -14,9 +14,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPageSize = 2048;
-// Taller pictures get a texture of their own; wider ones, up to a page, share pages, whose heights then repeat from
-// one location to the next.
-constexpr int kTallestPacked = kPageSize / 2;
+constexpr int kLargestPacked = kPageSize / 2;
 // A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
 constexpr int kShortestPage = 256;
 
@@ -171,7 +169,7 @@ std::shared_ptr<GlTexture> TextureStore::NewPage(int width, int height, GlTextur
 TextureStore::Cell TextureStore::Reserve(const std::string& atlas, const Decoded& picture) {
   const int width = picture.levels[0].Width();
   const int height = picture.levels[0].Height();
-  if (width > kPageSize || height > kTallestPacked) return {};
+  if (std::max(width, height) > kLargestPacked) return {};
   std::deque<OpenPage>& pages = _atlases[atlas];
   for (OpenPage& open : pages) {
     if (const std::optional<ShelfPacker::Spot> free = open.packer.Add(width, height)) return {&open, *free};
