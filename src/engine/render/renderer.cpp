@@ -38,6 +38,7 @@ class Renderer::Passes {
     _list.Build();
     _painter.BeginFrame();
     _painter.Paint(_list, target, pixelsPerUnit);
+    _painter.EndFrame();
   }
 
   RenderStats Stats() const {
@@ -63,6 +64,10 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
   const Rect area = Camera::VisibleWorldRect();
   const Letterbox box = Letterbox::Fit(area.Size(), windowWidth, windowHeight);
   _passes->DrawScene({0, box.x, windowHeight - box.y - box.height, box.width, box.height, area}, box.pixelsPerUnit);
+  // Hands the frame over now rather than at the swap. A driver keeps every texture that queued work reads, also one
+  // deleted since; drawn again and again without a swap, the software rasteriser would hold on to textures that left
+  // the scene long ago.
+  glFlush();
 }
 
 Bitmap Renderer::Screenshot(float scale) {

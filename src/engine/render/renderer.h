@@ -35,7 +35,8 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  // Draws a frame into the window's framebuffer, whose size is given in pixels. Swapping is up to the caller.
+  // Draws a frame into the window's framebuffer, whose size is given in pixels, and sends it to the driver. Swapping is
+  // up to the caller.
   void Draw(int windowWidth, int windowHeight);
 
   // Draws a frame into memory, with `scale` pixels to a unit of the logical screen.

@@ -18,6 +18,9 @@ class ShelfPacker {
   // The top left corner of a free rectangle of that size; none when there is no room.
   std::optional<Spot> Add(int width, int height);
 
+  // How far down the rectangles handed out so far reach.
+  int UsedHeight() const { return _used; }
+
  private:
   struct Shelf {
     int y = 0;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace engine::gl {
@@ -37,6 +38,22 @@ void GlTexture::Upload(int level, int x, int y, int width, int height, const voi
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, _format == Format::Rgba ? GL_RGBA : GL_RED,
                   GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlTexture::CopyFrom(const GlTexture& from) {
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  GLuint source = 0;
+  glGenFramebuffers(1, &source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  Bind(0);
+  for (int level = 0; level < std::min(_mipLevels, from._mipLevels); ++level) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from._texture, level);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, std::max(1, from._width >> level),
+                        std::max(1, from._height >> level));
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  glDeleteFramebuffers(1, &source);
 }
 
 void GlTexture::Bind(int unit) const {

@@ -17,9 +17,13 @@ class GlTexture {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  Format GetFormat() const { return _format; }
+  int MipLevels() const { return _mipLevels; }
   std::size_t Bytes() const;
 
   void Upload(int level, int x, int y, int width, int height, const void* pixels);
+  // Puts every level of another texture of the same format into the top left corner of this one.
+  void CopyFrom(const GlTexture& from);
   void Bind(int unit) const;
   unsigned Framebuffer();
 

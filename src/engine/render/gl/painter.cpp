@@ -72,6 +72,10 @@ void Painter::BeginFrame() {
   _batch.ResetCounts();
 }
 
+void Painter::EndFrame() {
+  _textures.DropSpare();
+}
+
 void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerUnit) {
   for (const DrawList::Entry& entry : list.Entries()) {
     if (IsVisible(entry, target)) Prepare(*entry.graphic, pixelsPerUnit);

@@ -16,6 +16,7 @@ namespace engine::gl {
 class Painter {
  public:
   void BeginFrame();
+  void EndFrame();
 
   // Clears the target's whole framebuffer to black and draws the list into its rectangle.
   void Paint(const DrawList& list, const Target& target, float pixelsPerUnit);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -14,13 +16,43 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = kPageSize / 2;
+// A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
+constexpr int kShortestPage = 256;
+
 constexpr int kMipLevels = PreparedPicture::kMipLevels;
 constexpr int kGutter = PreparedPicture::kGutter;
+
+int PageHeight(int usedHeight) {
+  return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedHeight))), kShortestPage, kPageSize);
+}
 
 }  // namespace
 
 void TextureStore::ReleaseUnowned() {
-  std::erase_if(_residents, [](const auto& item) { return item.second.owner.expired(); });
+  std::vector<std::shared_ptr<GlTexture>> released;
+  std::erase_if(_residents, [&released](auto& item) {
+    if (!item.second.owner.expired()) return false;
+    if (item.second.placement.page) released.push_back(std::move(item.second.placement.page));
+    return true;
+  });
+  std::ranges::sort(released);
+  released.erase(std::ranges::unique(released).begin(), released.end());
+  for (std::shared_ptr<GlTexture>& page : released) {
+    if (page.use_count() == 1) _spare.push_back(std::move(page));
+  }
+
+  const auto isGone = [this](const OpenPage& open) {
+    const std::shared_ptr<GlTexture> page = open.page.lock();
+    return !page || std::ranges::find(_spare, page) != _spare.end();
+  };
+  for (auto atlas = _atlases.begin(); atlas != _atlases.end();) {
+    std::erase_if(atlas->second, isGone);
+    atlas = atlas->second.empty() ? _atlases.erase(atlas) : std::next(atlas);
+  }
+}
+
+void TextureStore::DropSpare() {
+  _spare.clear();
 }
 
 void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
@@ -35,7 +67,7 @@ void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
   Texture::Rows rows = texture->TakeChangedRows();
   if (isNew) {
     const auto format = texture->BytesPerPixel() == 1 ? GlTexture::Format::Coverage : GlTexture::Format::Rgba;
-    resident.placement.page = std::make_shared<GlTexture>(texture->Width(), texture->Height(), format);
+    resident.placement.page = NewPage(texture->Width(), texture->Height(), format);
     rows = {0, texture->Height()};
   }
   if (rows.begin == rows.end) return;
@@ -48,30 +80,40 @@ void TextureStore::LoadRequested() {
   // Tall ones first: they pack better, and keep the threads evenly busy.
   std::ranges::stable_sort(_requestedFiles, std::greater<>(), &Texture::Height);
 
-  // Each picture is placed as soon as it is inflated, in this order, while the workers go on with the others.
   std::vector<std::optional<PreparedPicture>> pictures(_requestedFiles.size());
-  std::vector<std::atomic<bool>> ready(pictures.size());
   std::atomic<std::size_t> next = 0;
   const auto decodeRemaining = [&] {
     for (std::size_t index = next++; index < pictures.size(); index = next++) {
       pictures[index] = PreparedPicture::Load(_requestedFiles[index]->File().path);
-      ready[index].store(true, std::memory_order_release);
-      ready[index].notify_one();
     }
   };
-  std::vector<std::jthread> workers;
-  const std::size_t threads = std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
-  while (workers.size() < threads) workers.emplace_back(decodeRemaining);
+  {
+    std::vector<std::jthread> workers;
+    const std::size_t threads =
+        std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
+    while (workers.size() + 1 < threads) workers.emplace_back(decodeRemaining);
+    decodeRemaining();
+  }
 
+  std::vector<Cell> cells(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
-    ready[index].wait(false, std::memory_order_acquire);
-    const Texture& texture = *_requestedFiles[index];
     if (!pictures[index]) {
-      LogError("Cannot read the picture {}", texture.File().path);
+      LogError("Cannot read the picture {}", _requestedFiles[index]->File().path);
     } else {
-      _residents[&texture].placement = Place(texture.File().atlas, *pictures[index]);
-      pictures[index].reset();
+      cells[index] = Reserve(_requestedFiles[index]->File().atlas, *pictures[index]);
     }
+  }
+  // Each page is made or grown once for the whole batch, before anything is uploaded to it.
+  std::map<const OpenPage*, std::shared_ptr<GlTexture>> pages;
+  for (const Cell& cell : cells) {
+    if (cell.open && !pages.contains(cell.open)) pages.emplace(cell.open, Fit(*cell.open));
+  }
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    if (!pictures[index]) continue;
+    const Cell& cell = cells[index];
+    _residents[_requestedFiles[index].get()].placement =
+        Place(*pictures[index], cell.open ? pages.at(cell.open) : nullptr, cell.spot);
+    pictures[index].reset();
   }
   _requestedFiles.clear();
 }
@@ -95,28 +137,53 @@ std::size_t TextureStore::Bytes() const {
   return bytes;
 }
 
-Placement TextureStore::Place(const std::string& atlas, const PreparedPicture& picture) {
+std::shared_ptr<GlTexture> TextureStore::NewPage(int width, int height, GlTexture::Format format, int mipLevels) {
+  const auto spare = std::ranges::find_if(_spare, [&](const std::shared_ptr<GlTexture>& page) {
+    return page->Width() == width && page->Height() == height && page->GetFormat() == format &&
+           page->MipLevels() == mipLevels;
+  });
+  if (spare == _spare.end()) return std::make_shared<GlTexture>(width, height, format, mipLevels);
+  std::shared_ptr<GlTexture> page = std::move(*spare);
+  _spare.erase(spare);
+  return page;
+}
+
+TextureStore::Cell TextureStore::Reserve(const std::string& atlas, const PreparedPicture& picture) {
   const int width = picture.Levels()[0].Width();
   const int height = picture.Levels()[0].Height();
-  std::shared_ptr<GlTexture> page;
-  ShelfPacker::Spot spot;
-  if (std::max(width, height) > kLargestPacked) {
-    page = std::make_shared<GlTexture>(width, height, GlTexture::Format::Rgba, kMipLevels);
-  } else {
-    std::vector<OpenPage>& pages = _atlases[atlas];
-    std::erase_if(pages, [](const OpenPage& open) { return open.page.expired(); });
-    for (auto open = pages.begin(); open != pages.end() && !page; ++open) {
-      if (const std::optional<ShelfPacker::Spot> free = open->packer.Add(width, height)) {
-        page = open->page.lock();
-        spot = *free;
-      }
-    }
-    if (!page) {
-      page = std::make_shared<GlTexture>(kPageSize, kPageSize, GlTexture::Format::Rgba, kMipLevels);
-      spot = *pages.emplace_back(OpenPage{page, {kPageSize, kPageSize}}).packer.Add(width, height);
+  if (std::max(width, height) > kLargestPacked) return {};
+  std::deque<OpenPage>& pages = _atlases[atlas];
+  for (OpenPage& open : pages) {
+    if (const std::optional<ShelfPacker::Spot> free = open.packer.Add(width, height)) return {&open, *free};
+  }
+  OpenPage& open = pages.emplace_back(OpenPage{{}, {kPageSize, kPageSize}});
+  return {&open, *open.packer.Add(width, height)};
+}
+
+std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
+  const int height = PageHeight(open.packer.UsedHeight());
+  const std::shared_ptr<GlTexture> page = open.page.lock();
+  if (page && page->Height() >= height) return page;
+
+  const std::shared_ptr<GlTexture> fitted = NewPage(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
+  if (page) {
+    fitted->CopyFrom(*page);
+    const float shrink = static_cast<float>(page->Height()) / static_cast<float>(height);
+    for (auto& [texture, resident] : _residents) {
+      Placement& placement = resident.placement;
+      if (placement.page != page) continue;
+      placement.page = fitted;
+      placement.uvOrigin.y *= shrink;
+      placement.uvSize.y *= shrink;
     }
   }
+  open.page = fitted;
+  return fitted;
+}
 
+Placement TextureStore::Place(const PreparedPicture& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot) {
+  const Bitmap& cell = picture.Levels()[0];
+  if (!page) page = NewPage(cell.Width(), cell.Height(), GlTexture::Format::Rgba, kMipLevels);
   for (int level = 0; level < kMipLevels; ++level) {
     const Bitmap& bitmap = picture.Levels()[level];
     page->Upload(level, spot.x >> level, spot.y >> level, bitmap.Width(), bitmap.Height(), bitmap.Data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,8 +12,8 @@
 #include "engine/render/shelf_packer.h"
 
 namespace engine {
-class PreparedPicture;
 class Texture;
+class PreparedPicture;
 }  // namespace engine
 
 namespace engine::gl {
@@ -25,10 +26,15 @@ struct Placement {
 };
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
-// the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen.
+// the pages of their atlas when they first show, so start-up and memory only pay for what the player has seen. A page
+// has the full width but only the height that its pictures need, and grows when more arrive; it goes soon after its
+// last picture.
 class TextureStore {
  public:
+  // At the start of a frame, lets go of the textures that no one owns; at its end, of the pages that lost their last
+  // picture then and that no new picture has taken over.
   void ReleaseUnowned();
+  void DropSpare();
 
   // Asks for a texture in memory or in a file to be current after the next LoadRequested.
   void Request(const std::shared_ptr<Texture>& texture);
@@ -46,14 +52,26 @@ class TextureStore {
     Placement placement;
   };
   struct OpenPage {
-    std::weak_ptr<GlTexture> page;
+    std::weak_ptr<GlTexture> page;  // none until the first pictures placed on it are uploaded
     ShelfPacker packer;
   };
-  Placement Place(const std::string& atlas, const PreparedPicture& picture);
+  // Where a picture goes: a cell of a page of its atlas, or a texture of its own.
+  struct Cell {
+    OpenPage* open = nullptr;
+    ShelfPacker::Spot spot;
+  };
+  std::shared_ptr<GlTexture> NewPage(int width, int height, GlTexture::Format format, int mipLevels = 1);
+  Cell Reserve(const std::string& atlas, const PreparedPicture& picture);
+  std::shared_ptr<GlTexture> Fit(OpenPage& open);
+  Placement Place(const PreparedPicture& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot);
 
   std::unordered_map<const Texture*, Resident> _residents;
-  std::map<std::string, std::vector<OpenPage>> _atlases;
+  std::map<std::string, std::deque<OpenPage>> _atlases;
   std::vector<std::shared_ptr<Texture>> _requestedFiles;
+  // Pages that lost their last picture, kept through the frame in case new pictures need a page of the same size. A
+  // driver may hold on to a deleted texture for some frames, and one that is taken over costs no memory again: so a
+  // location or a run that gives way to another does not hold the memory of both.
+  std::vector<std::shared_ptr<GlTexture>> _spare;
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,142 @@
+#include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/render/gl/texture_store.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "support/render_test.h"
+
+namespace engine {
+namespace {
+
+// What the pages of pictures cost, on the GPU and, under the software rasteriser, in this process.
+class TextureStoreTest : public support::RenderTest {
+ protected:
+  static constexpr std::size_t kFullPage = std::size_t{2048} * 2048 * 4 * 4 / 3;  // with its mipmaps
+
+  TextureStoreTest() {
+    art.Draw("test/test_quarters", "width='100' height='100'",
+             "<path d='M0 0h50v50H0z' fill='#f00'/><path d='M50 0h50v50H50z' fill='#0f0'/>"
+             "<path d='M0 50h50v50H0z' fill='#00f'/><path d='M50 50h50v50H50z' fill='#fff'/>");
+    art.Draw("test/test_tower", "width='100' height='600'",
+             "<path d='M0 0h100v300H0z' fill='#f0f'/><path d='M0 300h100v300H0z' fill='#ff0'/>");
+    art.Draw("locations/test_place/test_wall", "width='1000' height='1000'",
+             "<path d='M0 0h1000v1000H0z' fill='#0ff'/>");
+    art.Draw("locations/test_other_place/test_door", "width='600' height='800'",
+             "<path d='M0 0h600v800H0z' fill='#f80'/>");
+    LoadArt();
+  }
+
+  Ref<SceneObject> Show(const std::string& sprite, Vec2 position, float side) {
+    return Make(fmt::format("<Object pos='{} {}' size='{} {}'><Image sprite='{}'/></Object>", position.x, position.y,
+                            side, side, sprite));
+  }
+
+  static std::vector<Bitmap::Pixel> Pixels(const Bitmap& shot) {
+    std::vector<Bitmap::Pixel> pixels;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) pixels.push_back(shot.At(x, y));
+    }
+    return pixels;
+  }
+
+  // Bytes that this process has allocated and not freed.
+  static std::size_t AllocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  }
+};
+
+TEST_F(TextureStoreTest, APageIsAsTallAsItsPicturesAndGrowsWithoutChangingThem) {
+  // Large and shrunk to an eighth, so that the smallest mipmap is drawn too.
+  Show("test_quarters", {-300, 300}, 400);
+  Show("test_quarters", {-300, -100}, 50);
+  Shoot();
+  const std::vector<Bitmap::Pixel> before = Pixels(shot);
+  const std::size_t onePicture = renderer.Stats().textureBytes;
+  EXPECT_LE(onePicture, kFullPage / 8);
+
+  // Taller than the page; drawn where the others are not.
+  Show("test_tower", {300, 0}, 600);
+  Shoot();
+  EXPECT_GT(renderer.Stats().textureBytes, onePicture);
+  EXPECT_LE(renderer.Stats().textureBytes, kFullPage / 2);
+  EXPECT_TRUE(Shows({300, 150}, "#f0f"));
+  EXPECT_TRUE(Shows({300, -150}, "#ff0"));
+  const std::vector<Bitmap::Pixel> after = Pixels(shot);
+  int changed = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width() / 2; ++x) changed += before[y * shot.Width() + x] != after[y * shot.Width() + x];
+  }
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+// Frames drawn without a swap, as the tests and the benchmarks draw them: the driver still lets go of a texture that
+// has left the scene. Until a frame is handed over, the software rasteriser keeps what it reads, also once deleted.
+TEST_F(TextureStoreTest, APageThatLeavesTheSceneLeavesTheDriverToo) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+  const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
+    GTEST_SKIP() << "the textures of " << driver << " are not in this process";
+  }
+  // It may let go of a frame's textures only when it takes up the memory of that frame again, once its threads have
+  // finished drawing it.
+  const auto drawFrame = [this] {
+    renderer.Draw(16, 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
+  Show("test_quarters", {0, 0}, 100);
+  drawFrame();
+  const std::size_t withoutWall = renderer.Stats().textureBytes;
+  const auto wall = Show("test_wall", {0, 0}, 1000);
+  drawFrame();
+  const std::size_t wallBytes = renderer.Stats().textureBytes - withoutWall;
+  ASSERT_GT(wallBytes, kFullPage / 8);
+  const std::size_t withWall = AllocatedBytes();
+
+  Destroy(wall);
+  Step();
+  for (int frame = 0; frame < 10 && AllocatedBytes() + wallBytes / 2 > withWall; ++frame) drawFrame();
+  EXPECT_EQ(renderer.Stats().textureBytes, withoutWall);
+  EXPECT_LT(AllocatedBytes() + wallBytes / 2, withWall);
+}
+
+// A location giving way to the next in one frame: the new pictures take over the page that the old ones left, rather
+// than adding one while the driver may still hold the old.
+TEST_F(TextureStoreTest, PicturesArrivingAsOthersLeaveTakeOverTheirPage) {
+  gl::TextureStore store;
+  std::shared_ptr<Texture> wall = Sprite::Find("test_wall")->GetTexture();
+  store.Request(wall);
+  store.LoadRequested();
+  const std::weak_ptr<gl::GlTexture> wallPage = store.Find(*wall)->page;
+  const std::size_t bytes = store.Bytes();
+
+  wall.reset();
+  store.ReleaseUnowned();
+  std::shared_ptr<Texture> door = Sprite::Find("test_door")->GetTexture();
+  store.Request(door);
+  store.LoadRequested();
+  store.DropSpare();
+  ASSERT_FALSE(wallPage.expired());
+  EXPECT_EQ(store.Find(*door)->page, wallPage.lock());
+  EXPECT_EQ(store.Bytes(), bytes);
+
+  // One that nothing takes over goes at the end of the frame.
+  const std::weak_ptr<gl::GlTexture> doorPage = store.Find(*door)->page;
+  door.reset();
+  store.ReleaseUnowned();
+  EXPECT_FALSE(doorPage.expired());
+  store.DropSpare();
+  EXPECT_TRUE(doorPage.expired());
+  EXPECT_EQ(store.Bytes(), 0U);
+}
+
+}  // namespace
+}  // namespace engine
