@@ -48,11 +48,11 @@ struct PlainCodec {
   static void Copy(const T& from, T& to, Remap) { to = from; }
 };
 
-#define ENGINE_PLAIN_CODEC(Type)                                 \
-  template <>                                                    \
-  struct Codec<Type> : PlainCodec<Type> {                        \
-    static void Read(const Value& from, Type& to, ReadContext&); \
-    static Value Write(const Type& from);                        \
+#define ENGINE_PLAIN_CODEC(Type)                                                           \
+  template <>                                                                              \
+  struct Codec<Type> : PlainCodec<Type> { /* NOLINT(bugprone-macro-parentheses): a type */ \
+    static void Read(const Value& from, Type& to, ReadContext&);                           \
+    static Value Write(const Type& from);                                                  \
   }
 ENGINE_PLAIN_CODEC(bool);
 ENGINE_PLAIN_CODEC(int);
