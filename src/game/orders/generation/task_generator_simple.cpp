@@ -113,7 +113,7 @@ void TaskGenerator::TryCreateSimpleTask(bool needShow, bool smoothly) {
 }
 
 TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
-  if (const Task task = TryCreateOldItemTaskData()) return task;
+  if (Task task = TryCreateOldItemTaskData()) return task;
   const Items items = _world->GetObtainableItems();
   if (items.empty()) return nullptr;
   PersonList persons = FilterPersonsByItemSettings(GetFreePersonSettingsForTask(false), items);
@@ -131,7 +131,7 @@ TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
     budget -= candidates.empty() ? kCostOfEmptyAttempt : 1;
     if (candidates.empty()) continue;
     for (const Ref<PersonSettings>& person : persons) {
-      if (const Task task = TryCreateTaskDataFor(*person, candidates, *entry)) return task;
+      if (Task task = TryCreateTaskDataFor(*person, candidates, *entry)) return task;
     }
   }
   return nullptr;
@@ -152,7 +152,7 @@ TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& pe
   }
   std::ranges::stable_sort(ranking);
   for (const auto& [frequency, priority, index] : ranking) {
-    const Task task = MakeTask(person, entry.difficulty, chains[index].items);
+    Task task = MakeTask(person, entry.difficulty, chains[index].items);
     if (CheckTaskDataAvailable(false, openTasks, *task)) return task;
   }
   return nullptr;
