@@ -146,6 +146,7 @@ TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& pe
 
   // What was asked for least lately comes first, then what has waited longest; the builder's order breaks ties.
   std::vector<std::tuple<int, int, size_t>> ranking;
+  ranking.reserve(chains.size());
   for (const ChainItems& chain : chains) {
     ranking.emplace_back(chain.frequencyMeetingsInHistory, -GetLiveTimePriorityForTaskChain(chain, openTasks, *_world),
                          ranking.size());
