@@ -18,6 +18,7 @@ constexpr int kUsageExitCode = 2;
 platform::desktop::WindowSize ParseWindowSize(const std::string& text) {
   platform::desktop::WindowSize size;
   int end = 0;
+  // NOLINTNEXTLINE(cert-err34-c): the widths keep each side small, and the end shows whether all of it was read
   std::sscanf(text.c_str(), "%5dx%5d%n", &size.width, &size.height, &end);
   if (static_cast<size_t>(end) != text.size() || std::min(size.width, size.height) < kSmallestWindowSide ||
       std::max(size.width, size.height) > kLargestWindowSide) {
@@ -36,7 +37,8 @@ std::string CheckLanguageCode(const std::string& code) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in this list of flags could throw outside the try, and the first launch would show it.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   platform::desktop::LaunchOptions options;
   CLI::App flags("Fennimark: merge, build, and bring a castle back to life.", "fennimark");
   flags.set_version_flag("--version", fmt::format("Fennimark {}", platform::kApplicationVersion));

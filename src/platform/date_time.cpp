@@ -56,6 +56,7 @@ DateTime DateTime::FromUnixMilliseconds(int64_t since1970) {
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, end = 0;
+  // NOLINTNEXTLINE(cert-err34-c): the widths keep each number small, and the end shows whether all of it was read
   std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d%n %2d:%2d%n:%2d%n", &year, &month, &day, &end, &hour, &minute,
               &end, &second, &end);
   if (static_cast<size_t>(end) != text.size() || !Exists(year, month, day, hour, minute, second)) return std::nullopt;

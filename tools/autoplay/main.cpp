@@ -16,7 +16,7 @@ void PrintTable(const std::vector<autoplay::Pacing>& table) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   autoplay::Playthrough::Options options;
   bool printTable = false;
   CLI::App flags("Has the bot play Fennimark to its end, without a window and on a virtual clock.",
@@ -42,4 +42,7 @@ int main(int argc, char** argv) {
   fmt::print("Seed {}, location {}: {}\n", options.device.seed, playthrough.Table().back().location,
              problem.value_or("finished"));
   return problem ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "fennimark-autoplay: {}\n", error.what());
+  return EXIT_FAILURE;
 }

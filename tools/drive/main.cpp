@@ -32,7 +32,7 @@ void Run(drive::Session& session, const std::string& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   support::Harness::Options options;
   std::string locale = "en_US";
   bool developer = false;
@@ -71,4 +71,7 @@ int main(int argc, char** argv) {
   }
   session.Device().Quit();
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "fennimark-drive: {}\n", error.what());
+  return EXIT_FAILURE;
 }

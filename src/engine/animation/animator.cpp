@@ -74,6 +74,7 @@ void Animator::PlayFrom(const std::string& state, float share) {
   if (!CheckState(state)) return;
   ResetTriggers();
   Enter(state);
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a controller is loaded only if each state has its clip
   _time = Clamp01(share) * _clip->length;
   _blendTime = 0;
   _ambientTime = 0;  // This is how still poses are made, and one must not be caught in mid-blink.

@@ -80,7 +80,11 @@ void ParticleSystem::EmitOverTime(float seconds) {
 
   _owed += _rate * std::min(seconds, _roundTime);
   if (std::exchange(_isBurstDue, false)) _owed += static_cast<float>(_burst);
-  for (; _owed >= 1; _owed -= 1) Emit(Node().WorldPosition());
+  // More than the cap cannot come out at once, and a count as large as a big burst would hang a float countdown.
+  _owed = std::min(_owed, float{kMaxParticles});
+  const int due = static_cast<int>(_owed);
+  _owed -= static_cast<float>(due);
+  for (int i = 0; i < due; ++i) Emit(Node().WorldPosition());
 
   const float duration = std::max(_duration, kShortestTime);
   if (_roundTime < duration) return;

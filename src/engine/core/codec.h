@@ -48,12 +48,14 @@ struct PlainCodec {
   static void Copy(const T& from, T& to, Remap) { to = from; }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type, which cannot stand in parentheses
 #define ENGINE_PLAIN_CODEC(Type)                                 \
   template <>                                                    \
   struct Codec<Type> : PlainCodec<Type> {                        \
     static void Read(const Value& from, Type& to, ReadContext&); \
     static Value Write(const Type& from);                        \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 ENGINE_PLAIN_CODEC(bool);
 ENGINE_PLAIN_CODEC(int);
 ENGINE_PLAIN_CODEC(int64_t);

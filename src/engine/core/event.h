@@ -11,6 +11,7 @@ class EventBase {
   EventBase() = default;
   // Listeners belong to the object they subscribed to: a copy starts with none, and assignment keeps the old ones.
   EventBase(const EventBase&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it changes nothing
   EventBase& operator=(const EventBase&) { return *this; }
   ~EventBase();
 

@@ -131,6 +131,7 @@ void Image::AddRadialFill(Mesh& mesh) const {
   const float sweep = 360 * _fillAmount;
   const float start = std::fmod(_fillStartAngle, 360.0f) - (_fillClockwise ? 0 : sweep);
   float corner = 45 + 90 * std::floor((start + 45) / 90);
+  // NOLINTNEXTLINE(cert-flp30-c): each turn ends at a corner or exactly at the end of the sweep
   for (float from = start; from < start + sweep; corner += 90) {
     const float to = std::min(corner, start + sweep);
     mesh.AddTriangle(at({0.5f, 0.5f}), at(OnSquare(from)), at(OnSquare(to)));

@@ -52,6 +52,12 @@ void GameField::Init() {
   _sizeOverGameFieldLayer = _overGameFieldLayer->Size();
 }
 
+void GameField::SetLayersAboveDialog(int dialogOrder) {
+  _restingLayer = {"Dialogs", dialogOrder + 100};
+  _movingLayer = {"OverDialogs", dialogOrder + 200};
+  _bubbleLayer = {"OverDialogs", dialogOrder + 300};
+}
+
 void GameField::InitCells() {
   _fieldMatrix.clear();
   for (const Ref<Cell>& cell : _cells) {

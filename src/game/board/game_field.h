@@ -301,6 +301,9 @@ class GameField : public Component, public IContainerItems {
 
   // Sets the three layers.
   virtual void InitLayers() {}
+  // The layers of a board inside a dialog: the items just above the dialog, and what is dragged and the bubbles above
+  // them.
+  void SetLayersAboveDialog(int dialogOrder);
   // Builds the items, and sets `_wasLoadedGameField` and `_availablePrepareSave`.
   virtual void LoadGameField() {}
   virtual void UpdateAfterLoad() {}

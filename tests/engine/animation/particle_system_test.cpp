@@ -31,6 +31,14 @@ TEST_F(ParticleSystemTest, ABurstIsOutAtOnceAndSurvivesAStop) {
   EXPECT_TRUE(Centers(emitter).empty());
 }
 
+TEST_F(ParticleSystemTest, AHugeBurstOrRateFillsTheEmitterToItsCapAndNoFurther) {
+  const auto burst = Emitter("burst='2000000000' life='100'");
+  const auto rate = Emitter("rate='1e12' life='100'");
+  Step(2);
+  EXPECT_EQ(burst->ParticleCount(), 500);
+  EXPECT_EQ(rate->ParticleCount(), 500);
+}
+
 TEST_F(ParticleSystemTest, EmitsAtItsRateAfterTheDelayAndForOneRoundUnlessItLoops) {
   const auto once = Emitter("loop='false' delay='1' duration='2' rate='10' burst='3' life='100'");
   const auto looping = Emitter("duration='1' burst='3' life='100'");

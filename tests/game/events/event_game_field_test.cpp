@@ -13,9 +13,14 @@ namespace {
 using support::ItemNamed;
 using support::MergeActivities;
 
+constexpr int kOrder = 40;
+
 // Gives the board a drawing order, and does nothing else.
 class BareDialog : public MergeActivityDialog {
-  void WhenCreated() override { _canvas = Node().Add<Canvas>(); }
+  void WhenCreated() override {
+    _canvas = Node().Add<Canvas>();
+    _canvas->SetOrder(kOrder);
+  }
   void Tick() override {}
   void WhenDestroyed() override {}
 };
@@ -61,6 +66,16 @@ TEST_F(EventBoard, AMergeOpensItsSlotAndOutlastsTheProcess) {
   EXPECT_EQ(reopened.NameAt({1, 3}), "02_minstrel_festival_main_01");
   EXPECT_TRUE(reopened.ItemAt({1, 3})->IsFree());
   EXPECT_TRUE(Festival().IsTargetCreated(*Festival().GetMergeActivitiesSettings()->GetChains().front()));
+}
+
+TEST_F(EventBoard, ItsItemsDrawJustAboveTheDialogAndWhatIsDraggedAndTheBubblesAboveThem) {
+  const support::Board board = Open();
+  EXPECT_EQ(board->GameFieldLayerName(), "Dialogs");
+  EXPECT_EQ(board->GameFieldSortingOrder(), kOrder + 100);
+  EXPECT_EQ(board->OverGameFieldLayerName(), "OverDialogs");
+  EXPECT_EQ(board->OverGameFieldSortingOrder(), kOrder + 200);
+  EXPECT_EQ(board->BubbleLayer(), "OverDialogs");
+  EXPECT_EQ(board->BubbleOrder(), kOrder + 300);
 }
 
 TEST_F(EventBoard, TheBoardOfAStageThatIsOverSavesNothing) {

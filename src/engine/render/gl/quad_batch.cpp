@@ -17,6 +17,7 @@ constexpr std::uint8_t kNoTexture = 255;
 constexpr float kLargeShareOfTarget = 0.05f;
 
 std::uint8_t ToByte(float share) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): only shares above 0 come here
   return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
 }
 
@@ -64,6 +65,7 @@ QuadBatch::QuadBatch() {
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   const auto attribute = [](GLuint index, GLint size, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): with a buffer bound, the pointer is the offset into it
     glVertexAttribPointer(index, size, type, normalized, sizeof(GpuVertex), reinterpret_cast<const void*>(offset));
   };
   attribute(0, 2, GL_FLOAT, false, offsetof(GpuVertex, x));

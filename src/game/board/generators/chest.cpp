@@ -46,7 +46,7 @@ void Chest::Init(TypeItem typeItem, const std::string& groupName, const std::str
 }
 
 void Chest::Init(const shell::Record& itemData) {
-  Item::Init(itemData);
+  Item::Init(itemData);  // NOLINT(bugprone-parent-virtual-call): the covers are read below, in this item's own order
   _chestSettings = ItemSettings().As<ChestSettings>();
   TryGetBoolValue(itemData, "isOpen", _isOpen);
   TryGetDoubleValue(itemData, "leftTimeToOpening", _leftTimeToOpening);
@@ -66,6 +66,7 @@ shell::Record Chest::GetSerializeData() const {
   std::vector<std::string> forced;
   for (const int row : _forceSpawnedItems) forced.push_back(std::to_string(row));
 
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the covers are written below, in this item's own order
   shell::Record itemData = Item::GetSerializeData();
   WriteCovers(itemData);
   AddOrOverwrite(itemData, "isOpen", _isOpen);

@@ -43,7 +43,7 @@ void CreationHub::Init(TypeItem typeItem, const std::string& groupName, const st
 }
 
 void CreationHub::Init(const shell::Record& itemData) {
-  Item::Init(itemData);
+  Item::Init(itemData);  // NOLINT(bugprone-parent-virtual-call): the covers are read below, in this item's own order
   _creationHubSettings = ItemSettings().As<CreationHubSettings>();
   Defrost(false);
   TryGetIntValue(itemData, "health", _health, -1);
@@ -54,6 +54,7 @@ void CreationHub::Init(const shell::Record& itemData) {
 }
 
 shell::Record CreationHub::GetSerializeData() const {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the covers are written below, in this item's own order
   shell::Record itemData = Item::GetSerializeData();
   WriteCovers(itemData);
   AddOrOverwrite(itemData, "health", _health);

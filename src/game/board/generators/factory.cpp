@@ -81,7 +81,7 @@ void Factory::Init(TypeItem typeItem, const std::string& groupName, const std::s
 }
 
 void Factory::Init(const shell::Record& itemData) {
-  Item::Init(itemData);
+  Item::Init(itemData);  // NOLINT(bugprone-parent-virtual-call): the covers are read below, in this item's own order
   _factorySettings = ItemSettings().As<board::FactorySettings>();
   ReadCovers(itemData);
   _inputItems = ReadItems(itemData, "inputItems");
@@ -102,6 +102,7 @@ void Factory::ReadRecipes(std::string_view text) {
 }
 
 shell::Record Factory::GetSerializeData() const {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the covers are written below, in this item's own order
   shell::Record itemData = Item::GetSerializeData();
   WriteCovers(itemData);
   itemData["inputItems"] = WriteItems(_inputItems);

@@ -73,7 +73,7 @@ void Spawner::Init(TypeItem typeItem, const std::string& groupName, const std::s
 }
 
 void Spawner::Init(const shell::Record& itemData) {
-  Item::Init(itemData);
+  Item::Init(itemData);  // NOLINT(bugprone-parent-virtual-call): the covers are read below, in this item's own order
   _spawnerSettings = ItemSettings().As<board::SpawnerSettings>();
   ReadCovers(itemData);
   Defrost(false);
@@ -91,6 +91,7 @@ void Spawner::Init(const shell::Record& itemData) {
 }
 
 shell::Record Spawner::GetSerializeData() const {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the covers are written below, in this item's own order
   shell::Record itemData = Item::GetSerializeData();
   AddOrOverwrite(itemData, "health", _health);
   WriteCovers(itemData);

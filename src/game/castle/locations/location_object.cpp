@@ -4,7 +4,6 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/core/class_registry.h"
-#include "engine/ui/image.h"
 #include "game/castle/builders/builder_object.h"
 #include "game/castle/interface/main_screen_interface.h"
 #include "game/castle/interface/star_panel.h"
@@ -18,13 +17,12 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/main_screen.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/ui/decorations/build_complete_particles.h"
 
 namespace game::castle {
 namespace {
 
 constexpr std::string_view kBuilderPath = "Locations/BuilderObjects/BuilderObject";
-constexpr std::string_view kGlitterPath = "Particles/ParticleToObject/particle_to_object";
-constexpr std::string_view kGlitterTag = "NeedBuildParticles";
 constexpr float kGlitterLife = 5;
 
 }  // namespace
@@ -131,22 +129,10 @@ void LocationObject::LaunchSpecialActionsOnStartBuild() {
 
 void LocationObject::AddBuildCompleteParticles() {
   if (_viewMode) return;
-  std::vector<Ref<SceneObject>> tagged;
-  FindObjectsWithTag(Node(), kGlitterTag, tagged);
-  for (const Ref<SceneObject>& object : tagged) {
-    const Ref<ParticleSystem> glitter = Assets::Instantiate<ParticleSystem>(kGlitterPath, object);
-    if (const Ref<Image> image = object->Get<Image>()) glitter->SetShapeSprite(image->GetSprite());
+  for (const Ref<ParticleSystem>& glitter : ui::BuildCompleteParticles::AddTo(Node())) {
     glitter->Play();
     shell::PlayCue("building_particles");
     Tween::DelayedCall(glitter, kGlitterLife, {glitter, [glitter] { Destroy(Ref<SceneObject>(glitter->Node())); }});
-  }
-}
-
-void LocationObject::FindObjectsWithTag(const SceneObject& root, std::string_view tag,
-                                        std::vector<Ref<SceneObject>>& found) {
-  for (const Ref<SceneObject>& child : root.Children()) {
-    if (child->Tag() == tag) found.push_back(child);
-    FindObjectsWithTag(*child, tag, found);
   }
 }
 

@@ -44,9 +44,8 @@ class LocationObject : public SpecialActionsHolder {
   virtual float ViewBuild() { return 0; }
   virtual void SpeedUpAnimation() {}
   void ForceCompleteAnimation() { _animationPlayNow = false; }
-  // For clips: glitter over every descendant that is tagged for it.
+  // For clips: the kit's build sparkles, played, with a sound for each, and cleared away after a while.
   void AddBuildCompleteParticles();
-  static void FindObjectsWithTag(const SceneObject& root, std::string_view tag, std::vector<Ref<SceneObject>>& found);
 
   // ---- After the build. An action that is not listed counts as done.
 

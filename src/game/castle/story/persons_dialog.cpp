@@ -109,6 +109,7 @@ void PersonsDialog::SkipAllPhrases() {
   if (std::exchange(_skipAllPhrases, true)) return;
   CompletePhrases();
   Report("skip_person_dialog");
+  // NOLINTNEXTLINE(cert-flp30-c): the count of phrases ends the loop; the delay only grows with it
   for (float delay = 0; CountPhrasesLeft() > 0; delay += kSkipInterval) ShowNextEntry(kHurriedSpeed, delay, {});
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<Texture> GetTextureByColor(Color color) {
   const auto byte = [](float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
   const uint8_t premultiplied[] = {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
                                    byte(color.a)};
-  const std::shared_ptr<Texture> texture = Texture::CreatePixels(1, 1);
+  std::shared_ptr<Texture> texture = Texture::CreatePixels(1, 1);
   texture->Write(0, 0, 1, 1, premultiplied);
   return texture;
 }
@@ -83,7 +83,7 @@ std::string ConvertToLocalProjectPath(std::string_view path) {
 
 std::string ConvertPathToResourceFolder(std::string_view path) {
   constexpr std::string_view kFolder = "Resources/";
-  const std::string local = ConvertToLocalProjectPath(path);
+  std::string local = ConvertToLocalProjectPath(path);
   const size_t start = local.find(kFolder);
   if (start == std::string::npos) return local;
   return fs::path(local.substr(start + kFolder.size())).replace_extension();

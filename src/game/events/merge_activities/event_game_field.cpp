@@ -61,10 +61,7 @@ Ref<MergeActivity> EventGameField::GetCurrentMergeActivity() const {
 }
 
 void EventGameField::InitLayers() {
-  const int order = _mergeActivityDialog->GetSortingOrder();
-  _restingLayer = {"Dialogs", order + 100};
-  _movingLayer = {"OverDialogs", order + 200};
-  _bubbleLayer = {"OverDialogs", order + 300};
+  SetLayersAboveDialog(_mergeActivityDialog->GetSortingOrder());
 }
 
 void EventGameField::LoadGameField() {

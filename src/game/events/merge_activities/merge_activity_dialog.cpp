@@ -254,7 +254,7 @@ bool MergeActivityDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {
 
 // Only this way out uses up the last look.
 void MergeActivityDialog::OnClickCloseButton() {
-  Dialog::OnClickCloseButton();
+  Dialog::OnClickCloseButton();  // NOLINT(bugprone-parent-virtual-call): the look is used up before the dialog leaves
   if (_activity->GetLastChance() == MergeActivity::kLastChanceOwed) {
     _activity->SetLastChance(MergeActivity::kLastChanceUsed);
   }

@@ -113,7 +113,7 @@ void TaskGenerator::TryCreateSimpleTask(bool needShow, bool smoothly) {
 }
 
 TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
-  if (const Task task = TryCreateOldItemTaskData()) return task;
+  if (Task task = TryCreateOldItemTaskData()) return task;
   const Items items = _world->GetObtainableItems();
   if (items.empty()) return nullptr;
   PersonList persons = FilterPersonsByItemSettings(GetFreePersonSettingsForTask(false), items);
@@ -131,7 +131,7 @@ TaskGenerator::Task TaskGenerator::TryCreateSimpleTaskData() {
     budget -= candidates.empty() ? kCostOfEmptyAttempt : 1;
     if (candidates.empty()) continue;
     for (const Ref<PersonSettings>& person : persons) {
-      if (const Task task = TryCreateTaskDataFor(*person, candidates, *entry)) return task;
+      if (Task task = TryCreateTaskDataFor(*person, candidates, *entry)) return task;
     }
   }
   return nullptr;
@@ -146,13 +146,14 @@ TaskGenerator::Task TaskGenerator::TryCreateTaskDataFor(const PersonSettings& pe
 
   // What was asked for least lately comes first, then what has waited longest; the builder's order breaks ties.
   std::vector<std::tuple<int, int, size_t>> ranking;
+  ranking.reserve(chains.size());
   for (const ChainItems& chain : chains) {
     ranking.emplace_back(chain.frequencyMeetingsInHistory, -GetLiveTimePriorityForTaskChain(chain, openTasks, *_world),
                          ranking.size());
   }
   std::ranges::stable_sort(ranking);
   for (const auto& [frequency, priority, index] : ranking) {
-    const Task task = MakeTask(person, entry.difficulty, chains[index].items);
+    Task task = MakeTask(person, entry.difficulty, chains[index].items);
     if (CheckTaskDataAvailable(false, openTasks, *task)) return task;
   }
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/effects/stencil.h"
 
 namespace engine {
 class Texture;
@@ -116,8 +117,7 @@ Vec2 GetMaxScaleForObjectBeingMoved(Ref<SceneObject> container, Ref<SceneObject>
 // Where the pivot lies, from the middle of the object's rectangle.
 Vec2 GetCenterPositionForObjectBeingMoved(Ref<SceneObject> object);
 
-// How a figure's number is compared with that of the mask behind it; outside every mask that is 0.
-enum class StencilComparison { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+using ui::StencilComparison;
 
 // These two tie the graphics below a person's root to the mask of that number.
 void SetStencilIDPerson(Ref<SceneObject> person, int id);

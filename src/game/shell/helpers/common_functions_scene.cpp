@@ -26,27 +26,6 @@ void ForEachMaskTest(Ref<SceneObject> person, FunctionView<void(MaskTest&)> chan
   }
 }
 
-bool Passes(StencilComparison comparison, int figure, int behind) {
-  switch (comparison) {
-    case StencilComparison::Never:
-      return false;
-    case StencilComparison::Less:
-      return figure < behind;
-    case StencilComparison::Equal:
-      return figure == behind;
-    case StencilComparison::LessEqual:
-      return figure <= behind;
-    case StencilComparison::Greater:
-      return figure > behind;
-    case StencilComparison::NotEqual:
-      return figure != behind;
-    case StencilComparison::GreaterEqual:
-      return figure >= behind;
-    default:
-      return true;
-  }
-}
-
 }  // namespace
 
 void SelectItem(Ref<SceneObject> item) {
@@ -96,8 +75,8 @@ void SetStencilIDPerson(Ref<SceneObject> person, int id) {
 
 void SetStencilComparisonPerson(Ref<SceneObject> person, StencilComparison comparison) {
   ForEachMaskTest(person, [&](MaskTest& test) {
-    test.drawsInside = Passes(comparison, 1, 1);
-    test.drawsOutside = Passes(comparison, 1, 0);
+    test.drawsInside = StencilPasses(comparison, 1, 1);
+    test.drawsOutside = StencilPasses(comparison, 1, 0);
   });
 }
 

@@ -107,6 +107,7 @@ Tween ScrollToNormalizedPositionX(Ref<ScrollView> view, float x, float time) {
 
 Routine LerpToScrollPositionCoroutine(Ref<ScrollView> view, Vec2 target, float speed) {
   const Vec2 start = view->NormalizedPosition();
+  // NOLINTNEXTLINE(cert-flp30-c,clang-analyzer-security.FloatLoopCounter): the share of the way, a frame at a time
   for (float t = 0; t < 1; t += speed * Time::UnscaledDelta()) {
     view->SetNormalizedPosition(Lerp(start, target, 1 - (1 - t) * (1 - t)));
     co_await Wait::NextFrame();

@@ -220,7 +220,7 @@ void ArmorDialog::OpenOfferDialog(float delay) {
 }
 
 void ArmorDialog::OnClickCloseButton() {
-  Dialog::OnClickCloseButton();
+  Dialog::OnClickCloseButton();  // NOLINT(bugprone-parent-virtual-call): the look is used up before the dialog leaves
   if (_activity->GetLastChance() == ArmorActivity::kLastChanceOwed) {
     _activity->SetLastChance(ArmorActivity::kLastChanceUsed);
   }

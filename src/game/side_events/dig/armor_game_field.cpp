@@ -38,10 +38,7 @@ void ArmorGameField::Init() {
 }
 
 void ArmorGameField::InitLayers() {
-  const int order = _armorDialog->GetSortingOrder();
-  _restingLayer = {"Dialogs", order + 100};
-  _movingLayer = {"OverDialogs", order + 200};
-  _bubbleLayer = {"OverDialogs", order + 300};
+  SetLayersAboveDialog(_armorDialog->GetSortingOrder());
 }
 
 void ArmorGameField::LoadGameField() {

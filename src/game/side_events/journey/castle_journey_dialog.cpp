@@ -299,6 +299,7 @@ void CastleJourneyDialog::EndPresentation() {
 Routine CastleJourneyDialog::Hop(int cell) {
   const Vec2 from = _dragon->AnchoredPosition();
   const Vec2 to = _cells.at(cell)->Node().AnchoredPosition();
+  // NOLINTNEXTLINE(cert-flp30-c,clang-analyzer-security.FloatLoopCounter): the time hopped, a frame at a time
   for (float elapsed = 0; elapsed < _stepDuration; elapsed += Time::UnscaledDelta()) {
     const float t = elapsed / _stepDuration;
     _dragon->SetAnchoredPosition(Lerp(from, to, t) + kUp * (kHopHeight * std::sin(kPi * t)));

@@ -137,6 +137,7 @@ Routine CastleJourneyDice::PlayRoll() {
   _shadow->SetActive(true);
 
   const int last = static_cast<int>(_frames.size()) - 1;
+  // NOLINTNEXTLINE(cert-flp30-c,clang-analyzer-security.FloatLoopCounter): the time shown, a frame at a time
   for (float elapsed = 0; elapsed < last * Step; elapsed += Time::UnscaledDelta()) {
     const int index = std::min(ToInt(elapsed / Step), last - 1);
     ShowPose(Interpolate(_frames.at(index), _frames.at(index + 1), Clamp01(elapsed / Step - index)));
@@ -159,6 +160,7 @@ Routine CastleJourneyDice::FlyFromButton() {
   const Vec2 bulge{start.x + _curveWidth, Lerp(start.y, _landingPosition.y, kCurveRise)};
   const Vec2 approach = _landingPosition - entrySpeed * (_flightDuration / 3);
 
+  // NOLINTNEXTLINE(cert-flp30-c,clang-analyzer-security.FloatLoopCounter): the time flown, a frame at a time
   for (float elapsed = 0; elapsed < _flightDuration; elapsed += Time::UnscaledDelta()) {
     const float t = elapsed / _flightDuration;
     const float eased = t * t * (2 - t);

@@ -49,7 +49,7 @@ std::vector<merge::ChainItems> RankCombinations(board::ItemSettingsList items, i
 std::shared_ptr<TaskData> TryCreateTask(const board::ItemSettingsList& items, int difficulty, const TaskList& tasks,
                                         bool mayRepeat) {
   for (const merge::ChainItems& combination : RankCombinations(items, difficulty, tasks)) {
-    const auto task = std::make_shared<TaskData>();
+    auto task = std::make_shared<TaskData>();
     task->SetTypeTasks(orders::TypeTask::JumpingContest);
     task->SetDifficulty(difficulty);
     task->AddSubTasks(combination.items);

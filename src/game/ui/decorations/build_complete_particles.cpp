@@ -21,14 +21,21 @@ void BuildCompleteParticles::Describe(Fields<BuildCompleteParticles>& fields) {
 }
 
 void BuildCompleteParticles::AddBuildCompleteParticles() {
+  AddTo(Node());
+}
+
+std::vector<Ref<ParticleSystem>> BuildCompleteParticles::AddTo(SceneObject& building) {
   std::vector<Ref<SceneObject>> parts;
-  Node().Visit([&](SceneObject& object) {
-    if (&object != &Node() && object.Tag() == kTag) parts.emplace_back(object);
+  building.Visit([&](SceneObject& object) {
+    if (&object != &building && object.Tag() == kTag) parts.emplace_back(object);
   });
+  std::vector<Ref<ParticleSystem>> added;
   for (const Ref<SceneObject>& part : parts) {
     const Ref<ParticleSystem> particles = Assets::Instantiate<ParticleSystem>(kParticlesPath, part);
     if (const Ref<Image> image = part->Get<Image>()) particles->SetShapeSprite(image->GetSprite());
+    added.push_back(particles);
   }
+  return added;
 }
 
 }  // namespace game::ui

@@ -6,31 +6,6 @@
 
 namespace game::ui {
 
-namespace {
-
-bool Passes(StencilComparison comparison, int reference, int found) {
-  switch (comparison) {
-    case StencilComparison::Never:
-      return false;
-    case StencilComparison::Less:
-      return reference < found;
-    case StencilComparison::Equal:
-      return reference == found;
-    case StencilComparison::LessEqual:
-      return reference <= found;
-    case StencilComparison::Greater:
-      return reference > found;
-    case StencilComparison::NotEqual:
-      return reference != found;
-    case StencilComparison::GreaterEqual:
-      return reference >= found;
-    default:
-      return true;
-  }
-}
-
-}  // namespace
-
 REGISTER_CLASS(TextSimpleMask);
 REGISTER_CLASS(ImageSimpleMask);
 REGISTER_CLASS(ImageMasked);
@@ -42,7 +17,8 @@ void ShaderMask::Describe(Fields<ShaderMask>& fields) {
 }
 
 Material ShaderMask::MaterialFor(StencilComparison comparison) const {
-  return {.maskTest = {_maskLayer, Passes(comparison, _maskLayer, _maskLayer), Passes(comparison, _maskLayer, 0)},
+  return {.maskTest = {_maskLayer, StencilPasses(comparison, _maskLayer, _maskLayer),
+                       StencilPasses(comparison, _maskLayer, 0)},
           .colorMask = _colorMask};
 }
 

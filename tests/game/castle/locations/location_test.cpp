@@ -1,6 +1,7 @@
 #include "game/castle/locations/location.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "game/castle/locations/build_object.h"
 #include "game/castle/locations/location_settings.h"
@@ -135,6 +136,44 @@ TEST_F(LocationTest, ASpecialStayReplacesTheBuiltLookButForTheMantleTheRuin) {
   };
   EXPECT_THAT(stays("statue"), ElementsAre("no_build_stay", "no_build_stay", "draped"));
   EXPECT_THAT(stays("mantle"), ElementsAre("no_build_stay", "draped", "build_stay"));
+}
+
+TEST_F(LocationTest, AFinishedBuildingSparklesAndSoundsOnceForEachTaggedPartButNotInAPreview) {
+  Start();
+  Assets::AddFile("Test/Poses.json", R"({"$type": "AnimatorController", "default": "no_build_stay", "clips": {
+      "no_build_stay": {"length": 1}, "build_stay": {"length": 1}}})");
+  Assets::AddFile("Test/Sparkly.xml", R"(<Object name="Sparkly"><Animator controller="Test/Poses"/><BuildObject/>
+      <Object name="Wall" tag="NeedBuildParticles"><Image sprite="icon_star"/>
+        <Object name="Tower" tag="NeedBuildParticles"/></Object>
+      <Object name="Yard"/></Object>)");
+  Assets::AddFile("Test/statue.json", R"({"$type": "BuildObjectSettings",
+      "parentLocationSettings": "Locations/Location_01/Location_01"})");
+  const auto sparkle = [&](bool viewMode) {
+    const Ref<BuildObject> building = Assets::Instantiate<BuildObject>("Test/Sparkly");
+    const auto settings = Assets::Load<BuildObjectSettings>("Test/statue");
+    viewMode ? building->InitView(Locations().CurrentLocation(), settings)
+             : building->Init(Locations().CurrentLocation(), settings);
+    building->AddBuildCompleteParticles();
+    return building;
+  };
+  const int heardBefore = game.Platform().audio.Count("sounds/building_particles");
+
+  const Ref<BuildObject> preview = sparkle(true);
+  game.Step();
+  EXPECT_TRUE(preview->Node().GetAllInChildren<ParticleSystem>().empty());
+
+  const Ref<BuildObject> built = sparkle(false);
+  game.Step();
+  const auto glitter = built->Node().GetAllInChildren<ParticleSystem>();
+  ASSERT_EQ(glitter.size(), 2u);
+  EXPECT_TRUE(glitter[0]->IsEmitting() && glitter[1]->IsEmitting());
+  EXPECT_FALSE(built->Node().FindDescendant("Yard")->GetInChildren<ParticleSystem>());
+  EXPECT_EQ(game.Platform().audio.Count("sounds/building_particles") - heardBefore, 2);
+
+  game.Wait(4.9);
+  EXPECT_EQ(built->Node().GetAllInChildren<ParticleSystem>().size(), 2u);
+  game.Wait(0.2);
+  EXPECT_TRUE(built->Node().GetAllInChildren<ParticleSystem>().empty());
 }
 
 TEST_F(LocationTest, ABuildEndsAlthoughItsConversationWasSeenMeanwhile) {

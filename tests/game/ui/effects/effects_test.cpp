@@ -9,6 +9,7 @@
 #include "game/ui/effects/gray_scale_text.h"
 #include "game/ui/effects/grayscale_objects.h"
 #include "game/ui/effects/radial_fade.h"
+#include "game/ui/effects/stencil.h"
 #include "support/engine_test.h"
 
 namespace game::ui {
@@ -27,6 +28,23 @@ class EffectsTest : public support::EngineTest, public Object {
 
   std::string notes;
 };
+
+// Over a mask of the same number, over a smaller one, and over a larger one.
+TEST(Stencil, EachComparisonDecidesWhereAPictureDraws) {
+  const std::vector<std::tuple<StencilComparison, bool, bool, bool>> table = {
+      {StencilComparison::Disabled, true, true, true},   {StencilComparison::Never, false, false, false},
+      {StencilComparison::Less, false, false, true},     {StencilComparison::Equal, true, false, false},
+      {StencilComparison::LessEqual, true, false, true}, {StencilComparison::Greater, false, true, false},
+      {StencilComparison::NotEqual, false, true, true},  {StencilComparison::GreaterEqual, true, true, false},
+      {StencilComparison::Always, true, true, true},
+  };
+  for (const auto& [comparison, same, smaller, larger] : table) {
+    SCOPED_TRACE(EnumName(comparison));
+    EXPECT_EQ(StencilPasses(comparison, 2, 2), same);
+    EXPECT_EQ(StencilPasses(comparison, 2, 1), smaller);
+    EXPECT_EQ(StencilPasses(comparison, 2, 3), larger);
+  }
+}
 
 TEST_F(EffectsTest, GreyingAHierarchyCompoundsOnlyWhenForcedAndIsUndoneExactly) {
   const auto root = Make(R"(<Object><GrayscaleObjects/><Image/>
