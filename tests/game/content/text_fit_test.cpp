@@ -11,16 +11,41 @@
 #include "game/prelude.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
 #include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/widgets/string_getter.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
 
 using platform::SystemLanguage;
+
+class OverlapMeasure : public support::EngineTest {};
+
+// Two labels that cross, and a label that runs over the edge of an icon, are found; a count on the picture it counts,
+// and a label that a panel wholly covers, are not.
+TEST_F(OverlapMeasure, FindsCrossingLabelsAndLetsThoseByDesignThrough) {
+  const Ref<SceneObject> panel = Make(R"(
+    <Object name="Panel" size="900 700">
+      <Canvas/>
+      <Object name="Title" pos="0 200" size="500 80"><Text text="A title" size="60"/></Object>
+      <Object name="Note" pos="60 220" size="500 80"><Text text="A note" size="60"/></Object>
+      <Object name="Icon" pos="-250 -50" size="140 140"><Image sprite="icon_energy"/></Object>
+      <Object name="Hint" pos="-100 -50" size="260 60"><Text text="Runs over" size="44"/></Object>
+      <Object name="Count" pos="-200 -100" size="100 50"><Text text="x5" size="40"/></Object>
+      <Object name="Hidden" pos="250 -250" size="200 60"><Text text="Hidden" size="40"/></Object>
+      <Object name="Cover" pos="250 -250" size="300 140"><Image sprite="kit_panel_wood" type="Sliced"/></Object>
+    </Object>)");
+  Step();
+  EXPECT_THAT(support::OverlappingLabels(*panel),
+              testing::UnorderedElementsAre(
+                  testing::AllOf(testing::HasSubstr("A title"), testing::HasSubstr("A note")),
+                  testing::AllOf(testing::HasSubstr("Runs over"), testing::EndsWith("(icon_energy)"))));
+}
 
 class TextFit : public support::GameTest, public testing::WithParamInterface<SystemLanguage> {};
 
@@ -104,11 +129,24 @@ TEST_P(PhraseFit, TheCastleAndTheBoardHoldEveryLabel) {
     }
     return labels;
   };
+  const auto overlaps = [] {
+    std::vector<std::string> labels;
+    for (const auto& root : Scene::Current().Roots()) {
+      for (std::string& label : support::OverlappingLabels(*root)) labels.push_back(std::move(label));
+    }
+    return labels;
+  };
   game.Wait(2);
   EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "castle";
+  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "castle";
   support::Board::Open(game);
   game.Wait(2);
   EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "board";
+  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "board";
+  App().MainScene()->ScreensController->ChangeScreenById(2, true, false);
+  game.Wait(2);
+  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "events";
+  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "events";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PhraseFit,
