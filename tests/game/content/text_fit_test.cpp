@@ -2,20 +2,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "game/castle/story/person_phrase_item.h"
 #include "game/castle/story/persons_dialog_content.h"
+#include "game/events/activities_controller.h"
+#include "game/events/events_screen.h"
 #include "game/prelude.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/support/game_test.h"
+#include "game/support/merge_activities.h"
 #include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialog.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 #include "game/ui/widgets/string_getter.h"
 #include "support/engine_test.h"
 
@@ -114,13 +119,14 @@ TEST_P(PhraseFit, EveryPhraseOfTheStoryHoldsInItsBubble) {
   EXPECT_GT(phrases, 400) << "the story's conversations were not all found";
 }
 
-// The castle and the board with orders, events and the daily tasks on them, as a player in the middle of the game sees
-// them.
-TEST_P(PhraseFit, TheCastleAndTheBoardHoldEveryLabel) {
+// The castle, the board and the page of the season's pass, with orders, events and the daily tasks on them, as a player
+// in the middle of the game sees them.
+TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
   const auto& [language, width] = GetParam();
   support::Harness game({.screenWidth = width});
   game.Platform().device.language = language;
-  support::Prepare(game, {.level = 105, .crystals = 1234567, .hasDailies = true});
+  support::Prepare(game, {.level = support::kMergeActivityLevel, .crystals = 1234567, .hasDailies = true});
+  support::PrepareMergeActivity(game, "craftsFair", 3600);
   game.Launch();
   const auto labelsThatDoNotFit = [] {
     std::vector<std::string> labels;
@@ -136,17 +142,33 @@ TEST_P(PhraseFit, TheCastleAndTheBoardHoldEveryLabel) {
     }
     return labels;
   };
-  game.Wait(2);
-  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "castle";
-  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "castle";
+  // What opens by itself is taken, or closed, to see the screen itself. With FENNIMARK_SHOTS set to a folder, each
+  // screen leaves a picture there.
+  const auto measure = [&](const char* screen) {
+    game.Wait(2);
+    for (int tries = 0; tries < 10 && Dialogs().IsAnyDialogOpen(); ++tries) {
+      if (game.IsVisible("ContinueButton"))
+        game.Tap("ContinueButton");
+      else if (game.IsVisible("CloseButton"))
+        game.Tap("CloseButton");
+      else
+        game.Tap(Vec2{0, -900});
+      game.Wait(2);
+    }
+    ASSERT_FALSE(Dialogs().IsAnyDialogOpen()) << screen;
+    if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
+      game.Screenshot(fmt::format("{}/{}_{}_{}.png", folder, screen, width, static_cast<int>(language)), 0.25f);
+    EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << screen;
+    EXPECT_THAT(overlaps(), testing::IsEmpty()) << screen;
+  };
+  measure("Castle");
   support::Board::Open(game);
-  game.Wait(2);
-  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "board";
-  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "board";
-  App().MainScene()->ScreensController->ChangeScreenById(2, true, false);
-  game.Wait(2);
-  EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << "events";
-  EXPECT_THAT(overlaps(), testing::IsEmpty()) << "events";
+  measure("Board");
+  App().ActivitiesController().TryActivateForceActivity(events::TypeActivity::BattlePassChristmas);
+  measure("Board");
+  App().MainScene()->ScreensController->ChangeScreenById(shell::ScreensController::kEventsScreen, true, false);
+  ASSERT_TRUE(App().MainScene()->EventsScreen->IsAvailable());
+  measure("Events");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PhraseFit,
