@@ -34,7 +34,7 @@ sheet() {
   shift 3
   printf 'sheet %s %s %s %s\n' "$out/$name.png" "$columns" "$halvings" "$*" | "$build/fennimark-drive" --blank >"$out/$name.txt"
 }
-# Sheets of at most 30 dialogs each, in the order of the table.
+# Sheets of at most 30 dialogs each, in the order of their names.
 set -- "$out"/dialogs/*.png
 index=1
 while [ $# -gt 0 ]; do

@@ -40,8 +40,9 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-// Below this a graphic is taken for faded out.
+// Below this a graphic is taken for faded out; from the second on, for what hides all behind it.
 constexpr float kVisibleAlpha = 0.1f;
+constexpr float kCoveringAlpha = 0.9f;
 // Characters that come this close, or closer, still read apart: glyph quads hold a little padding around the ink.
 constexpr float kTouch = 3;
 // A picture at most this large on both sides is an icon; larger ones are panels, unless they are the face of a button.
@@ -51,6 +52,7 @@ struct Drawn {
   engine::Ref<engine::Graphic> graphic;
   Rect rect;
   int order = 0;
+  float alpha = 1;
 };
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
@@ -109,8 +111,8 @@ std::optional<Rect> DrawnRect(const engine::DrawList::Entry& entry) {
   return clipped ? Intersection(*clipped, {-half, half}) : std::nullopt;
 }
 
-// Overlaps by design. A label of that name may cross pictures below the object named second; "" names the label's
-// own parent. The second name may also be that of a sprite.
+// Overlaps by design, of a label and a picture; two labels never cross by design. A label whose name ends so may cross
+// the pictures below the object named second, or with that sprite; "" names the label's own parent.
 struct ByDesign {
   std::string_view label;
   std::string_view other;
@@ -180,18 +182,19 @@ std::vector<std::string> OverlappingLabels(engine::SceneObject& root) {
   for (const engine::DrawList::Entry& entry : list.Entries()) {
     ++order;
     if (!entry.graphic->Node().IsChildOf(root) && &entry.graphic->Node() != &root) continue;
-    if (entry.alpha * entry.graphic->Alpha() < kVisibleAlpha || !entry.graphic->Node().IsActiveInHierarchy()) continue;
+    const float alpha = entry.alpha * entry.graphic->Alpha();
+    if (alpha < kVisibleAlpha || !entry.graphic->Node().IsActiveInHierarchy()) continue;
     const auto* text = dynamic_cast<const engine::Text*>(entry.graphic.Get());
     if (text && text->GetText().empty()) continue;
     const std::optional<Rect> rect = DrawnRect(entry);
     if (!rect) continue;
-    (text ? labels : pictures).push_back({entry.graphic, *rect, order});
+    (text ? labels : pictures).push_back({entry.graphic, *rect, order, alpha});
   }
 
   // A label wholly under a picture drawn over it is not seen at all.
   std::erase_if(labels, [&](const Drawn& label) {
     return std::ranges::any_of(pictures, [&](const Drawn& picture) {
-      return picture.order > label.order && Holds(picture.rect, label.rect) &&
+      return picture.order > label.order && picture.alpha >= kCoveringAlpha && Holds(picture.rect, label.rect) &&
              !label.graphic->Node().IsChildOf(picture.graphic->Node());
     });
   });
@@ -199,8 +202,7 @@ std::vector<std::string> OverlappingLabels(engine::SceneObject& root) {
   std::vector<std::string> overlaps;
   for (size_t i = 0; i < labels.size(); ++i) {
     for (size_t j = i + 1; j < labels.size(); ++j) {
-      if (Crosses(labels[i].rect, labels[j].rect) && !IsByDesign(*labels[i].graphic, *labels[j].graphic) &&
-          !IsByDesign(*labels[j].graphic, *labels[i].graphic))
+      if (Crosses(labels[i].rect, labels[j].rect))
         overlaps.push_back(Describe(*labels[i].graphic) + " ~ " + Describe(*labels[j].graphic));
     }
   }
