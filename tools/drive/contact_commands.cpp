@@ -6,6 +6,7 @@
 #include "drive/command.h"
 #include "engine/render/bitmap.h"
 #include "game/board/items/item.h"
+#include "game/board/items/locker.h"
 #include "game/board/settings/item_settings.h"
 #include "game/merge/merge_controller.h"
 #include "game/merge/merge_settings.h"
@@ -21,7 +22,6 @@ constexpr int kRows = 8;
 constexpr int kPerPage = kColumns * kRows;
 constexpr float kCellWidth = 176;
 constexpr float kCellHeight = 248;
-constexpr const char* kCataloguePath = "Drive/Catalogue";
 
 std::vector<engine::Ref<game::board::ItemSettings>> AllItems() {
   std::vector<engine::Ref<game::board::ItemSettings>> items;
@@ -64,12 +64,17 @@ const Command kCatalogue(
 
       std::string markup = R"(<Object name="Catalogue" anchor="stretch"><Image color="#d9c3a0"/>)";
       for (int i = 0; i < count; ++i) markup += CellMarkup(i, *items[first + i]);
-      engine::Assets::AddFile(std::string(kCataloguePath) + ".xml", markup + "</Object>");
-      const engine::Ref<engine::SceneObject> sheet = game.Preview(kCataloguePath);
+      // A template is read once, so each page has its own.
+      const std::string path = fmt::format("Drive/Catalogue{}", page);
+      engine::Assets::AddFile(path + ".xml", markup + "</Object>");
+      const engine::Ref<engine::SceneObject> sheet = game.Preview(path);
       for (int i = 0; i < count; ++i) {
         const engine::Ref<engine::SceneObject> place = sheet->FindChild(fmt::format("Cell{}", i))->FindChild("Place");
         const auto picture = game::orders::CreateItemPicture(items[first + i]->GetSerializeData(), place);
-        if (picture) picture->SetSortingLayerAndOrder("OverDialogs", 20001);
+        if (!picture) continue;
+        picture->SetSortingLayerAndOrder("OverDialogs", 20001);
+        // A locker covers two cells by two.
+        if (picture.As<game::board::Locker>()) place->SetLocalScale(0.5f);
       }
       game.Wait(0.5);
       fmt::print("page {} of {}: {} items from {}\n", page, pages, count, items[first]->GetItemName());
