@@ -16,11 +16,26 @@ namespace support {
 // Lines are a little higher than their letters, so a label may be that much lower than its text.
 constexpr float kHeightAllowance = 1.15f;
 
+// From here on, characters are Japanese (and Chinese) ones, which the layout may break between anywhere.
+constexpr char32_t kFirstIdeographic = 0x3000;
+
+// Japanese has its rules of where a line may end, which the text's own line breaks follow; the layout knows none.
+bool BreaksJapaneseItself(const engine::TextLayout& layout) {
+  const auto& characters = layout.Characters();
+  for (const engine::TextLine& line : layout.Lines()) {
+    if (line.begin == 0 || line.begin >= characters.size()) continue;
+    const char32_t before = characters[line.begin - 1].code;
+    if (before >= kFirstIdeographic && characters[line.begin].code >= kFirstIdeographic) return true;
+  }
+  return false;
+}
+
 bool TextFits(engine::Text& label) {
   const engine::TextLayout& layout = label.GetLayout();
   const engine::Vec2 room = label.Node().Size();
   const bool isWhole = layout.Lines().empty() || layout.Lines().back().end == layout.Characters().size();
-  return isWhole && layout.Size().x <= room.x + 1 && layout.Size().y <= room.y * kHeightAllowance;
+  return isWhole && !BreaksJapaneseItself(layout) && layout.Size().x <= room.x + 1 &&
+         layout.Size().y <= room.y * kHeightAllowance;
 }
 
 std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root) {

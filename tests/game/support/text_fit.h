@@ -9,7 +9,7 @@
 namespace support {
 
 // Whether a label shows its whole text inside its rectangle: no character cut off by truncation, no line wider than the
-// label, and no more lines than its height holds.
+// label, no more lines than its height holds, and no Japanese broken where the text itself does not break it.
 bool TextFits(engine::Text& label);
 
 // "Path: text (its size in the label's)" for every label under the root that is shown and does not hold its text.

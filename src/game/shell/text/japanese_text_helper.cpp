@@ -111,6 +111,19 @@ int FitOnOneLine(std::string_view source, const Text& label) {
   return 0;
 }
 
+// The largest size, down to the one the breaks were found at, at which no line of the broken text is wider than the
+// label. Best fit would otherwise take a larger size and wrap the lines again wherever they overflow, even inside a
+// word. 0 when the largest size already keeps them.
+int KeepBrokenLines(std::string_view broken, const Text& label) {
+  const int smallest = BreakingFontSize(label);
+  for (int size = label.BestFitMaxSize(); size > smallest; --size) {
+    if (Text::Measure(broken, Unbounded(label, size)).x <= label.Node().Size().x) {
+      return size == label.BestFitMaxSize() ? 0 : size;
+    }
+  }
+  return smallest;
+}
+
 }  // namespace
 
 std::vector<Character> GetCharacters(std::string_view source, bool richText) {
@@ -162,6 +175,7 @@ std::string Wrap(std::string_view source, Ref<Text> label, bool fitShortLine, in
     if (fittedSize > 0) return result;
   }
   for (auto each = breaks.rbegin(); each != breaks.rend(); ++each) result.insert(characters[*each].Start, "\n");
+  if (fitShortLine && label->IsBestFit()) fittedSize = KeepBrokenLines(result, *label);
   return result;
 }
 

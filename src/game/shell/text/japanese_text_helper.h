@@ -28,7 +28,8 @@ bool CanSeparate(std::string_view previous, std::string_view next);
 // The source with the line breaks that it needs in this label. A label that does not wrap needs none.
 std::string Wrap(std::string_view source, Ref<Text> label);
 // With `fitShortLine`, a best-fit label's text that would leave up to three characters on a second line stays unbroken
-// if some font size holds it. `fittedSize` is that size, or else 0.
+// if some font size holds it, and a text that is broken keeps its lines. `fittedSize` is then the largest size the
+// label may take, or else 0.
 std::string Wrap(std::string_view source, Ref<Text> label, bool fitShortLine, int& fittedSize);
 
 }  // namespace game::shell::JapaneseTextHelper
