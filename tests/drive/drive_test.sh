@@ -68,6 +68,10 @@ preview Kit/Button
 tree Preview
 screenshot shot.png 0.25
 preview
+catalogue 0
+screenshot page.png 0.25
+sheet sheet.png 2 1 shot.png page.png
+preview
 quit
 END
 
@@ -82,6 +86,11 @@ expect "the saved documents are not listed" "main_game_field"
 # The signature of a PNG, then the width and height of its header: 270 by 512.
 [[ $(od -An -tx1 -N 24 shot.png | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010e00000200 ]] ||
   fail "no screenshot of 270 by 512"
+
+grep -q '^page 0 of [0-9]*: 48 items from ' out.txt || fail "the catalogue shows no page of items"
+expect "the sheet does not list its second picture" "1,2 page.png"
+# Two halved pictures of 135 by 256, with a gap of 8 around each: 294 by 272.
+[[ $(od -An -tx1 -j 16 -N 8 sheet.png | tr -d ' \n') == 0000012600000110 ]] || fail "no sheet of 294 by 272"
 
 # A failed command or a logged error is a failure of the whole script.
 if "$drive" <<<"tap Nowhere" >/dev/null 2>err.txt; then fail "a failed command did not fail the script"; fi

@@ -429,6 +429,21 @@ TEST_P(EveryDialogText, HoldsEveryLabel) {
   EXPECT_THAT(support::LabelsThatDoNotFit(dialog->Node()), testing::IsEmpty());
 }
 
+TEST_P(EveryDialogText, NoLabelCrossesAnotherOrAnIcon) {
+  const auto& [row, width, language] = GetParam();
+  Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  ASSERT_NO_THROW(row.open(game));
+  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
+  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
+  game.Wait(row.seconds);
+  ASSERT_TRUE(dialog);
+  if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
+    game.Screenshot(fmt::format("{}/{}_{}_{}.png", folder, EnumName(row.type), width, static_cast<int>(language)),
+                    0.25f);
+  EXPECT_THAT(support::OverlappingLabels(dialog->Node()), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, EveryDialogText,
     testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536),

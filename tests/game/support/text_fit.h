@@ -9,10 +9,17 @@
 namespace support {
 
 // Whether a label shows its whole text inside its rectangle: no character cut off by truncation, no line wider than the
-// label, and no more lines than its height holds.
+// label, no more lines than its height holds, and no Japanese broken where the text itself does not break it.
 bool TextFits(engine::Text& label);
 
 // "Path: text (its size in the label's)" for every label under the root that is shown and does not hold its text.
 std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root);
+
+// Two shown labels whose drawn characters cross, a label whose characters run over the edge of a picture or button
+// drawn beneath it, or one whose characters lie under a picture drawn over them: "Path: text ~ Path: text" for each
+// under the root. A label drawn wholly inside a picture beneath it was placed there. Pictures are those of no more than
+// icon size; panels and backgrounds are what labels stand on. Only what is drawn counts: the characters' own quads,
+// inside the masks and the screen, at a visible alpha.
+std::vector<std::string> OverlappingLabels(engine::SceneObject& root);
 
 }  // namespace support

@@ -51,6 +51,7 @@ TEST_F(JapaneseTextTest, ABestFitLabelShrinksRatherThanLeaveAShortLine) {
   EXPECT_EQ(label->GetText(), "あいうえおかきく");
   EXPECT_NEAR(label->BestFitMaxSize(), 210 / 8, 1);
 
+  // No longer squeezed onto one line, but held to the size at which its first line of six still fits.
   SetLocalizedText(label, "あいうえおかきくけこ", Japanese);
   EXPECT_EQ(label->GetText(), "あいうえおか\nきくけこ");
   EXPECT_NEAR(label->BestFitMaxSize(), 210 / 6, 1) << "at 40, six characters would not hold on the first line";
@@ -60,6 +61,19 @@ TEST_F(JapaneseTextTest, ABestFitLabelShrinksRatherThanLeaveAShortLine) {
   EXPECT_EQ(label->BestFitMaxSize(), 40) << "short lines keep the largest size";
 
   SetLocalizedText(label, "あいうえおかきく", Japanese);
+  SetLocalizedText(label, "plain", English);
+  EXPECT_EQ(label->BestFitMaxSize(), 40);
+}
+
+// Its lines were found at a smaller size than best fit would take; at that size they would wrap again, inside a word.
+TEST_F(JapaneseTextTest, ABestFitLabelKeepsTheLinesItWasBrokenInto) {
+  label->SetBestFit(true);
+  SetLocalizedText(label, "あいうえおかきくけこ", Japanese);
+  Step(2);
+  EXPECT_EQ(label->GetText(), "あいうえおか\nきくけこ");
+  EXPECT_EQ(label->GetLayout().Lines().size(), 2u);
+  EXPECT_LE(label->GetLayout().Size().x, 210);
+
   SetLocalizedText(label, "plain", English);
   EXPECT_EQ(label->BestFitMaxSize(), 40);
 }
