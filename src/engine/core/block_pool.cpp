@@ -17,7 +17,7 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kClasses = kLargestKept / kStep;
 // What a thread keeps of each size at most. A thread that only gives back what others take would otherwise gather
 // blocks without end.
-constexpr std::size_t kMostKeptBytes = 64 * 1024;
+constexpr std::size_t kMostKeptBytes = 256 * 1024;
 
 // A spare block holds the next one, and how many there are from it on.
 struct Spare {
