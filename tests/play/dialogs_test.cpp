@@ -5,6 +5,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
+#include "game/hud/daily_tasks/daily_tasks.h"
+#include "game/orders/strip/daily_tasks_controller.h"
+#include "game/orders/strip/events_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
@@ -100,6 +103,20 @@ TEST_F(DialogsPlay, QueueRunsTheLeavingDialogsFamilyFirstAndTheDimmingClearsAfte
   }
   EXPECT_EQ(Dialogs().GetCountDialogs(), 0);
   EXPECT_FALSE(game.IsVisible("DialogFade"));
+}
+
+// A queued opener whose dialog has nothing to show by then lets the queue go on to the next.
+TEST_F(DialogsPlay, QueueGoesOnPastTheDailyTasksWhenTheyHaveNothingToShow) {
+  Launch();
+  ASSERT_FALSE(Player().DailyTasks().isGenerated);
+  Open(TypeDialog::NewVersion);
+  EXPECT_TRUE(Strip().DailyTasksController()->OpenDailyTasksDialog(0));
+  bool ranNext = false;
+  Dialogs().AddToQueue(Unowned([&ranNext] { return ranNext = true; }), DialogQueue::dig);
+  game.Tap("NewVersion/CloseButton");
+  game.Wait(2);
+  EXPECT_TRUE(ranNext);
+  EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::DailyTasks));
 }
 
 TEST_F(DialogsPlay, ClicksCountOnlyOnceTheDialogIsFullyShown) {

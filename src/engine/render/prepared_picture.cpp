@@ -17,6 +17,9 @@ enum Word { kWidth, kHeight, kLevels, kGutterWord, kWords };
 constexpr std::size_t kHeaderBytes = kMagic.size() + kWords * 4;
 // Far above what the baker makes, and low enough that a damaged size cannot ask for all memory.
 constexpr int kLargestSide = 8192;
+// No zlib stream inflates to more than about a thousand times its size. A damaged size that a file this short could
+// never fill would otherwise cost all the memory of its levels before the stream shows the damage.
+constexpr std::size_t kMostInflation = 1100;
 // The pictures are many and inflating is what start-up waits for; stronger levels hardly shrink them.
 constexpr int kCompression = 1;
 
@@ -78,6 +81,9 @@ std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
   PreparedPicture picture(static_cast<int>(header[kWidth]), static_cast<int>(header[kHeight]));
   int width = CellSide(picture._width);
   int height = CellSide(picture._height);
+  // The first level alone tells.
+  const std::size_t fullBytes = static_cast<std::size_t>(width) * height * sizeof(Bitmap::Pixel);
+  if ((bytes->size() - kHeaderBytes) * kMostInflation < fullBytes) return {};
   for (int level = 0; level < kMipLevels; ++level, width /= 2, height /= 2) picture._levels.emplace_back(width, height);
 
   z_stream stream{};

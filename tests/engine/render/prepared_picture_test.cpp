@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "support/render_test.h"
 
 namespace engine {
@@ -116,6 +119,28 @@ TEST_F(PreparedPictureTest, ADamagedOrForeignFileIsRefused) {
   EXPECT_FALSE(PreparedPicture::Load(File("missing")));
   EXPECT_TRUE(PreparedPicture::Load(File("good")));
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer needs more address space than the limit leaves
+// A short file whose header claims the largest size is refused before its levels take a quarter of a gigabyte.
+TEST_F(PreparedPictureTest, AShortFileThatClaimsAHugeSizeIsRefusedWithoutTakingItsMemory) {
+  PreparedPicture::Prepare(Gradient(40, 30)).Save(File("good"));
+  std::string bytes = ReadBytes(File("good"));
+  for (const int at : {4, 8}) bytes.replace(at, 4, std::string("\x00\x20\x00\x00", 4));  // 8192 wide and high
+  std::ofstream(File("huge"), std::ios::binary | std::ios::trunc) << bytes;
+  const std::string path = File("huge");
+
+  // Within a little more address space than the process has, the levels could not be made.
+  const auto loadInLittleMemory = [&path] {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (128 << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    std::exit(PreparedPicture::Load(path) ? 1 : 0);
+  };
+  EXPECT_EXIT(loadInLittleMemory(), testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST_F(PreparedPictureTest, TheBuildBakesWhatTheEngineWouldPrepareFromTheRasterisedDrawing) {
   support::TestArt art;

@@ -74,10 +74,9 @@ void DailyTasksController::CheckNeedOpenDialogs() {
 bool DailyTasksController::OpenDailyTasksDialog(float delay) {
   if (Dialogs().IsHaveDialog(TypeDialog::DailyTasks)) return false;
   const auto retry = [this] { return OpenDailyTasksDialog(DialogsController::kQueuedDelay); };
-  if (!Dialogs().QueueIfBusy({this, retry}, ui::DialogQueue::daily_tasks)) {
-    Dialogs().OpenDialog(TypeDialog::DailyTasks, delay);
-  }
-  return true;
+  // A queued retry that opens nothing must say so, or the dialogs queued after it would wait for a dialog to close.
+  return Dialogs().QueueIfBusy({this, retry}, ui::DialogQueue::daily_tasks) ||
+         Dialogs().OpenDialog(TypeDialog::DailyTasks, delay);
 }
 
 bool DailyTasksController::CheckNeedOpenDailyTaskEndDialog() const {
