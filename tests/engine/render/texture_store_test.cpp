@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "support/render_test.h"
 
@@ -136,6 +137,29 @@ TEST_F(TextureStoreTest, PicturesArrivingAsOthersLeaveTakeOverTheirPage) {
   store.DropSpare();
   EXPECT_TRUE(doorPage.expired());
   EXPECT_EQ(store.Bytes(), 0U);
+}
+
+// The store knows a texture by its address. The textures of an atlas live in one list, which goes when its last
+// picture leaves the scene; the list of another atlas, made in the same frame, can take its place in memory.
+TEST_F(TextureStoreTest, ATextureMadeWhereAFreedOneWasGetsItsOwnPage) {
+  const auto inList = [](int side) {
+    const auto list = std::make_shared<std::vector<Texture>>();
+    list->emplace_back(Texture::Source::Pixels, side, side);
+    return std::shared_ptr<Texture>(list, &list->front());
+  };
+  gl::TextureStore store;
+  std::shared_ptr<Texture> first = inList(4);
+  store.Request(first);
+  const Texture* address = first.get();
+  first.reset();
+  const std::shared_ptr<Texture> second = inList(16);
+  if (second.get() != address) GTEST_SKIP() << "the allocator put the second texture elsewhere";
+
+  store.Request(second);
+  const gl::Placement* placement = store.Find(*second);
+  ASSERT_NE(placement, nullptr);
+  EXPECT_EQ(placement->page->Width(), 16);
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 }  // namespace

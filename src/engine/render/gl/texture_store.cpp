@@ -56,8 +56,13 @@ void TextureStore::DropSpare() {
 }
 
 void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
-  const auto [found, isNew] = _residents.try_emplace(texture.get());
+  auto [found, isNew] = _residents.try_emplace(texture.get());
   Resident& resident = found->second;
+  // An entry whose owner has gone belongs to a texture freed this frame, whose place a new one has taken.
+  if (!isNew && resident.owner.lock() != texture) {
+    resident = {};
+    isNew = true;
+  }
   if (isNew) resident.owner = texture;
   if (texture->GetSource() == Texture::Source::File) {
     if (isNew) _requestedFiles.push_back(texture);
