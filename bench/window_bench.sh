@@ -19,6 +19,8 @@ until [[ -s $scratch/display ]]; do sleep 0.05; done
 export DISPLAY=:$(<"$scratch/display")
 
 now() { date +%s.%N; }
+# figure DECIMALS EXPRESSION: the arithmetic of the expression, rounded.
+figure() { awk "BEGIN { printf \"%.$1f\", $2 }"; }
 resident_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # The frame loop's own thread, apart from the rasteriser's.
@@ -30,7 +32,7 @@ cpu_percent() {
   before=$(cpu_ticks "$1")
   sleep "$2"
   after=$(cpu_ticks "$1")
-  echo "scale=1; 100 * ($after - $before) / $ticks / $2" | bc
+  figure 1 "100 * ($after - $before) / $ticks / $2"
 }
 
 # The centre of the window, which starts black, as RRGGBB.
@@ -41,20 +43,8 @@ centre_pixel() {
   echo "$red$green$blue"
 }
 
-# shot XWD PNG: the window's corner of the screen as a picture (Xvfb keeps it as 32-bit BGRX).
-shot() {
-  python3 - "$1" "$2" "$side" <<'END'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-side = int(sys.argv[3])
-pixels = data[len(data) - side * side * 4:]
-rows = b"".join(b"\0" + bytes(c for x in range(270) for c in pixels[(y * side + x) * 4:(y * side + x) * 4 + 3][::-1])
-                for y in range(512))
-chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 270, 512, 8, 2, 0, 0, 0))
-                              + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-END
-}
+# shot XWD PNG: the window's corner of the screen as a picture.
+shot() { xwdtopnm "$1" 2>/dev/null | pamcut -left 0 -top 0 -width 270 -height 512 | pnmtopng >"$2"; }
 
 # launch COPY: starts the program at 270x512 in the top left corner, and sets $pid and $window.
 launch() {
@@ -90,11 +80,11 @@ started+=("$pid")
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name Fennimark | head -1)
 xdotool windowmove "$window" 0 0
 until [[ $(centre_pixel) != 000000 ]]; do sleep 0.002; done
-first_frame=$(echo "$(now) - $started_at" | bc)
+first_frame=$(figure 3 "$(now) - $started_at")
 # The curtain is one colour; the castle behind it is not.
 curtain=$(centre_pixel)
 until [[ $(centre_pixel) != "$curtain" ]]; do sleep 0.002; done
-castle_frame=$(echo "$(now) - $started_at" | bc)
+castle_frame=$(figure 3 "$(now) - $started_at")
 cp "$scratch/Xvfb_screen0" "$scratch/first.xwd"
 [[ -z ${KEEP_SHOTS:-} ]] || shot "$scratch/first.xwd" "$KEEP_SHOTS/first_frame.png"
 sleep 10
@@ -102,7 +92,7 @@ sleep 10
 at_10=$(resident_mb "$pid")
 main_before=$(main_thread_ticks "$pid")
 idle=$(cpu_percent "$pid" 10)
-main_idle=$(echo "scale=1; 100 * ($(main_thread_ticks "$pid") - $main_before) / $ticks / 10" | bc)
+main_idle=$(figure 1 "100 * ($(main_thread_ticks "$pid") - $main_before) / $ticks / 10")
 
 # Frame pacing: each frame ends in one sleep until the next.
 timeout 5 strace -tt -e trace=clock_nanosleep -p "$pid" -o "$scratch/sleeps" 2>/dev/null || true
@@ -113,7 +103,7 @@ median_gap=$(awk '{a[NR] = $1} END {printf "%.1f", a[int(NR / 2) + 1]}' <<<"$gap
 slowest_gap=$(tail -1 <<<"$gaps")
 span=$(awk '/clock_nanosleep/ {split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3]; if (!n++) first = s; last = s}
   END {printf "%.3f", last - first}' "$scratch/sleeps")
-rate=$(echo "scale=1; ($frames - 1) / $span" | bc)
+rate=$(figure 1 "($frames - 1) / $span")
 
 # Hidden: what reaches the X server, and the CPU it takes.
 timeout 3 strace -f -e trace=writev,sendmsg,write -p "$pid" -o "$scratch/shown" 2>/dev/null || true
