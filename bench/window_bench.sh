@@ -19,6 +19,8 @@ until [[ -s $scratch/display ]]; do sleep 0.05; done
 export DISPLAY=:$(<"$scratch/display")
 
 now() { date +%s.%N; }
+# figure DECIMALS EXPRESSION: the arithmetic of the expression, rounded.
+figure() { awk "BEGIN { printf \"%.$1f\", $2 }"; }
 resident_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # The frame loop's own thread, apart from the rasteriser's.
@@ -30,7 +32,7 @@ cpu_percent() {
   before=$(cpu_ticks "$1")
   sleep "$2"
   after=$(cpu_ticks "$1")
-  echo "scale=1; 100 * ($after - $before) / $ticks / $2" | bc
+  figure 1 "100 * ($after - $before) / $ticks / $2"
 }
 
 # The window opens in the middle of the screen, and is watched there from the process's start: a search for it would
@@ -46,20 +48,8 @@ centre_pixel() {
   echo "$red$green$blue"
 }
 
-# shot XWD PNG [LEFT TOP]: the window's part of the screen as a picture (Xvfb keeps it as 32-bit BGRX).
-shot() {
-  python3 - "$1" "$2" "$side" "${3:-0}" "${4:-0}" <<'END'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-side, left, top = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
-pixels = data[len(data) - side * side * 4:]
-at = lambda x, y: ((top + y) * side + left + x) * 4
-rows = b"".join(b"\0" + bytes(c for x in range(270) for c in pixels[at(x, y):at(x, y) + 3][::-1]) for y in range(512))
-chunk = lambda kind, body: struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-open(sys.argv[2], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 270, 512, 8, 2, 0, 0, 0))
-                              + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-END
-}
+# shot XWD PNG [LEFT TOP]: the window's part of the screen as a picture.
+shot() { xwdtopnm "$1" 2>/dev/null | pamcut -left "${3:-0}" -top "${4:-0}" -width 270 -height 512 | pnmtopng >"$2"; }
 
 # launch COPY: starts the program at 270x512 in the top left corner, and sets $pid and $window.
 launch() {
@@ -93,11 +83,11 @@ started_at=$(now)
 pid=$!
 started+=("$pid")
 until [[ -s $scratch/Xvfb_screen0 && $(centre_pixel $opened_left $opened_top) != 000000 ]]; do sleep 0.002; done
-first_frame=$(echo "$(now) - $started_at" | bc)
+first_frame=$(figure 3 "$(now) - $started_at")
 # The curtain is one colour; the castle behind it is not.
 curtain=$(centre_pixel $opened_left $opened_top)
 until [[ $(centre_pixel $opened_left $opened_top) != "$curtain" ]]; do sleep 0.002; done
-castle_frame=$(echo "$(now) - $started_at" | bc)
+castle_frame=$(figure 3 "$(now) - $started_at")
 cp "$scratch/Xvfb_screen0" "$scratch/first.xwd"
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name Fennimark | head -1)
 xdotool windowmove "$window" 0 0
@@ -107,7 +97,7 @@ sleep 10
 at_10=$(resident_mb "$pid")
 main_before=$(main_thread_ticks "$pid")
 idle=$(cpu_percent "$pid" 10)
-main_idle=$(echo "scale=1; 100 * ($(main_thread_ticks "$pid") - $main_before) / $ticks / 10" | bc)
+main_idle=$(figure 1 "100 * ($(main_thread_ticks "$pid") - $main_before) / $ticks / 10")
 
 # Frame pacing: each frame ends in one sleep until the next.
 timeout 5 strace -tt -e trace=clock_nanosleep -p "$pid" -o "$scratch/sleeps" 2>/dev/null || true
@@ -118,7 +108,7 @@ median_gap=$(awk '{a[NR] = $1} END {printf "%.1f", a[int(NR / 2) + 1]}' <<<"$gap
 slowest_gap=$(tail -1 <<<"$gaps")
 span=$(awk '/clock_nanosleep/ {split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3]; if (!n++) first = s; last = s}
   END {printf "%.3f", last - first}' "$scratch/sleeps")
-rate=$(echo "scale=1; ($frames - 1) / $span" | bc)
+rate=$(figure 1 "($frames - 1) / $span")
 
 # Hidden: what reaches the X server, and the CPU it takes.
 timeout 3 strace -f -e trace=writev,sendmsg,write -p "$pid" -o "$scratch/shown" 2>/dev/null || true

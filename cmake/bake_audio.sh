@@ -119,7 +119,9 @@ key=$({
   oggenc --version
   cat "${BASH_SOURCE[0]}" "$sound_font" "${sources[@]}"
 } | sha256sum)
-readonly cached=${XDG_CACHE_HOME:-${HOME:-}/.cache}/fennimark/audio/${key%% *}.ogg
+# Without a cache folder to keep them in, every clip is baked afresh.
+readonly cache_home=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+readonly cached=${cache_home:+$cache_home/fennimark/audio/${key%% *}.ogg}
 
 rm -f "$output"
 if [[ -s $cached ]]; then
@@ -131,4 +133,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bake
 install_file "$work/clip.ogg" "$output"
-install_file "$work/clip.ogg" "$cached" 2>/dev/null || true # A read-only cache costs only time.
+[[ -z $cached ]] || install_file "$work/clip.ogg" "$cached" 2>/dev/null || true # A read-only cache costs only time.

@@ -14,8 +14,14 @@ install_packages() {
   done
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages; install them as root with: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
@@ -28,9 +34,10 @@ build() {
   cmake --build "$root/build/$preset" --target "${@:-all}"
 }
 
-# run_tests PRESET [CTEST OPTION...]
+# run_tests PRESET [CTEST OPTION...]; CTEST_PARALLEL_LEVEL limits the number of tests run at once.
 run_tests() {
   local preset=$1
   shift
-  ctest --test-dir "$root/build/$preset" --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"
+  ctest --test-dir "$root/build/$preset" --output-on-failure --no-tests=error \
+    --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"
 }

@@ -33,8 +33,8 @@ save_number() {
     echo 0
     return
   }
-  sqlite3 "file:$save?mode=ro" "SELECT value FROM preferences WHERE key = 'profile'" |
-    python3 -c 'import json, sys; text = sys.stdin.read(); print(json.loads(text).get("saveId", 0) if text else 0)'
+  sqlite3 "file:$save?mode=ro" \
+    "SELECT coalesce(max(json_extract(value, '\$.saveId')), 0) FROM preferences WHERE key = 'profile'"
 }
 
 RANDOM=${FENNIMARK_KILL_SEED:-1}
