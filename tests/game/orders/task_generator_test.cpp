@@ -171,10 +171,10 @@ TEST_F(TaskGeneratorTest, ACrowdedBoardIsAskedForTheMostThatLiesOnIt) {
   Reach(110);
   world.fullness = 1;
   for (const char* item :
-       {"01_tools/03_tools_01", "01_fruit/02_fruit_01", "01_tools/04_tools_01", "01_fruit/02_fruit_01"}) {
+       {"01_tools/03_tools_01", "01_fruit/03_fruit_01", "01_tools/04_tools_01", "01_fruit/03_fruit_01"}) {
     world.chips.push_back({ItemOf(item), 0});
   }
-  EXPECT_EQ(FirstOrder(0), "02_fruit_01,04_tools_01");
+  EXPECT_EQ(FirstOrder(0), "03_fruit_01,04_tools_01");
 }
 
 TEST_F(TaskGeneratorTest, AnItemThatHasLainLongIsPreferredUnlessItWasAskedForLately) {
