@@ -2,7 +2,10 @@
 // game on the make-believe device of the tests, draws with the software rasteriser when it counts draw calls, and
 // prints one table; docs/performance.md says how to read it.
 //
-//   build/release/fennimark-game-bench [--quick]
+//   build/release/fennimark-game-bench [--quick] [--memory] [--reverse]
+//
+// --quick takes fewer frames and restarts, --memory measures only the memory, --reverse visits the locations from the
+// last to the first.
 
 #include <fmt/format.h>
 
@@ -171,7 +174,62 @@ struct Calls {
   int calls = 0;
 };
 
-void Report(bool quick) {
+struct Options {
+  bool quick = false;
+  bool onlyMemory = false;
+  bool reverse = false;  // the locations from the last to the first
+};
+
+struct Memory {
+  std::vector<double> afterRestart;
+  std::vector<double> afterLocation;
+  std::vector<int> locations;
+  std::vector<double> textureMegabytes;
+};
+
+// Resident memory after each relaunch, drawn once so that the textures are uploaded, and after launching a save in
+// each location in turn.
+Memory MeasureMemory(Harness& game, engine::Renderer& renderer, const Options& options) {
+  Memory memory;
+  const int restarts = options.quick ? 10 : 100;
+  for (int launch = 0; launch < restarts; ++launch) {
+    game.Relaunch();
+    renderer.Draw(540, 1024);
+    memory.afterRestart.push_back(ResidentMegabytes());
+  }
+  for (int turn = 1; turn <= 16; ++turn) {
+    const int location = options.reverse ? 17 - turn : turn;
+    game.Quit();
+    Prepare(game, location * 100 + 5);
+    game.Launch();
+    renderer.Draw(540, 1024);
+    memory.afterLocation.push_back(ResidentMegabytes());
+    memory.locations.push_back(location);
+    memory.textureMegabytes.push_back(static_cast<double>(renderer.Stats().textureBytes) / (1 << 20));
+  }
+  return memory;
+}
+
+void PrintMemory(const Memory& memory) {
+  const std::vector<double>& restarts = memory.afterRestart;
+  const std::vector<double>& locations = memory.afterLocation;
+  Row("Resident memory after 2 restarts", fmt::format("{:.0f} MB", restarts.at(1)), "");
+  Row(fmt::format("Resident memory after {} restarts", restarts.size()), fmt::format("{:.0f} MB", restarts.back()),
+      fmt::format("<= {:.0f} MB", restarts.at(1) * 1.1));
+  Row(fmt::format("Resident memory after locations {} and {}", memory.locations.at(0), memory.locations.at(1)),
+      fmt::format("{:.0f} MB", locations.at(1)), "");
+  std::string eachLocation;
+  for (std::size_t turn = 0; turn < locations.size(); ++turn) {
+    eachLocation +=
+        fmt::format(" {}:{:.0f}/{:.0f}", memory.locations[turn], locations[turn], memory.textureMegabytes[turn]);
+  }
+  fmt::print("Resident memory / textures after each location, MB:{}\n", eachLocation);
+  Row("Resident memory after all 16 locations", fmt::format("{:.0f} MB", locations.back()),
+      fmt::format("<= {:.0f} MB", locations.at(1) * 1.1));
+}
+
+void Report(const Options& options) {
+  const bool quick = options.quick;
   int problems = 0;
   Harness game({.onProblem = [&](const std::string& problem) {
     ++problems;
@@ -267,22 +325,7 @@ void Report(bool quick) {
   game.Wait(2);
   problems = 0;
 
-  // ---- Memory: restarts, and every location
-  const int restarts = quick ? 10 : 100;
-  std::vector<double> afterRestart;
-  for (int launch = 0; launch < restarts; ++launch) {
-    game.Relaunch();
-    renderer.Draw(540, 1024);
-    afterRestart.push_back(ResidentMegabytes());
-  }
-  std::vector<double> afterLocation;
-  for (int location = 1; location <= 16; ++location) {
-    game.Quit();
-    Prepare(game, location * 100 + 5);
-    game.Launch();
-    renderer.Draw(540, 1024);
-    afterLocation.push_back(ResidentMegabytes());
-  }
+  const Memory memory = MeasureMemory(game, renderer, options);
 
   fmt::print("\nSave at level {}, {} orders on the strip, board {}x{} full; {} problems logged\n\n", kLevel, orders,
              width, height, problems);
@@ -303,15 +346,18 @@ void Report(bool quick) {
   Row("Writes during the still frames", fmt::format("{}", stillWrites), "0");
   Row("Launch to the castle taking taps, without a window", fmt::format("{:.0f} ms", startUp), "");
   Row("Speed without a window, still board", fmt::format("{:.0f} x", stillFrames / 60.0 / stillSeconds), ">= 100 x");
-  Row("Resident memory after 2 restarts", fmt::format("{:.0f} MB", afterRestart.at(1)), "");
-  Row(fmt::format("Resident memory after {} restarts", restarts), fmt::format("{:.0f} MB", afterRestart.back()),
-      fmt::format("<= {:.0f} MB", afterRestart.at(1) * 1.1));
-  Row("Resident memory after locations 1 and 2", fmt::format("{:.0f} MB", afterLocation.at(1)), "");
-  std::string eachLocation;
-  for (const double megabytes : afterLocation) eachLocation += fmt::format(" {:.0f}", megabytes);
-  fmt::print("Resident memory after each location, MB:{}\n", eachLocation);
-  Row("Resident memory after all 16 locations", fmt::format("{:.0f} MB", afterLocation.back()),
-      fmt::format("<= {:.0f} MB", afterLocation.at(1) * 1.1));
+  PrintMemory(memory);
+}
+
+// Only the memory figures: on a fresh game, drawn by a renderer of its own.
+void ReportMemory(const Options& options) {
+  Harness game;
+  Prepare(game, kLevel);
+  game.Launch();
+  const engine::OffscreenContext context;
+  engine::Renderer renderer;
+  renderer.Draw(540, 1024);
+  PrintMemory(MeasureMemory(game, renderer, options));
 }
 
 }  // namespace
@@ -320,6 +366,23 @@ void Report(bool quick) {
 int main(int argc, char** argv) {
   // As the game does when it starts.
   platform::desktop::ReturnLargeBlocksWhenFreed();
-  game::Report(argc > 1 && std::strcmp(argv[1], "--quick") == 0);
+  game::Options options;
+  for (int arg = 1; arg < argc; ++arg) {
+    if (std::strcmp(argv[arg], "--quick") == 0) {
+      options.quick = true;
+    } else if (std::strcmp(argv[arg], "--memory") == 0) {
+      options.onlyMemory = true;
+    } else if (std::strcmp(argv[arg], "--reverse") == 0) {
+      options.reverse = true;
+    } else {
+      fmt::print(stderr, "usage: {} [--quick] [--memory] [--reverse]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (options.onlyMemory) {
+    game::ReportMemory(options);
+  } else {
+    game::Report(options);
+  }
   return 0;
 }
