@@ -4,6 +4,9 @@
 set -euo pipefail
 
 drive=$(realpath "$1")
+# The GL driver's threads are still running when the program ends, and the leak check that stops them at exit can
+# crash on them under load. The test programs check the game's leaks; this one checks what the tool shows.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
