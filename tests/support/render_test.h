@@ -46,6 +46,14 @@ class RenderTest : public EngineTest {
  protected:
   void LoadArt() { engine::PerRun<engine::SpriteCatalog>().AddFolder(art.Bake()); }
 
+  // "test_quarters": a 100 x 100 square of red, green, blue and white quarters (top left, top right, bottom left,
+  // bottom right), which shows where a picture's corners and its mipmaps land.
+  void DrawQuarters() {
+    art.Draw("test/test_quarters", "width='100' height='100'",
+             "<path d='M0 0h50v50H0z' fill='#f00'/><path d='M50 0h50v50H50z' fill='#0f0'/>"
+             "<path d='M0 50h50v50H0z' fill='#00f'/><path d='M50 50h50v50H50z' fill='#fff'/>");
+  }
+
   void Shoot(float scale = 0.5f) { shot = renderer.Screenshot(_scale = scale); }
 
   engine::Bitmap::Pixel PixelAt(engine::Vec2 world) const {

@@ -14,9 +14,7 @@ class RendererTest : public support::RenderTest {
  protected:
   RendererTest() {
     art.Draw("test/test_disc", "width='200' height='200'", "<circle cx='100' cy='100' r='100' fill='#fff'/>");
-    art.Draw("test/test_quarters", "width='100' height='100'",
-             "<path d='M0 0h50v50H0z' fill='#f00'/><path d='M50 0h50v50H50z' fill='#0f0'/>"
-             "<path d='M0 50h50v50H0z' fill='#00f'/><path d='M50 50h50v50H50z' fill='#fff'/>");
+    DrawQuarters();
     art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
              "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
     art.Draw("test/test_stripes", "width='128' height='128'",

@@ -20,9 +20,7 @@ class TextureStoreTest : public support::RenderTest {
   static constexpr std::size_t kFullPage = std::size_t{2048} * 2048 * 4 * 4 / 3;  // with its mipmaps
 
   TextureStoreTest() {
-    art.Draw("test/test_quarters", "width='100' height='100'",
-             "<path d='M0 0h50v50H0z' fill='#f00'/><path d='M50 0h50v50H50z' fill='#0f0'/>"
-             "<path d='M0 50h50v50H0z' fill='#00f'/><path d='M50 50h50v50H50z' fill='#fff'/>");
+    DrawQuarters();
     art.Draw("test/test_tower", "width='100' height='600'",
              "<path d='M0 0h100v300H0z' fill='#f0f'/><path d='M0 300h100v300H0z' fill='#ff0'/>");
     art.Draw("locations/test_place/test_wall", "width='1000' height='1000'",
