@@ -55,12 +55,15 @@ Window::Window(std::optional<WindowSize> size) {
 
   const auto [width, height] = size.value_or(DefaultSize());
   _window = SDL_CreateWindow("Fennimark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("OpenGL ES 3 is not available");
 
+  // Set up before it shows: on X11 a new minimum size also moves the window back to where it was made, which would
+  // undo a move that the player or the desktop made in the meantime.
   SDL_SetWindowMinimumSize(_window, kSmallestSize.width, kSmallestSize.height);
   SDL_GL_SetSwapInterval(1);
+  SDL_ShowWindow(_window);
 }
 
 Window::~Window() {
