@@ -19,6 +19,8 @@ class Supply {
   std::vector<engine::Ref<game::board::SpawningItemSettings>> Generators() const;
   // All that those can make without end, by spawning, merging, transitions and recipes.
   game::board::ItemSettingsList Reachable() const;
+  // Parts of the first level for the generators and factories that never wear out, by group.
+  const engine::OrderedMap<std::string, int>& Parts() const { return _parts; }
 
  private:
   int _locationId;
