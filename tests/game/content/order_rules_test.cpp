@@ -92,6 +92,20 @@ TEST_F(OrderRules, ThereArePersonsEnoughAndSomebodyForEveryChain) {
   }
 }
 
+// One who waits for a flag that nothing sets, or for one of a build, which the next location clears, never asks.
+TEST_F(OrderRules, EveryPersonComesToAsk) {
+  std::set<std::string> asking;
+  ForEachLocation([&](int id, const ConfigurationTaskSettings&) {
+    Player().SetUserLevel(id * 100);
+    for (const Ref<PersonSettings>& person : Data().GetAvailablePersonSettings()) {
+      asking.insert(person->GetPersonName());
+    }
+  });
+  for (const Ref<PersonSettings>& person : Data().GetPersonSettings()) {
+    EXPECT_TRUE(asking.contains(person->GetPersonName())) << person->GetPersonName();
+  }
+}
+
 // Orders ask for a factory's products whether or not its inputs can be had.
 TEST_F(OrderRules, WhatOrdersMayAskForCanBeMade) {
   ForEachLocation([](int id, const ConfigurationTaskSettings&) {
