@@ -145,6 +145,8 @@ TEST_F(OrderRules, ASpecialOrderCanBeMetWithWhatCameBeforeIt) {
     }
     earlier.push_back(special);
 
+    // A row of no weight is never drawn, so the order would pay nothing.
+    for (const TaskReward& reward : special->GetRewards()) EXPECT_GT(reward.Probability, 0);
     const auto task = special->GetTaskData();
     EXPECT_TRUE(Data().GetPersonsSettingsByPersonName(task->GetPersonName()));
     EXPECT_THAT(std::ssize(task->GetSubTasks()),
