@@ -191,6 +191,8 @@ TEST_F(CatalogueRules, CasketsAndStickersOfferOnlyWhatBelongsOnTheMainBoard) {
 void ExpectDrawable(const std::vector<SpawnedItem>& table) {
   constexpr int kLargestSensibleBag = 200;
   EXPECT_LE(table.size(), SpawnPool::kMaxRows);
+  // A row of no weight never comes up, yet orders count on what the table lists.
+  for (const SpawnedItem& row : table) EXPECT_TRUE(row.Force || row.Probability > 0) << row.ItemSettings->GetItemName();
   SpawnPool pool;
   EXPECT_TRUE(pool.Pick(table));
   EXPECT_LE(std::ssize(pool.Tokens()), kLargestSensibleBag);
