@@ -3,6 +3,7 @@
 #include "game/profile/internet_user_data.h"
 #include "game/profile/user.h"
 #include "game/support/game_test.h"
+#include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game {
@@ -110,6 +111,36 @@ TEST_F(OptionsPlay, DialogsThatItLeadsToLeadBack) {
   game.WaitFor("MusicButton");
   EXPECT_EQ(Dialogs().GetCountDialogs(), 1);
 }
+
+// Two buttons to a row leave a caption little room, and best fit shrinks a long one until it reads much smaller than
+// the rest: each language's wording and the layout have to keep them all near their size.
+class OptionsText : public testing::TestWithParam<std::tuple<platform::SystemLanguage, int>> {};
+
+TEST_P(OptionsText, EveryCaptionKeepsItsSize) {
+  const auto& [language, width] = GetParam();
+  support::Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  support::Prepare(game, {});
+  game.Launch();
+  game.Tap(game.WaitFor("OptionsButton"));
+  game.WaitFor("Options/CloseButton");
+  game.Wait(1);
+  constexpr float kLeastShare = 0.85f;
+  EXPECT_THAT(
+      support::ShrunkenButtonCaptions(Dialogs().SearchDialogByType(ui::TypeDialog::Options)->Node(), kLeastShare),
+      testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OptionsText,
+    testing::Combine(testing::Values(platform::SystemLanguage::English, platform::SystemLanguage::German,
+                                     platform::SystemLanguage::French, platform::SystemLanguage::Spanish,
+                                     platform::SystemLanguage::Portuguese, platform::SystemLanguage::Russian,
+                                     platform::SystemLanguage::Japanese),
+                     testing::Values(1080, 1536)),
+    [](const auto& test) {
+      return fmt::format("{}_{}", static_cast<int>(std::get<0>(test.param)), std::get<1>(test.param));
+    });
 
 }  // namespace
 }  // namespace game

@@ -50,6 +50,23 @@ std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root) {
   return labels;
 }
 
+std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share) {
+  std::vector<std::string> captions;
+  for (const engine::Ref<engine::Text>& label : root.GetAllInChildren<engine::Text>()) {
+    if (!label->Node().IsActiveInHierarchy() || label->GetText().empty() || !label->IsBestFit()) continue;
+    bool isCaption = false;
+    for (engine::Ref<engine::SceneObject> link = &label->Node(); link && !isCaption && link.Get() != &root;
+         link = link->Parent()) {
+      isCaption = static_cast<bool>(link->Get<engine::Selectable>());
+    }
+    const int size = label->GetLayout().FontSize();
+    if (!isCaption || static_cast<float>(size) >= share * static_cast<float>(label->BestFitMaxSize())) continue;
+    captions.push_back(
+        fmt::format("{}: {} ({} of {})", label->Node().Path(), label->GetText(), size, label->BestFitMaxSize()));
+  }
+  return captions;
+}
+
 namespace {
 
 using engine::Rect;

@@ -15,6 +15,11 @@ bool TextFits(engine::Text& label);
 // "Path: text (its size in the label's)" for every label under the root that is shown and does not hold its text.
 std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root);
 
+// "Path: text (the size it is drawn at of its largest)" for every shown caption of a button under the root that best
+// fit has shrunk below `share` of its largest size: one that reads much smaller than its neighbours wants a shorter
+// wording or more room.
+std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share);
+
 // Two shown labels whose drawn characters cross, a label whose characters run over the edge of a picture or button
 // drawn beneath it, or one whose characters lie under a picture drawn over them: "Path: text ~ Path: text" for each
 // under the root. A label drawn wholly inside a picture beneath it was placed there. Pictures are those of no more than
