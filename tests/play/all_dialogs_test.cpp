@@ -6,6 +6,10 @@
 #include <functional>
 
 #include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/core/value.h"
+#include "game/board/settings/item_settings.h"
+#include "game/board/settings/tool_settings.h"
 #include "game/castle/locations/location_settings.h"
 #include "game/castle/story/new_location_dialog.h"
 #include "game/events/activities_controller.h"
@@ -16,6 +20,9 @@
 #include "game/events/strip/merge_activities_controller.h"
 #include "game/events/strip/merge_activity_item.h"
 #include "game/hud/daily_tasks/daily_tasks.h"
+#include "game/hud/info/info_item.h"
+#include "game/merge/merge_controller.h"
+#include "game/merge/merge_settings.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/views/sub_task_item.h"
 #include "game/profile/internet_user_data.h"
@@ -462,6 +469,99 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryDialog,
                            return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type),
                                               std::get<int>(test.param));
                          });
+
+// The item info of the generators with the most products, for a player who has found every item and sees every product
+// on sale: the fullest that the dialog gets, since each cell of an item on sale has a buy button hanging from it.
+class FullestItemInfo : public testing::TestWithParam<std::tuple<const char*, int, platform::SystemLanguage>> {
+ protected:
+  void Open(const char* item) {
+    const auto& [_, width, language] = GetParam();
+    game.emplace(Harness::Options{.screenWidth = width});
+    game->Platform().device.language = language;
+    support::Prepare(*game, {.level = 218, .board = {{{item, 3, 4}}}});
+    game->LaunchBlank();
+    Value created = Value::List();
+    Value onSale = Value::List();
+    for (const auto& group : merge::MergeController::Instance().GetAllMergeSettings()) {
+      for (const auto& each : group->GetAllItemSettings()) {
+        created.Append(each->GetHash());
+        using enum board::TypeItem;
+        const bool isProduct = std::ranges::count(std::array{Chip, Energy, Crystal, Star}, each->GetTypeItem()) > 0;
+        if (isProduct || each.Is<board::ToolSettings>()) onSale.Append(each->Serialize());
+      }
+    }
+    game->Quit();
+    Value field = Value::Record();
+    field.Set("createdItems", std::move(created));
+    game->PatchSaved("main_game_field", field.ToJson());
+    Value sale = Value::Record();
+    sale.Set("isAvailable", true);
+    sale.Set("remainingTimeToRegenerate", 1e9);
+    sale.Set("items", std::move(onSale));
+    Value profile = Value::Record();
+    profile.Set("saleData", std::move(sale));
+    game->PatchSaved("profile", profile.ToJson());
+    game->Launch();
+
+    Board::Open(*game).Tap({3, 4});
+    game->Tap(game->WaitFor("InfoPanel/AboutButton"));
+    support::WaitForDialog(*game, ItemInfo);
+    game->Wait(1.5);
+    dialog = Dialogs().SearchDialogByType(ItemInfo);
+  }
+
+  std::optional<Harness> game;
+  Ref<ui::Dialog> dialog;
+};
+
+// What the list holds stands inside it, where its mask cuts nothing off, and a buy button lies on no other cell.
+TEST_P(FullestItemInfo, HoldsItsCellsAndTheirLabelsApart) {
+  const auto& [item, width, language] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Open(item));
+  ASSERT_TRUE(dialog);
+  if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
+    game->Screenshot(
+        fmt::format("{}/ItemInfo_{}_{}_{}.png", folder, Split(item, '/').back(), width, static_cast<int>(language)),
+        0.25f);
+  EXPECT_THAT(support::LabelsThatDoNotFit(dialog->Node()), testing::IsEmpty());
+  EXPECT_THAT(support::OverlappingLabels(dialog->Node()), testing::IsEmpty());
+
+  const Rect list = game->Get("ItemInfo/List")->WorldRect();
+  const auto cells = dialog->Node().GetAllInChildren<hud::InfoItem>();
+  EXPECT_GT(cells.size(), 6u);
+  const auto isInside = [](const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+  };
+  int buttons = 0;
+  for (const Ref<hud::InfoItem>& cell : cells) {
+    EXPECT_TRUE(isInside(list, cell->Node().WorldRect())) << cell->Node().Path();
+    const Ref<SceneObject> button = cell->Node().FindDescendant("BuyButton");
+    if (!button || !button->IsActiveInHierarchy()) continue;
+    ++buttons;
+    const Rect drawn = button->WorldRect();
+    EXPECT_TRUE(isInside(list, drawn)) << button->Path();
+    for (const Ref<hud::InfoItem>& other : cells) {
+      const Rect rect = other->Node().WorldRect();
+      const bool crosses =
+          drawn.min.x < rect.max.x && rect.min.x < drawn.max.x && drawn.min.y < rect.max.y && rect.min.y < drawn.max.y;
+      EXPECT_FALSE(other != cell && crosses) << button->Path() << " lies on " << other->Node().Path();
+    }
+  }
+  EXPECT_GT(buttons, 2) << "the products were not on sale";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generators, FullestItemInfo,
+    testing::Combine(testing::Values("chest/03_chest", "dresser/04_dresser", "anvil/05_anvil", "cauldron/04_cauldron",
+                                     "toolbox/06_toolbox"),
+                     testing::Values(1080, 1536),
+                     testing::Values(platform::SystemLanguage::English, platform::SystemLanguage::German,
+                                     platform::SystemLanguage::Russian, platform::SystemLanguage::Japanese)),
+    [](const auto& test) {
+      return fmt::format("{}_{}_{}", Split(std::get<0>(test.param), '/').back(), std::get<1>(test.param),
+                         static_cast<int>(std::get<2>(test.param)));
+    });
 
 TEST(EveryDialogTable, HasARowForEachTemplate) {
   Harness game;
