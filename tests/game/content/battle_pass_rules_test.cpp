@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "game/board/settings/event_item_settings.h"
 #include "game/board/settings/item_settings.h"
 #include "game/events/battle_pass/battle_pass_activities_controller.h"
 #include "game/events/battle_pass/battle_pass_settings.h"
+#include "game/merge/merge_controller.h"
+#include "game/merge/merge_settings.h"
 #include "support/engine_test.h"
 
 // What the seasons' ladders must be for the page, the end offer and the golden main reward to work.
@@ -10,6 +16,9 @@ namespace game::events {
 namespace {
 
 using profile::TypeReward;
+
+// A pass knows its board items by these names, and its tutorial by their group.
+constexpr int kBoardItemLevels = 5;
 
 // The end of a season offers the golden pass only from this level on.
 constexpr int kClosingOfferChainId = 5;
@@ -37,6 +46,31 @@ TEST_F(BattlePassRules, EveryLadderStartsOpenEndsInOneMainLevelAndRepeatsItsGold
     EXPECT_EQ(pass->HasBoardItems(), static_cast<bool>(settings.GetItemSettingsForGameField()));
     if (pass->HasBoardItems()) {
       EXPECT_EQ(pass->GetCountFxByItemName(settings.GetItemSettingsForGameField()->GetItemName()), 1);
+    }
+  }
+}
+
+// Every season has its group in the catalogue, also those that never drop an item on the board: the catalogue, the item
+// info and the editors list it, and the names are the ones that the pass counts its flying icons by.
+TEST_F(BattlePassRules, EverySeasonHasItsFiveBoardItemsInTheCatalogue) {
+  for (const Ref<BattlePass>& pass : passes.GetBattlePasses()) {
+    SCOPED_TRACE(EnumName(pass->GetTypeEvent()));
+    const std::string groupName = pass->GetItemGroupNameInGameFieldForTutorial();
+    const auto& groups = merge::MergeController::Instance().GetAllMergeSettings();
+    const auto group = std::ranges::find(groups, groupName, &merge::MergeSettings::GetGroupName);
+    ASSERT_NE(group, groups.end()) << groupName;
+    EXPECT_FALSE((*group)->GetAvailableForCasket());
+    EXPECT_FALSE((*group)->GetAvailableForStickers());
+
+    const auto& items = (*group)->GetAllItemSettings();
+    ASSERT_EQ(std::ssize(items), kBoardItemLevels);
+    EXPECT_EQ(items.back()->GetItemName(), pass->GetItemNameInGameFieldForTutorial());
+    int worth = 0;
+    for (int level = 1; level <= kBoardItemLevels; ++level) {
+      const auto item = items[level - 1].As<board::BattlepassFieldItemSettings>();
+      ASSERT_TRUE(item) << level;
+      EXPECT_EQ(pass->GetCountFxByItemName(item->GetItemName()), level);
+      EXPECT_GT(item->GetCountPoints(), std::exchange(worth, item->GetCountPoints()));
     }
   }
 }
