@@ -1,13 +1,20 @@
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "game/board/generators/game_screen.h"
+#include "game/events/battle_pass/battle_pass_activities_controller.h"
+#include "game/events/merge_activities/merge_activities_controller.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
+#include "game/side_events/dig/armor_activities_controller.h"
 #include "game/support/game_test.h"
 #include "game/support/monkey.h"
 #include "game/support/save_server.h"
+#include "game/tournaments/tournaments_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 // Loops over seeds, in search of what no scenario has thought of. FENNIMARK_SEEDS=N makes them N times as long.
@@ -63,21 +70,36 @@ TEST_P(RandomPlay, LogsNoErrorAndLeavesAWayBackToTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, RandomPlay, testing::Values(106, 505, 1405), testing::PrintToStringParamName());
 
-platform::Storage::Entries SavedAfterPlaying() {
-  support::Harness game;
+platform::Storage::Entries SavedAfterPlaying(uint64_t seed = 1) {
+  support::Harness game({.seed = seed});
   Begin(game, 305);
-  Play(game, 1);
+  Play(game, seed);
   game.Quit();
   return game.Platform().storage.entries;
 }
 
-TEST(SameSeedAndInput, GiveTheSameDocuments) {
-  const platform::Storage::Entries first = SavedAfterPlaying();
-  for (const auto& [key, text] : SavedAfterPlaying()) {
-    // The one thing that is drawn from the system's randomness is who the player is.
-    if (text.starts_with('{')) {
-      EXPECT_EQ(text, first.at(key)) << key;
+// Every key of either, with what each holds under it; a document that only one of them has shows up as missing.
+void ExpectSameDocuments(const platform::Storage::Entries& expected, const platform::Storage::Entries& actual,
+                         const std::function<std::string(const std::string&)>& kept) {
+  std::set<std::string, std::less<>> keys;
+  for (const auto& entries : {expected, actual}) {
+    for (const auto& [key, text] : entries) keys.insert(key);
+  }
+  for (const std::string& key : keys) {
+    const auto was = expected.find(key);
+    const auto is = actual.find(key);
+    if (was == expected.end() || is == actual.end()) {
+      ADD_FAILURE() << key << " is only in the documents " << (is == actual.end() ? "before" : "after");
+    } else {
+      EXPECT_TRUE(kept(is->second) == kept(was->second)) << key << ":\n" << is->second;
     }
+  }
+}
+
+TEST(SameSeedAndInput, GiveTheSameDocuments) {
+  for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    ExpectSameDocuments(SavedAfterPlaying(seed), SavedAfterPlaying(seed), [](const std::string& text) { return text; });
   }
 }
 
@@ -92,7 +114,26 @@ Value Nested(int depth) {
   return nested;
 }
 
+// Writes every document from what the running game holds, not from what it read: the board, its orders, the storage
+// and the bubbles are gathered from their objects, as any save during play would.
+void SaveEveryDocument() {
+  board::BoardScreen().Save(false);
+  Player().Save(false);
+  tournaments::TournamentsController::Instance()->Save(false);
+  events::MergeActivitiesController::Instance()->Save(false);
+  events::BattlePassActivitiesController::Instance()->Save(false);
+  side_events::ArmorActivitiesController::Instance()->Save(false);
+}
+
 TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
+  // Only the count of saves and of launches may move on.
+  const auto kept = [](const std::string& text) {
+    std::optional<Value> document = Value::TryParseJson(text);
+    if (!document || !document->IsRecord()) return text;
+    std::erase_if(document->Items(),
+                  [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
+    return document->ToJson();
+  };
   for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     support::Harness game({.seed = seed});
@@ -102,17 +143,16 @@ TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
     const platform::Storage::Entries before = game.Platform().storage.entries;
     game.Launch(0);
     game.Quit();
-    // Only the count of saves and of launches may move on.
-    const auto kept = [](const std::string& text) {
-      std::optional<Value> document = Value::TryParseJson(text);
-      if (!document || !document->IsRecord()) return text;
-      std::erase_if(document->Items(),
-                    [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
-      return document->ToJson();
-    };
-    for (const auto& [key, text] : game.Platform().storage.entries) {
-      EXPECT_TRUE(kept(text) == kept(before.at(key))) << key << ":\n" << text;
-    }
+    ExpectSameDocuments(before, game.Platform().storage.entries, kept);
+
+    // A document that the game did not write again proves nothing of what it loaded. So the game comes up, in frames
+    // in which no time passes and every timer stands, and writes all it holds.
+    game.Launch(0);
+    game.Step(30, 0);
+    ASSERT_TRUE(board::BoardScreen().IsSaveAvailableForCloud());
+    SaveEveryDocument();
+    game.Quit();
+    ExpectSameDocuments(before, game.Platform().storage.entries, kept);
   }
 }
 
