@@ -27,18 +27,15 @@ started+=($!)
 for _ in $(seq 600); do [[ -s $scratch/display ]] && break || sleep 0.05; done
 export DISPLAY=:$(<"$scratch/display")
 
-# The number that the game raises with each save of the profile; 0 before there is one.
-save_number() {
-  [[ -s $save ]] || {
-    echo 0
-    return
-  }
-  sqlite3 "file:$save?mode=ro" \
-    "SELECT coalesce(max(json_extract(value, '\$.saveId')), 0) FROM preferences WHERE key = 'profile'"
+# Each document with the number that the game raises with each of its saves, one a line; nothing before the first.
+save_numbers() {
+  [[ -s $save ]] || return 0
+  sqlite3 -separator ' ' "file:$save?mode=ro" \
+    "SELECT key, coalesce(json_extract(value, '\$.saveId'), 0) FROM preferences WHERE json_valid(value) ORDER BY key"
 }
 
 RANDOM=${FENNIMARK_KILL_SEED:-1}
-last=0
+declare -A last=()
 for ((kill = 0; kill < kills; ++kill)); do
   "$build/fennimark" --window 270x480 --data-dir "$data" >"$scratch/game.log" 2>&1 &
   game_id=$!
@@ -56,10 +53,17 @@ for ((kill = 0; kill < kills; ++kill)); do
   compgen -G "$save.damaged-*" >/dev/null && fail "$kill" "the saved game was moved aside"
   if [[ -s $save ]]; then
     [[ $(sqlite3 "file:$save?mode=ro" "PRAGMA integrity_check") == ok ]] || fail "$kill" "the database is damaged"
+    # The platform's own entries are plain texts; the game's documents are JSON records.
+    unreadable=$(sqlite3 "file:$save?mode=ro" \
+      "SELECT group_concat(key, ' ') FROM preferences WHERE key NOT LIKE 'platform.%' AND NOT json_valid(value)")
+    [[ -z $unreadable ]] || fail "$kill" "these documents are not whole: $unreadable"
   fi
-  number=$(save_number)
-  ((number >= last)) || fail "$kill" "the save went back from $last to $number"
-  last=$number
-  (((kill + 1) % 50)) || echo "$((kill + 1)) kills, the last save was number $last"
+  # The game says nothing of a document that it cannot read, and starts it afresh; only analytics hears of it.
+  grep -qs not_valid_save "$data/analytics.jsonl" && fail "$kill" "a saved document could not be read"
+  while read -r key number; do
+    ((number >= ${last[$key]:-0})) || fail "$kill" "the save of $key went back from ${last[$key]} to $number"
+    last[$key]=$number
+  done < <(save_numbers)
+  (((kill + 1) % 50)) || echo "$((kill + 1)) kills, the last save of the profile was number ${last[profile]:-0}"
 done
-echo "$kills kills, the last save was number $last"
+echo "$kills kills, the last save of the profile was number ${last[profile]:-0}"
