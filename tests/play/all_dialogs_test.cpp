@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
@@ -403,6 +404,17 @@ Rows AllRows() {
 
 // ---- The tests
 
+// The benchmark holds every screen to 40 draw calls. These take more, held to what they take now: each of their
+// avatars is cut out by a mask of its own, and painting a mask ends the batch (see docs/performance.md).
+int MostDrawCalls(TypeDialog type) {
+  static const std::map<TypeDialog, int> kOverTheTarget = {{TypeDialog::EditUser, 62},
+                                                           {TypeDialog::JumpingContestTournament, 57},
+                                                           {TypeDialog::JumpingContestTournamentAbout, 67},
+                                                           {TypeDialog::JumpingContestTournamentWin, 43}};
+  const auto found = kOverTheTarget.find(type);
+  return found == kOverTheTarget.end() ? 40 : found->second;
+}
+
 class EveryDialog : public testing::TestWithParam<std::tuple<Row, int>> {};
 
 TEST_P(EveryDialog, OpensAndCloses) {
@@ -415,6 +427,7 @@ TEST_P(EveryDialog, OpensAndCloses) {
   ASSERT_TRUE(dialog && dialog->IsShowingOrShown());
   if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
     game.Screenshot(fmt::format("{}/{}_{}.png", folder, EnumName(row.type), width), 0.25f);
+  EXPECT_LE(game.DrawCalls(), MostDrawCalls(row.type));
 
   ASSERT_NO_THROW(row.close(game));
   // Sooner than any dialog gives up waiting for a tap.

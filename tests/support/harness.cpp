@@ -225,6 +225,13 @@ void Harness::Screenshot(const std::string& pngFile, float scale) {
   _eye->renderer.Screenshot(scale).SavePng(pngFile);
 }
 
+int Harness::DrawCalls() {
+  if (!IsRunning()) throw std::logic_error("the game is not running");
+  if (!_eye) _eye = std::make_unique<Eye>();
+  _eye->renderer.Draw(_options.screenWidth / 2, 1024);
+  return _eye->renderer.Stats().drawCalls;
+}
+
 std::string Harness::SavedText(std::string_view key) const {
   const auto found = _platform.storage.entries.find(key);
   return found == _platform.storage.entries.end() ? std::string() : found->second;

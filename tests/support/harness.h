@@ -132,6 +132,8 @@ class Harness : public engine::Object {
   void ClosePreview();
   // Needs no display. At scale 1 the picture is 2048 high.
   void Screenshot(const std::string& pngFile, float scale = 0.5f);
+  // Draws the screen at half its size, as the benchmark does, and gives the draw calls that it took.
+  int DrawCalls();
 
   // ---- The saved game, as committed. Change it only while the game is closed.
 
