@@ -125,15 +125,16 @@ void SaveEveryDocument() {
   side_events::ArmorActivitiesController::Instance()->Save(false);
 }
 
+// A document without the counts of its saves and of the launches, which each write and each launch move on.
+std::string WithoutCounts(const std::string& text) {
+  std::optional<Value> document = Value::TryParseJson(text);
+  if (!document || !document->IsRecord()) return text;
+  std::erase_if(document->Items(),
+                [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
+  return document->ToJson();
+}
+
 TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
-  // Only the count of saves and of launches may move on.
-  const auto kept = [](const std::string& text) {
-    std::optional<Value> document = Value::TryParseJson(text);
-    if (!document || !document->IsRecord()) return text;
-    std::erase_if(document->Items(),
-                  [](const Value& field) { return field.Key() == "saveId" || field.Key() == "countGameLaunches"; });
-    return document->ToJson();
-  };
   for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     support::Harness game({.seed = seed});
@@ -143,7 +144,7 @@ TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
     const platform::Storage::Entries before = game.Platform().storage.entries;
     game.Launch(0);
     game.Quit();
-    ExpectSameDocuments(before, game.Platform().storage.entries, kept);
+    ExpectSameDocuments(before, game.Platform().storage.entries, WithoutCounts);
 
     // A document that the game did not write again proves nothing of what it loaded. So the game comes up, in frames
     // in which no time passes and every timer stands, and writes all it holds.
@@ -152,7 +153,7 @@ TEST(QuittingAndRelaunchingAtOnce, KeepsEveryDocument) {
     ASSERT_TRUE(board::BoardScreen().IsSaveAvailableForCloud());
     SaveEveryDocument();
     game.Quit();
-    ExpectSameDocuments(before, game.Platform().storage.entries, kept);
+    ExpectSameDocuments(before, game.Platform().storage.entries, WithoutCounts);
   }
 }
 
