@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -191,15 +192,29 @@ TEST(RandomDamage, LeavesAGameThatStartsAndSaves) {
     // The game may well complain of the damage, but nothing may be cut short by it.
     const auto judge = [](const std::string& problem) { EXPECT_FALSE(problem.starts_with("exception")) << problem; };
     support::Harness game({.onProblem = judge});
-    for (const auto& [key, text] : sound) {
+    // One seed in four damages a single document. The others are whole, and must not be started afresh for it.
+    const bool damagesOne = seed % 4 == 0;
+    const size_t damaged = (seed / 4) % sound.size();
+    std::map<std::string, int> wholeSaves;
+    for (size_t index = 0; const auto& [key, text] : sound) {
       std::optional<Value> document = Value::TryParseJson(text);
-      if (document && document->IsRecord()) Damage(*document, random);
-      const std::string damaged = document && document->IsRecord() ? document->ToJson() : text;
-      game.SetSaved(key, random.Range(0, 20) == 0 ? text.substr(0, text.size() / 2) : damaged);
+      const bool isRecord = document && document->IsRecord();
+      if (damagesOne && index++ != damaged) {
+        if (isRecord && document->Find("saveId")) wholeSaves[key] = document->At("saveId").AsInt();
+        game.SetSaved(key, text);
+        continue;
+      }
+      if (isRecord) Damage(*document, random);
+      game.SetSaved(key, random.Range(0, 20) == 0 ? text.substr(0, text.size() / 2)
+                         : isRecord               ? document->ToJson()
+                                                  : text);
     }
 
     game.Launch();
     ASSERT_TRUE(App().MainScene()->WasInitialize());
+    for (const auto& [key, saveId] : wholeSaves) {
+      EXPECT_GE(game.Saved(key).At("saveId").AsInt(), saveId) << key << " was whole, and has been started afresh";
+    }
     support::Monkey monkey(game, seed);
     for (int action = 0; action < 5; ++action) monkey.Act();
     Player().SetFlag("survived");
