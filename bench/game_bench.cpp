@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,15 +161,26 @@ Merge TimeMerge(Harness& game, support::Board& board, FrameTimer& timer, game::b
   return {Max(frames), game.Platform().storage.writes - writesBefore, frames.size()};
 }
 
-// The store, opened as a button's click would open it inside a frame: the frame that opens it pays for building it.
-double TimeOpeningStore(FrameTimer& timer) {
+// A dialog, opened as a button's click would open it inside a frame: the frame that opens it pays for building it.
+// Gives the worst frame of the second and a half after, or nothing when the dialog does not open here.
+std::optional<double> TimeOpening(FrameTimer& timer, ui::TypeDialog type) {
   const Clock::time_point start = Clock::now();
-  Dialogs().OpenDialog(ui::TypeDialog::Store);
+  if (type == ui::TypeDialog::EditUser) {
+    // Opened alone it would be an empty card; this fills in the player and the avatars to choose from.
+    Dialogs().OpenEditUserDialog(false, 0, ui::TypeDialog::None, {});
+  } else if (!Dialogs().OpenDialog(type)) {
+    return std::nullopt;
+  }
   const double opening = Milliseconds(Clock::now() - start) + timer.Step();
   double worst = opening;
   for (int frame = 0; frame < 90; ++frame) worst = std::max(worst, timer.Step());
   return worst;
 }
+
+struct Opening {
+  std::string dialog;
+  double worst = 0;
+};
 
 struct Calls {
   std::string screen;
@@ -303,7 +316,7 @@ void Report(const Options& options) {
   // ---- Dialogs opened by a tap
   std::vector<double> dialogWorst;
   for (int round = 0; round < 3; ++round) {
-    dialogWorst.push_back(TimeOpeningStore(timer));
+    dialogWorst.push_back(TimeOpening(timer, ui::TypeDialog::Store).value_or(0));
     if (round == 0) count("board, store dialog");
     CloseDialogs(game);
   }
@@ -315,12 +328,17 @@ void Report(const Options& options) {
 
   // The dialogs with the most on them that a player reaches from the castle.
   using enum ui::TypeDialog;
-  for (const ui::TypeDialog type : {Store, ViewLocations, DailyTasks, DailyRewards, Stickers, Storage, LocationBook}) {
-    if (!Dialogs().OpenDialog(type)) continue;
-    game.Wait(1);
+  std::vector<Opening> openings;
+  for (const ui::TypeDialog type :
+       {Store, ViewLocations, DailyTasks, DailyRewards, Stickers, Storage, LocationBook, EditUser}) {
+    const std::optional<double> worst = TimeOpening(timer, type);
+    if (!worst) continue;
+    openings.push_back({EnumName(type), *worst});
     count(EnumName(type) + " dialog");
     CloseDialogs(game);
   }
+  const Opening slowest =
+      *std::ranges::max_element(openings, std::less<>(), [](const Opening& opening) { return opening.worst; });
   App().MainScene()->ScreensController->ChangeScreenById(kBoardScreenId, true, false, {});
   game.Wait(2);
   problems = 0;
@@ -337,6 +355,8 @@ void Report(const Options& options) {
   Row("Writes during the merges", fmt::format("{}", mergeWrites), "at least one each");
   Row("Frames from pressing to the save, median", fmt::format("{:.0f}", Median(mergeFrames)), "");
   Row("Worst frame opening the store, median of 3", fmt::format("{:.3f} ms", Median(dialogWorst)), "<= 16 ms");
+  Row(fmt::format("Worst frame opening a castle dialog, of {} ({})", openings.size(), slowest.dialog),
+      fmt::format("{:.3f} ms", slowest.worst), "<= 16 ms");
   for (const Calls& screen : calls) {
     Row("Draw calls, " + screen.screen, fmt::format("{}", screen.calls), screen.screen == "board" ? "<= 20" : "<= 40");
   }
