@@ -251,6 +251,7 @@ TEST(RandomServerDamage, LeavesAGameThatStartsAndSaves) {
     support::Harness game({.onProblem = judge});
     server.Connect(game);
     Begin(game, 106);
+    ASSERT_GT(support::CountRequests(game, "load_mobile.php"), 0) << "the game never asked for the damaged copy";
     if (game.IsVisible("CloudSave/OkButton")) {
       game.Tap("CloudSave/OkButton");
       game.Wait(4);
