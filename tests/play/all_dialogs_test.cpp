@@ -449,6 +449,19 @@ TEST_P(EveryDialogText, HoldsEveryLabel) {
   EXPECT_THAT(support::LabelsThatDoNotFit(dialog->Node()), testing::IsEmpty());
 }
 
+// Best fit keeps a long caption inside its button, but one shrunk far reads smaller than its neighbours.
+TEST_P(EveryDialogText, KeepsEveryCaptionNearItsSize) {
+  const auto& [row, width, language] = GetParam();
+  Harness game({.screenWidth = width});
+  game.Platform().device.language = language;
+  ASSERT_NO_THROW(row.open(game));
+  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
+  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
+  game.Wait(row.seconds);
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(support::ShrunkenButtonCaptions(dialog->Node()), testing::IsEmpty());
+}
+
 TEST_P(EveryDialogText, NoLabelCrossesAnotherOrAnIcon) {
   const auto& [row, width, language] = GetParam();
   Harness game({.screenWidth = width});

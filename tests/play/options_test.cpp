@@ -125,10 +125,8 @@ TEST_P(OptionsText, EveryCaptionKeepsItsSize) {
   game.Tap(game.WaitFor("OptionsButton"));
   game.WaitFor("Options/CloseButton");
   game.Wait(1);
-  constexpr float kLeastShare = 0.85f;
-  EXPECT_THAT(
-      support::ShrunkenButtonCaptions(Dialogs().SearchDialogByType(ui::TypeDialog::Options)->Node(), kLeastShare),
-      testing::IsEmpty());
+  EXPECT_THAT(support::ShrunkenButtonCaptions(Dialogs().SearchDialogByType(ui::TypeDialog::Options)->Node()),
+              testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,6 +142,13 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
     }
     return labels;
   };
+  const auto shrunkenCaptions = [] {
+    std::vector<std::string> captions;
+    for (const auto& root : Scene::Current().Roots()) {
+      for (std::string& caption : support::ShrunkenButtonCaptions(*root)) captions.push_back(std::move(caption));
+    }
+    return captions;
+  };
   // What opens by itself is taken, or closed, to see the screen itself. With FENNIMARK_SHOTS set to a folder, each
   // screen leaves a picture there.
   const auto measure = [&](const char* screen) {
@@ -160,6 +167,7 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
       game.Screenshot(fmt::format("{}/{}_{}_{}.png", folder, screen, width, static_cast<int>(language)), 0.25f);
     EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << screen;
     EXPECT_THAT(overlaps(), testing::IsEmpty()) << screen;
+    EXPECT_THAT(shrunkenCaptions(), testing::IsEmpty()) << screen;
   };
   measure("Castle");
   support::Board::Open(game);

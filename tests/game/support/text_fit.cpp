@@ -10,6 +10,8 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/image.h"
+#include "game/ui/buttons/animated_button.h"
+#include "game/ui/widgets/string_getter.h"
 
 namespace support {
 
@@ -50,19 +52,29 @@ std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root) {
   return labels;
 }
 
+// A button's caption is the label that names what it does: the text it animates, or a localized text on it. Counts and
+// timers on a button are figures that best fit shrinks as they grow; the fit check alone measures them.
+bool IsCaption(const engine::Text& label, const engine::SceneObject& root) {
+  const bool isLocalized = static_cast<bool>(label.Node().Get<game::ui::StringGetter>());
+  for (engine::Ref<const engine::SceneObject> link = &label.Node(); link && link.Get() != &root;
+       link = link->Parent()) {
+    const engine::Ref<game::ui::AnimatedButton> button = link->Get<game::ui::AnimatedButton>();
+    if (button && button->Text().Get() == &label) return true;
+    if (isLocalized && link->Get<engine::Selectable>()) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share) {
   std::vector<std::string> captions;
   for (const engine::Ref<engine::Text>& label : root.GetAllInChildren<engine::Text>()) {
     if (!label->Node().IsActiveInHierarchy() || label->GetText().empty() || !label->IsBestFit()) continue;
-    bool isCaption = false;
-    for (engine::Ref<engine::SceneObject> link = &label->Node(); link && !isCaption && link.Get() != &root;
-         link = link->Parent()) {
-      isCaption = static_cast<bool>(link->Get<engine::Selectable>());
-    }
     const int size = label->GetLayout().FontSize();
-    if (!isCaption || static_cast<float>(size) >= share * static_cast<float>(label->BestFitMaxSize())) continue;
-    captions.push_back(
-        fmt::format("{}: {} ({} of {})", label->Node().Path(), label->GetText(), size, label->BestFitMaxSize()));
+    if (static_cast<float>(size) >= share * static_cast<float>(label->BestFitMaxSize()) || !IsCaption(*label, root))
+      continue;
+    captions.push_back(fmt::format("{}: {} ({} of {}; {:.0f} wide at {} in {:.0f})", label->Node().Path(),
+                                   label->GetText(), size, label->BestFitMaxSize(), label->PreferredWidth(),
+                                   label->BestFitMaxSize(), label->Node().Size().x));
   }
   return captions;
 }

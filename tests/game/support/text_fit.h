@@ -8,6 +8,10 @@
 
 namespace support {
 
+// The least share of its largest size that best fit may shrink a button's caption to, in every dialog and screen: below
+// it a caption reads plainly smaller than those of the buttons beside it.
+inline constexpr float kLeastCaptionShare = 0.85f;
+
 // Whether a label shows its whole text inside its rectangle: no character cut off by truncation, no line wider than the
 // label, no more lines than its height holds, and no Japanese broken where the text itself does not break it.
 bool TextFits(engine::Text& label);
@@ -15,10 +19,11 @@ bool TextFits(engine::Text& label);
 // "Path: text (its size in the label's)" for every label under the root that is shown and does not hold its text.
 std::vector<std::string> LabelsThatDoNotFit(engine::SceneObject& root);
 
-// "Path: text (the size it is drawn at of its largest)" for every shown caption of a button under the root that best
-// fit has shrunk below `share` of its largest size: one that reads much smaller than its neighbours wants a shorter
-// wording or more room.
-std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share);
+// "Path: text (the size it is drawn at of its largest; its width at the largest in the label's)" for every shown
+// caption of a button under the root that best fit has shrunk below `share` of its largest size: one that reads much
+// smaller than its neighbours wants a shorter wording or more room. A caption is the text that a button animates, or a
+// localized text on a button; counts and timers are not.
+std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share = kLeastCaptionShare);
 
 // Two shown labels whose drawn characters cross, a label whose characters run over the edge of a picture or button
 // drawn beneath it, or one whose characters lie under a picture drawn over them: "Path: text ~ Path: text" for each
