@@ -8,6 +8,8 @@
 #include "game/board/generators/main_game_field.h"
 #include "game/castle/locations/location_settings.h"
 #include "game/orders/box/box_controller.h"
+#include "game/orders/strip/build_controller.h"
+#include "game/orders/strip/build_item.h"
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/profile/rewards/rewards.h"
@@ -212,6 +214,23 @@ TEST_F(FirstSteps, TheHandStaysOnTheScreenBesideTheButtonsAtItsEdges) {
   EXPECT_TRUE(IsHandWithinTheScreen(game));
 }
 
+// With its message out the prompt is wider than its picture; the hand belongs on the picture, not over the words.
+TEST_F(FirstSteps, AtTheStarCapTheHandPointsAtTheBuildPromptAndLeavesItsMessageToRead) {
+  Start({.level = 100,
+         .stars = 85,
+         .isTutorialPassed = false,
+         .flags = {"firstOpenGameScreen", "first_open_game_board", "merge_01_toolbox", "merge_02_toolbox",
+                   "merge_03_toolbox", "take_03_basket", "merge_03_basket"}});
+  support::Board::Open(game);
+  const auto gesture = support::WatchHand(game);
+  ASSERT_EQ(gesture->step, "collected_max_count_star");
+  const auto prompt = Strip().BuildController()->BuildItem();
+  ASSERT_TRUE(prompt->MessagePanelShowNow());
+  EXPECT_TRUE(prompt->Node().FindChild("Root/Button/Face")->WorldRect().Contains(gesture->from));
+  EXPECT_FALSE(prompt->Node().FindChild("Root/Button/MessagePanel")->WorldRect().Contains(gesture->from));
+  support::Imitate(game, *gesture);
+  EXPECT_TRUE(IsPassed("collected_max_count_star"));
+}
 TEST_F(FirstSteps, ARestartDropsTheChecksThatWereWaiting) {
   Start({.isTutorialPassed = false});
   App().RestartGame(false);
