@@ -404,13 +404,12 @@ Rows AllRows() {
 
 // ---- The tests
 
-// The benchmark holds every screen to 40 draw calls. These take more, held to what they take now: each of their
-// avatars is cut out by a mask of its own, and painting a mask ends the batch (see docs/performance.md).
+// The benchmark holds every screen to 40 draw calls. These take more, held to what they take now: their avatars stand
+// in a crowd, each cut out by a mask of its own, and masks that overlap are painted one after another (see
+// docs/performance.md).
 int MostDrawCalls(TypeDialog type) {
-  static const std::map<TypeDialog, int> kOverTheTarget = {{TypeDialog::EditUser, 62},
-                                                           {TypeDialog::JumpingContestTournament, 57},
-                                                           {TypeDialog::JumpingContestTournamentAbout, 67},
-                                                           {TypeDialog::JumpingContestTournamentWin, 43}};
+  static const std::map<TypeDialog, int> kOverTheTarget = {{TypeDialog::JumpingContestTournament, 57},
+                                                           {TypeDialog::JumpingContestTournamentAbout, 67}};
   const auto found = kOverTheTarget.find(type);
   return found == kOverTheTarget.end() ? 40 : found->second;
 }

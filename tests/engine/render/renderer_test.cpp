@@ -99,6 +99,74 @@ TEST_F(RendererTest, OverlappingMasksDoNotLeakIntoEachOther) {
   EXPECT_TRUE(Shows({-150, 190}, "#000"));
 }
 
+// A row of avatars: a plate, a picture cut out by a disc, a bar across it. Masks that lie apart are drawn together and
+// their graphics share calls, and every pixel is what the avatar it lies in draws alone.
+TEST_F(RendererTest, MasksThatLieApartShareDrawCallsAndKeepTheirPixels) {
+  const auto root = Make(R"(<Object>
+    <Object name="A" pos="-300 0" size="220 220"><Image color="#808080"/>
+      <Object size="200 200"><Image sprite="test_disc"/><Mask/><Object anchor="stretch"><Image sprite="test_quarters"/></Object></Object>
+      <Object pos="0 -60" size="240 30"><Image color="#ff0"/></Object>
+    </Object>
+    <Object name="B" size="220 220" angle="30"><Image color="#804000"/>
+      <Object size="200 200"><Image sprite="test_disc"/><Mask/><Object anchor="stretch"><Image sprite="test_quarters"/></Object></Object>
+      <Object pos="0 -60" size="240 30"><Image color="#0ff"/></Object>
+    </Object>
+    <Object name="C" pos="300 0" size="220 220"><Image color="#400080"/>
+      <Object size="200 200"><Image sprite="test_disc"/><Mask/><Object anchor="stretch"><Image sprite="test_quarters"/></Object></Object>
+      <Object pos="0 -60" size="240 30"><Image color="#f0f"/></Object>
+    </Object>
+  </Object>)");
+  Shoot();
+  const Bitmap row = shot;
+  // The first plate; the masks; the pictures; the bars with the plates that follow.
+  EXPECT_EQ(renderer.Stats().drawCalls, 6) << "alone, each avatar takes three";
+  EXPECT_TRUE(Shows({-340, 40}, "#f00"));
+  EXPECT_TRUE(Shows({-300, -60}, "#ff0"));
+  EXPECT_TRUE(Shows({-395, 95}, "#808080")) << "outside the disc";
+
+  std::vector<Bitmap> alone;
+  for (const char* name : {"A", "B", "C"}) {
+    for (const char* other : {"A", "B", "C"}) root->FindChild(other)->SetActive(other == std::string_view(name));
+    Shoot();
+    alone.push_back(shot);
+  }
+  ASSERT_EQ(row.Width(), alone[0].Width());
+  int differing = 0;
+  for (int y = 0; y < row.Height(); ++y) {
+    for (int x = 0; x < row.Width(); ++x) {
+      Bitmap::Pixel wanted{};  // the background is black, so the one avatar that draws here gives the brightest
+      for (const Bitmap& one : alone) {
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+          wanted[channel] = std::max(wanted[channel], one.At(x, y)[channel]);
+        }
+      }
+      differing += row.At(x, y) != wanted;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The second avatar's disc covers the first one's bar, so nothing of the two may be reordered.
+TEST_F(RendererTest, MasksThatOverlapArePaintedInTurn) {
+  Make(R"(<Object>
+    <Object pos="-100 0" size="200 200"><Image sprite="test_disc"/><Mask/>
+      <Object anchor="stretch"><Image color="#f00"/></Object>
+    </Object>
+    <Object pos="-30 0" size="20 200"><Image color="#00f"/></Object>
+    <Object pos="50 0" size="200 200"><Image sprite="test_disc"/><Mask/>
+      <Object anchor="stretch"><Image color="#0f0"/></Object>
+    </Object>
+    <Object pos="120 0" size="20 200"><Image color="#ff0"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-30, 0}, "#0f0")) << "the second disc over the first bar";
+  EXPECT_TRUE(Shows({-30, 90}, "#00f")) << "the first bar outside the second disc";
+  EXPECT_TRUE(Shows({-45, 0}, "#0f0"));
+  EXPECT_TRUE(Shows({-150, 0}, "#f00"));
+  EXPECT_TRUE(Shows({120, 0}, "#ff0"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 6);
+}
+
 TEST_F(RendererTest, ARectMaskCutsATurnedSpriteWithoutShiftingItsPicture) {
   Make(R"(<Object size="200 200"><RectMask/>
     <Object size="400 400" angle="45"><Image sprite="test_quarters"/></Object>

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
@@ -45,6 +47,39 @@ void ClearArea(const Target& target, const Rect& area) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+// How many channels a mask and those around it take, and which of them let through what lies outside: the masks drawn
+// together must agree on it, as their graphics share it in their style.
+struct Nesting {
+  int channels = 0;
+  std::array<float, kMaskChannels> inverted{1, 1, 1, 1};  // an unused channel stays empty, which inverted passes
+
+  bool operator==(const Nesting&) const = default;
+};
+
+Nesting NestingOf(const DrawList& list, int innermost) {
+  Nesting nesting;
+  for (int index = innermost; nesting.channels < kMaskChannels && index != DrawList::kNoShape; ++nesting.channels) {
+    const DrawList::Shape& shape = list.Shapes()[index];
+    nesting.inverted[nesting.channels] = shape.isInverted ? 1 : 0;
+    index = shape.outer;
+  }
+  return nesting;
+}
+
+// The size of a pixel of the target in the world, taken as the larger of its sides.
+float PixelOf(const Target& target) {
+  return std::max(target.area.Width() / static_cast<float>(std::max(1, target.width)),
+                  target.area.Height() / static_cast<float>(std::max(1, target.height)));
+}
+
+Rect Grown(const Rect& rect, float margin) {
+  return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
+}
+
+bool Holds(const std::vector<int>& shapes, int shape) {
+  return std::ranges::find(shapes, shape) != shapes.end();
+}
+
 // The columns of the matrix that takes a world point to shares of the graphic's rectangle.
 std::array<float, 6> ToShares(const DrawList::Entry& entry) {
   const Rect rect = entry.graphic->Node().LocalRect();
@@ -63,6 +98,28 @@ std::array<float, 12> ParametersOf(const CurtainEffect& curtain) {
   const float edge = std::max(softness, kMinExtent);
   const float outer = opening * (farthestCorner + edge);
   return {center.x, center.y, aspect, 0, color.r, color.g, color.b, color.a, outer - edge, outer};
+}
+
+// Where a graphic can leave pixels: around its quads, within its clip, with a pixel to spare all round. None when it
+// has nothing to draw there.
+std::optional<Rect> AreaOf(const DrawList::Entry& entry, const Target& target, float pixelsPerUnit) {
+  Graphic& graphic = *entry.graphic;
+  const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  if (mesh.Quads().empty()) return std::nullopt;
+  const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
+  Vec2 min = toWorld.Point(mesh.Quads().front().corners[0].position);
+  Vec2 max = min;
+  for (const Quad& quad : mesh.Quads()) {
+    for (const Vertex& corner : quad.corners) {
+      const Vec2 point = toWorld.Point(corner.position);
+      min = Min(min, point);
+      max = Max(max, point);
+    }
+  }
+  min = Max(min, entry.clip.min);
+  max = Min(max, entry.clip.max);
+  if (min.x > max.x || min.y > max.y) return std::nullopt;
+  return Grown({min, max}, PixelOf(target));
 }
 
 }  // namespace
@@ -85,19 +142,101 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
 
   _batch.SetTarget(target);
   Clear(1);
+  const std::span<const DrawList::Entry> entries = list.Entries();
   int paintedShape = DrawList::kNoShape;
-  for (const DrawList::Entry& entry : list.Entries()) {
-    if (!IsVisible(entry, target)) continue;
-    if (entry.shape != DrawList::kNoShape && entry.shape != paintedShape) {
-      PaintMasks(list, entry.shape, target, pixelsPerUnit);
-      paintedShape = entry.shape;
+  for (std::size_t index = 0; index < entries.size();) {
+    const DrawList::Entry& entry = entries[index];
+    if (!IsVisible(entry, target)) {
+      ++index;
+    } else if (entry.shape != DrawList::kNoShape && entry.shape != paintedShape) {
+      index = GatherRun(list, index, target, pixelsPerUnit);
+      PaintRun(list, target, pixelsPerUnit);
+      for (const Placed& placed : _run) {
+        if (placed.entry->shape != DrawList::kNoShape) paintedShape = placed.entry->shape;
+      }
+    } else {
+      PaintEntry(entry, StyleOf(entry), pixelsPerUnit);
+      ++index;
     }
-    Graphic& graphic = *entry.graphic;
-    _batch.SetStyle(StyleOf(entry));
-    AddMesh(graphic, {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive()},
-            pixelsPerUnit);
   }
   _batch.Flush();
+}
+
+void Painter::PaintEntry(const DrawList::Entry& entry, const Style& style, float pixelsPerUnit) {
+  Graphic& graphic = *entry.graphic;
+  _batch.SetStyle(style);
+  AddMesh(graphic, {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive()}, pixelsPerUnit);
+}
+
+// Starts at a graphic whose mask is not drawn yet. The run takes the masks that follow while each lies apart from those
+// taken and nests alike, then the graphics from there on that are under those masks, overlap them or draw nothing, up
+// to the first that is none of these. Gives where the run ends.
+std::size_t Painter::GatherRun(const DrawList& list, std::size_t begin, const Target& target, float pixelsPerUnit) {
+  const std::span<const DrawList::Entry> entries = list.Entries();
+  const float pixel = PixelOf(target);
+  const auto clipOf = [&list, pixel](int shape) { return Grown(list.Shapes()[shape].clip, pixel); };
+  const Nesting nesting = NestingOf(list, entries[begin].shape);
+
+  _runShapes.clear();
+  for (std::size_t index = begin; index < entries.size(); ++index) {
+    const int shape = entries[index].shape;
+    if (!IsVisible(entries[index], target) || shape == DrawList::kNoShape || Holds(_runShapes, shape)) continue;
+    const Rect clip = clipOf(shape);
+    const bool liesApart = std::ranges::none_of(_runShapes, [&](int taken) { return clipOf(taken).Overlaps(clip); });
+    if (!liesApart || NestingOf(list, shape) != nesting) break;
+    _runShapes.push_back(shape);
+  }
+
+  _run.clear();
+  std::size_t end = begin;
+  for (; end < entries.size(); ++end) {
+    const DrawList::Entry& entry = entries[end];
+    if (!IsVisible(entry, target)) continue;
+    if (entry.shape != DrawList::kNoShape && !Holds(_runShapes, entry.shape)) break;
+    const std::optional<Rect> area = AreaOf(entry, target, pixelsPerUnit);
+    const bool isNear =
+        area && std::ranges::any_of(_runShapes, [&](int shape) { return clipOf(shape).Overlaps(*area); });
+    if (entry.shape == DrawList::kNoShape && area && !isNear) break;
+    Placed placed{.entry = &entry, .area = area.value_or(Rect{}), .isEmpty = !area};
+    for (const Placed& earlier : _run) placed.waitsFor += area && !earlier.isEmpty && earlier.area.Overlaps(*area);
+    _run.push_back(placed);
+  }
+  std::erase_if(_runShapes, [this](int shape) {
+    return std::ranges::none_of(_run, [shape](const Placed& placed) { return placed.entry->shape == shape; });
+  });
+  return end;
+}
+
+// Any two graphics that may share a pixel keep their order; of those free to go next, one that keeps the style of the
+// last goes first, so that they share a draw call. What draws nothing is left out.
+void Painter::PaintRun(const DrawList& list, const Target& target, float pixelsPerUnit) {
+  PaintMasks(list, target, pixelsPerUnit);
+  std::size_t left = 0;
+  for (Placed& placed : _run) {
+    if (!placed.isEmpty) placed.style = StyleOf(*placed.entry);
+    left += !placed.isEmpty;
+  }
+  const Style* last = nullptr;
+  for (; left > 0; --left) {
+    std::size_t next = _run.size();
+    for (std::size_t index = 0; index < _run.size(); ++index) {
+      const Placed& placed = _run[index];
+      if (placed.isEmpty || placed.isPainted || placed.waitsFor > 0) continue;
+      if (next == _run.size()) next = index;
+      if (last && placed.style == *last) {
+        next = index;
+        break;
+      }
+    }
+    Placed& painted = _run[next];
+    PaintEntry(*painted.entry, painted.style, pixelsPerUnit);
+    painted.isPainted = true;
+    last = &painted.style;
+    for (std::size_t index = next + 1; index < _run.size(); ++index) {
+      Placed& later = _run[index];
+      later.waitsFor -= !later.isEmpty && later.area.Overlaps(painted.area);
+    }
+  }
 }
 
 void Painter::Prepare(Graphic& graphic, float pixelsPerUnit) {
@@ -150,7 +289,7 @@ void Painter::BlurInto(GlTexture& to, const std::shared_ptr<GlTexture>& from, Ve
   _batch.Flush();
 }
 
-void Painter::PaintMasks(const DrawList& list, int innermost, const Target& target, float pixelsPerUnit) {
+void Painter::PaintMasks(const DrawList& list, const Target& target, float pixelsPerUnit) {
   _batch.Flush();
   const int width = std::max(target.x + target.width, _masks ? _masks->Width() : 0);
   const int height = std::max(target.y + target.height, _masks ? _masks->Height() : 0);
@@ -160,16 +299,19 @@ void Painter::PaintMasks(const DrawList& list, int innermost, const Target& targ
   Target coverage = target;
   coverage.framebuffer = _masks->Framebuffer();
   _batch.SetTarget(coverage);
-  const Rect clip = list.Shapes()[innermost].clip;
-  ClearArea(coverage, clip);
+  const std::span<const DrawList::Shape> shapes = list.Shapes();
+  // All are cleared first: the margin of one may reach into its neighbour.
+  for (const int innermost : _runShapes) ClearArea(coverage, shapes[innermost].clip);
 
-  _invertedMasks.fill(1);  // an unused channel stays empty, which inverted lets everything through
-  for (int channel = 0, index = innermost; channel < kMaskChannels && index != DrawList::kNoShape; ++channel) {
-    const DrawList::Shape& shape = list.Shapes()[index];
-    _invertedMasks[channel] = shape.isInverted ? 1 : 0;
+  const Nesting nesting = NestingOf(list, _runShapes.front());
+  _invertedMasks = nesting.inverted;
+  for (int channel = 0; channel < nesting.channels; ++channel) {
     _batch.SetStyle({.shading = Shading::Coverage, .colorMask = 8 >> channel});
-    AddMesh(*shape.graphic, {shape.toWorld, clip}, pixelsPerUnit);
-    index = shape.outer;
+    for (const int innermost : _runShapes) {
+      int index = innermost;
+      for (int outer = 0; outer < channel; ++outer) index = shapes[index].outer;
+      AddMesh(*shapes[index].graphic, {shapes[index].toWorld, shapes[innermost].clip}, pixelsPerUnit);
+    }
   }
   _batch.SetTarget(target);
 }
