@@ -165,6 +165,22 @@ TEST_F(TextureStoreTest, PicturesArrivingAsOthersLeaveTakeOverTheirPage) {
   EXPECT_EQ(store.Bytes(), 0U);
 }
 
+// A picture's page is made from the size that its atlas gives, while its file is being read; a file that disagrees is
+// left out, and said to be wrong, rather than drawn over its neighbours.
+TEST_F(TextureStoreTest, APictureWhoseFileDisagreesWithItsAtlasIsLeftOut) {
+  gl::TextureStore store;
+  const std::shared_ptr<Texture> door = Sprite::Find("test_door")->GetTexture();
+  const auto wrong = std::make_shared<Texture>(door->File(), 300, 200);
+  store.Request(wrong);
+  store.Request(door);
+  store.LoadRequested();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is 600x800, not 300x200")));
+  ASSERT_NE(store.Find(*wrong), nullptr);
+  EXPECT_EQ(store.Find(*wrong)->page, nullptr);
+  ASSERT_NE(store.Find(*door)->page, nullptr);
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 // The store knows a texture by its address. The textures of an atlas live in one list, which goes when its last
 // picture leaves the scene; the list of another atlas, made in the same frame, can take its place in memory.
 TEST_F(TextureStoreTest, ATextureMadeWhereAFreedOneWasGetsItsOwnPage) {
