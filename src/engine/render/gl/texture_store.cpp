@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <thread>
@@ -16,14 +16,20 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = kPageSize / 2;
-// A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
-constexpr int kShortestPage = 256;
+// A page is a whole number of these tall, and grows by them as it fills: the driver clears all of a new page, and a
+// location's pages are made in the frame that shows it.
+constexpr int kPageStep = 256;
 
 constexpr int kMipLevels = PreparedPicture::kMipLevels;
 constexpr int kGutter = PreparedPicture::kGutter;
 
 int PageHeight(int usedHeight) {
-  return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedHeight))), kShortestPage, kPageSize);
+  return std::clamp((usedHeight + kPageStep - 1) / kPageStep * kPageStep, kPageStep, kPageSize);
+}
+
+// A share of the old page's height as the same number of pixels on the new one, as exact as if made there.
+float Regrown(float share, int oldHeight, int newHeight) {
+  return std::round(share * static_cast<float>(oldHeight)) / static_cast<float>(newHeight);
 }
 
 }  // namespace
@@ -183,13 +189,12 @@ std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
   const std::shared_ptr<GlTexture> fitted = NewPage(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
   if (page) {
     fitted->CopyFrom(*page);
-    const float shrink = static_cast<float>(page->Height()) / static_cast<float>(height);
     for (auto& [texture, resident] : _residents) {
       Placement& placement = resident.placement;
       if (placement.page != page) continue;
       placement.page = fitted;
-      placement.uvOrigin.y *= shrink;
-      placement.uvSize.y *= shrink;
+      placement.uvOrigin.y = Regrown(placement.uvOrigin.y, page->Height(), height);
+      placement.uvSize.y = Regrown(placement.uvSize.y, page->Height(), height);
     }
   }
   open.page = fitted;
