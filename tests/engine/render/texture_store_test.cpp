@@ -41,6 +41,19 @@ class TextureStoreTest : public support::RenderTest {
     return pixels;
   }
 
+  // Why this process's memory does not show the driver's textures; empty when it does.
+  static std::string WhyTexturesAreElsewhere() {
+#ifdef __SANITIZE_ADDRESS__
+    return "the address sanitizer has an allocator of its own";
+#else
+    const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
+      return "the textures of " + driver + " are not in this process";
+    }
+    return "";
+#endif
+  }
+
   // Bytes that this process has allocated and not freed.
   static std::size_t AllocatedBytes() {
     const struct mallinfo2 info = mallinfo2();
@@ -77,13 +90,7 @@ TEST_F(TextureStoreTest, APageIsAsTallAsItsPicturesAndGrowsWithoutChangingThem) 
 // left the scene with the first frame drawn without it. The software rasteriser keeps what a frame reads until the next
 // one starts, also once deleted.
 TEST_F(TextureStoreTest, APageThatLeavesTheSceneLeavesTheDriverToo) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
-  const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
-    GTEST_SKIP() << "the textures of " << driver << " are not in this process";
-  }
+  if (const std::string elsewhere = WhyTexturesAreElsewhere(); !elsewhere.empty()) GTEST_SKIP() << elsewhere;
   Show("test_quarters", {0, 0}, 100);
   renderer.Draw(16, 16);
   const std::size_t withoutWall = renderer.Stats().textureBytes;
@@ -103,13 +110,7 @@ TEST_F(TextureStoreTest, APageThatLeavesTheSceneLeavesTheDriverToo) {
 // Frames that draw masks hand the driver several passes each, one for every change of framebuffer; frames after them
 // hand over one. The page of a picture that all those passes showed still goes with the first frame drawn without it.
 TEST_F(TextureStoreTest, APageLeavesTheDriverAlsoAfterFramesOfManyPasses) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
-  const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
-    GTEST_SKIP() << "the textures of " << driver << " are not in this process";
-  }
+  if (const std::string elsewhere = WhyTexturesAreElsewhere(); !elsewhere.empty()) GTEST_SKIP() << elsewhere;
   constexpr int kSide = 1024;  // large enough that the rasteriser is still busy with a pass when the next one comes
   Show("test_quarters", {0, 0}, 100);
   renderer.Draw(kSide, kSide);
