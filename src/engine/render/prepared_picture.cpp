@@ -23,11 +23,6 @@ constexpr std::size_t kMostInflation = 1100;
 // The pictures are many and inflating is what start-up waits for; stronger levels hardly shrink them.
 constexpr int kCompression = 1;
 
-int CellSide(int pixels) {
-  const int alignment = PreparedPicture::kAlignment;
-  return (pixels + 2 * PreparedPicture::kGutter + alignment - 1) / alignment * alignment;
-}
-
 std::size_t BytesOf(const Bitmap& level) {
   return static_cast<std::size_t>(level.Width()) * level.Height() * sizeof(Bitmap::Pixel);
 }
@@ -59,6 +54,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }  // namespace
 
 PreparedPicture::PreparedPicture(int width, int height) : _width(width), _height(height) {}
+
+int PreparedPicture::CellSide(int pixels) {
+  return (pixels + 2 * kGutter + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 PreparedPicture PreparedPicture::Prepare(const Bitmap& premultiplied) {
   PreparedPicture picture(premultiplied.Width(), premultiplied.Height());

@@ -25,6 +25,9 @@ class PreparedPicture {
 
   static PreparedPicture Prepare(const Bitmap& premultiplied);
 
+  // The side of the cell of a picture whose side has that many pixels, known before its file is read.
+  static int CellSide(int pixels);
+
   // None when the file cannot be read, is damaged or was prepared otherwise. Safe on any thread.
   static std::optional<PreparedPicture> Load(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/painter.h"
 
 namespace engine {
@@ -64,10 +65,8 @@ void Renderer::Draw(int windowWidth, int windowHeight) {
   const Rect area = Camera::VisibleWorldRect();
   const Letterbox box = Letterbox::Fit(area.Size(), windowWidth, windowHeight);
   _passes->DrawScene({0, box.x, windowHeight - box.y - box.height, box.width, box.height, area}, box.pixelsPerUnit);
-  // Hands the frame over now rather than at the swap. A driver keeps every texture that queued work reads, also one
-  // deleted since; drawn again and again without a swap, the software rasteriser would hold on to textures that left
-  // the scene long ago.
-  glFlush();
+  // Also without a swap, as the tests and the benchmarks draw, the next frame starts once this one is drawn.
+  gl::FinishPasses();
 }
 
 Bitmap Renderer::Screenshot(float scale) {

@@ -1,9 +1,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/sprite.h"
@@ -43,6 +41,19 @@ class TextureStoreTest : public support::RenderTest {
     return pixels;
   }
 
+  // Why this process's memory does not show the driver's textures; empty when it does.
+  static std::string WhyTexturesAreElsewhere() {
+#ifdef __SANITIZE_ADDRESS__
+    return "the address sanitizer has an allocator of its own";
+#else
+    const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
+      return "the textures of " + driver + " are not in this process";
+    }
+    return "";
+#endif
+  }
+
   // Bytes that this process has allocated and not freed.
   static std::size_t AllocatedBytes() {
     const struct mallinfo2 info = mallinfo2();
@@ -75,34 +86,52 @@ TEST_F(TextureStoreTest, APageIsAsTallAsItsPicturesAndGrowsWithoutChangingThem) 
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
-// Frames drawn without a swap, as the tests and the benchmarks draw them: the driver still lets go of a texture that
-// has left the scene. Until a frame is handed over, the software rasteriser keeps what it reads, also once deleted.
+// Frames drawn without a swap, as the tests and the benchmarks draw them: the driver lets go of a texture that has
+// left the scene with the first frame drawn without it. The software rasteriser keeps what a frame reads until the next
+// one starts, also once deleted.
 TEST_F(TextureStoreTest, APageThatLeavesTheSceneLeavesTheDriverToo) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer has an allocator of its own";
-#endif
-  const std::string driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (driver.find("llvmpipe") == std::string::npos && driver.find("softpipe") == std::string::npos) {
-    GTEST_SKIP() << "the textures of " << driver << " are not in this process";
-  }
-  // It may let go of a frame's textures only when it takes up the memory of that frame again, once its threads have
-  // finished drawing it.
-  const auto drawFrame = [this] {
-    renderer.Draw(16, 16);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  };
+  if (const std::string elsewhere = WhyTexturesAreElsewhere(); !elsewhere.empty()) GTEST_SKIP() << elsewhere;
   Show("test_quarters", {0, 0}, 100);
-  drawFrame();
+  renderer.Draw(16, 16);
   const std::size_t withoutWall = renderer.Stats().textureBytes;
   const auto wall = Show("test_wall", {0, 0}, 1000);
-  drawFrame();
+  renderer.Draw(16, 16);
   const std::size_t wallBytes = renderer.Stats().textureBytes - withoutWall;
   ASSERT_GT(wallBytes, kFullPage / 8);
   const std::size_t withWall = AllocatedBytes();
 
   Destroy(wall);
   Step();
-  for (int frame = 0; frame < 10 && AllocatedBytes() + wallBytes / 2 > withWall; ++frame) drawFrame();
+  renderer.Draw(16, 16);
+  EXPECT_EQ(renderer.Stats().textureBytes, withoutWall);
+  EXPECT_LT(AllocatedBytes() + wallBytes / 2, withWall);
+}
+
+// Frames that draw masks hand the driver several passes each, one for every change of framebuffer; frames after them
+// hand over one. The page of a picture that all those passes showed still goes with the first frame drawn without it.
+TEST_F(TextureStoreTest, APageLeavesTheDriverAlsoAfterFramesOfManyPasses) {
+  if (const std::string elsewhere = WhyTexturesAreElsewhere(); !elsewhere.empty()) GTEST_SKIP() << elsewhere;
+  constexpr int kSide = 1024;  // large enough that the rasteriser is still busy with a pass when the next one comes
+  Show("test_quarters", {0, 0}, 100);
+  renderer.Draw(kSide, kSide);
+  const std::size_t withoutWall = renderer.Stats().textureBytes;
+  const auto wall = Show("test_wall", {0, 0}, 1000);
+  std::vector<Ref<SceneObject>> masked;
+  for (int group = 0; group < 6; ++group) {
+    masked.push_back(Make(R"(<Object size="1000 1000"><Image sprite="test_quarters"/><Mask/>
+      <Object anchor="stretch"><Image sprite="test_wall"/></Object></Object>)"));
+  }
+  for (int frame = 0; frame < 10; ++frame) renderer.Draw(kSide, kSide);
+  const std::size_t wallBytes = renderer.Stats().textureBytes - withoutWall;
+  ASSERT_GT(wallBytes, kFullPage / 8);
+
+  for (const Ref<SceneObject>& group : masked) Destroy(group);
+  Step();
+  renderer.Draw(kSide, kSide);
+  const std::size_t withWall = AllocatedBytes();
+  Destroy(wall);
+  Step();
+  renderer.Draw(kSide, kSide);
   EXPECT_EQ(renderer.Stats().textureBytes, withoutWall);
   EXPECT_LT(AllocatedBytes() + wallBytes / 2, withWall);
 }
@@ -135,6 +164,22 @@ TEST_F(TextureStoreTest, PicturesArrivingAsOthersLeaveTakeOverTheirPage) {
   store.DropSpare();
   EXPECT_TRUE(doorPage.expired());
   EXPECT_EQ(store.Bytes(), 0U);
+}
+
+// A picture's page is made from the size that its atlas gives, while its file is being read; a file that disagrees is
+// left out, and said to be wrong, rather than drawn over its neighbours.
+TEST_F(TextureStoreTest, APictureWhoseFileDisagreesWithItsAtlasIsLeftOut) {
+  gl::TextureStore store;
+  const std::shared_ptr<Texture> door = Sprite::Find("test_door")->GetTexture();
+  const auto wrong = std::make_shared<Texture>(door->File(), 300, 200);
+  store.Request(wrong);
+  store.Request(door);
+  store.LoadRequested();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is 600x800, not 300x200")));
+  ASSERT_NE(store.Find(*wrong), nullptr);
+  EXPECT_EQ(store.Find(*wrong)->page, nullptr);
+  ASSERT_NE(store.Find(*door)->page, nullptr);
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 // The store knows a texture by its address. The textures of an atlas live in one list, which goes when its last

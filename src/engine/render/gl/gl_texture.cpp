@@ -41,6 +41,7 @@ void GlTexture::Upload(int level, int x, int y, int width, int height, const voi
 }
 
 void GlTexture::CopyFrom(const GlTexture& from) {
+  FinishPasses();
   GLint readFramebuffer = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
   GLuint source = 0;
@@ -54,6 +55,7 @@ void GlTexture::CopyFrom(const GlTexture& from) {
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
   glDeleteFramebuffers(1, &source);
+  FinishPasses();
 }
 
 void GlTexture::Bind(int unit) const {
@@ -68,6 +70,10 @@ unsigned GlTexture::Framebuffer() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
   }
   return _framebuffer;
+}
+
+void FinishPasses() {
+  glFinish();
 }
 
 }  // namespace engine::gl

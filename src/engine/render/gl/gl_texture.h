@@ -36,4 +36,12 @@ class GlTexture {
   unsigned _framebuffer = 0;
 };
 
+// Waits until the driver has drawn all that it was handed. The software rasteriser holds every texture that a pass
+// read, deleted since or not, until it reuses that pass's memory for a later one; and it takes new memory for a pass
+// that comes while another is still being drawn, which it reuses only when as many passes are under way again. A pass
+// that overlapped another could so keep pages in memory for the rest of the run, long after they left the scene.
+// Passes therefore go to the driver one at a time: this is called before the next one starts, at every change of
+// framebuffer, around a copy between textures, and when a frame is drawn.
+void FinishPasses();
+
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/texture_store.h"
 
 namespace engine::gl {
@@ -84,6 +85,7 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::SetTarget(const Target& target) {
   Flush();
+  if (target.framebuffer != _target.framebuffer) FinishPasses();
   _target = target;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(target.x, target.y, target.width, target.height);

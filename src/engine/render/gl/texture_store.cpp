@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <thread>
@@ -16,14 +16,20 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kLargestPacked = kPageSize / 2;
-// A page starts this tall and doubles as it fills. Powers of two keep texture coordinates exact when it grows.
-constexpr int kShortestPage = 256;
+// A page is a whole number of these tall, and grows by them as it fills: the driver clears all of a new page, and a
+// location's pages are made in the frame that shows it.
+constexpr int kPageStep = 256;
 
 constexpr int kMipLevels = PreparedPicture::kMipLevels;
 constexpr int kGutter = PreparedPicture::kGutter;
 
 int PageHeight(int usedHeight) {
-  return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedHeight))), kShortestPage, kPageSize);
+  return std::clamp((usedHeight + kPageStep - 1) / kPageStep * kPageStep, kPageStep, kPageSize);
+}
+
+// A share of the old page's height as the same number of pixels on the new one, as exact as if made there.
+float Regrown(float share, int oldHeight, int newHeight) {
+  return std::round(share * static_cast<float>(oldHeight)) / static_cast<float>(newHeight);
 }
 
 }  // namespace
@@ -87,37 +93,49 @@ void TextureStore::LoadRequested() {
 
   std::vector<std::optional<PreparedPicture>> pictures(_requestedFiles.size());
   std::atomic<std::size_t> next = 0;
-  const auto decodeRemaining = [&] {
+  const auto inflateRemaining = [&] {
     for (std::size_t index = next++; index < pictures.size(); index = next++) {
       pictures[index] = PreparedPicture::Load(_requestedFiles[index]->File().path);
     }
   };
+  std::vector<Cell> cells(pictures.size());
+  std::vector<std::shared_ptr<GlTexture>> pages(pictures.size());
   {
     std::vector<std::jthread> workers;
-    const std::size_t threads =
-        std::min<std::size_t>(pictures.size(), std::max(1u, std::thread::hardware_concurrency()));
-    while (workers.size() + 1 < threads) workers.emplace_back(decodeRemaining);
-    decodeRemaining();
+    const std::size_t helpers =
+        std::min<std::size_t>(pictures.size(), std::max(2u, std::thread::hardware_concurrency()) - 1);
+    while (workers.size() < helpers) workers.emplace_back(inflateRemaining);
+    // The driver clears the memory of each new texture, which takes about as long as inflating the pictures: so the
+    // pages are made, or grown, while the pictures are being inflated, each once for the whole batch.
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+      const Texture& texture = *_requestedFiles[index];
+      const int width = PreparedPicture::CellSide(texture.Width());
+      const int height = PreparedPicture::CellSide(texture.Height());
+      cells[index] = Reserve(texture.File().atlas, width, height);
+      if (!cells[index].open) pages[index] = NewPage(width, height, GlTexture::Format::Rgba, kMipLevels);
+    }
+    std::map<const OpenPage*, std::shared_ptr<GlTexture>> fitted;
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+      OpenPage* open = cells[index].open;
+      if (!open) continue;
+      auto found = fitted.find(open);
+      if (found == fitted.end()) found = fitted.emplace(open, Fit(*open)).first;
+      pages[index] = found->second;
+    }
+    inflateRemaining();
   }
 
-  std::vector<Cell> cells(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
-    if (!pictures[index]) {
-      LogError("Cannot read the picture {}", _requestedFiles[index]->File().path);
+    const Texture& texture = *_requestedFiles[index];
+    const std::optional<PreparedPicture>& picture = pictures[index];
+    if (!picture) {
+      LogError("Cannot read the picture {}", texture.File().path);
+    } else if (picture->Width() != texture.Width() || picture->Height() != texture.Height()) {
+      LogError("The picture {} is {}x{}, not {}x{} as its atlas says", texture.File().path, picture->Width(),
+               picture->Height(), texture.Width(), texture.Height());
     } else {
-      cells[index] = Reserve(_requestedFiles[index]->File().atlas, *pictures[index]);
+      _residents[&texture].placement = Place(*picture, pages[index], cells[index].spot);
     }
-  }
-  // Each page is made or grown once for the whole batch, before anything is uploaded to it.
-  std::map<const OpenPage*, std::shared_ptr<GlTexture>> pages;
-  for (const Cell& cell : cells) {
-    if (cell.open && !pages.contains(cell.open)) pages.emplace(cell.open, Fit(*cell.open));
-  }
-  for (std::size_t index = 0; index < pictures.size(); ++index) {
-    if (!pictures[index]) continue;
-    const Cell& cell = cells[index];
-    _residents[_requestedFiles[index].get()].placement =
-        Place(*pictures[index], cell.open ? pages.at(cell.open) : nullptr, cell.spot);
     pictures[index].reset();
   }
   _requestedFiles.clear();
@@ -153,9 +171,7 @@ std::shared_ptr<GlTexture> TextureStore::NewPage(int width, int height, GlTextur
   return page;
 }
 
-TextureStore::Cell TextureStore::Reserve(const std::string& atlas, const PreparedPicture& picture) {
-  const int width = picture.Levels()[0].Width();
-  const int height = picture.Levels()[0].Height();
+TextureStore::Cell TextureStore::Reserve(const std::string& atlas, int width, int height) {
   if (std::max(width, height) > kLargestPacked) return {};
   std::deque<OpenPage>& pages = _atlases[atlas];
   for (OpenPage& open : pages) {
@@ -173,13 +189,12 @@ std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
   const std::shared_ptr<GlTexture> fitted = NewPage(kPageSize, height, GlTexture::Format::Rgba, kMipLevels);
   if (page) {
     fitted->CopyFrom(*page);
-    const float shrink = static_cast<float>(page->Height()) / static_cast<float>(height);
     for (auto& [texture, resident] : _residents) {
       Placement& placement = resident.placement;
       if (placement.page != page) continue;
       placement.page = fitted;
-      placement.uvOrigin.y *= shrink;
-      placement.uvSize.y *= shrink;
+      placement.uvOrigin.y = Regrown(placement.uvOrigin.y, page->Height(), height);
+      placement.uvSize.y = Regrown(placement.uvSize.y, page->Height(), height);
     }
   }
   open.page = fitted;
@@ -187,8 +202,6 @@ std::shared_ptr<GlTexture> TextureStore::Fit(OpenPage& open) {
 }
 
 Placement TextureStore::Place(const PreparedPicture& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot) {
-  const Bitmap& cell = picture.Levels()[0];
-  if (!page) page = NewPage(cell.Width(), cell.Height(), GlTexture::Format::Rgba, kMipLevels);
   for (int level = 0; level < kMipLevels; ++level) {
     const Bitmap& bitmap = picture.Levels()[level];
     page->Upload(level, spot.x >> level, spot.y >> level, bitmap.Width(), bitmap.Height(), bitmap.Data());

@@ -61,7 +61,8 @@ class TextureStore {
     ShelfPacker::Spot spot;
   };
   std::shared_ptr<GlTexture> NewPage(int width, int height, GlTexture::Format format, int mipLevels = 1);
-  Cell Reserve(const std::string& atlas, const PreparedPicture& picture);
+  // Takes a cell of that size; a picture larger than a quarter of a page gets a texture of its own.
+  Cell Reserve(const std::string& atlas, int width, int height);
   std::shared_ptr<GlTexture> Fit(OpenPage& open);
   Placement Place(const PreparedPicture& picture, std::shared_ptr<GlTexture> page, ShelfPacker::Spot spot);
 
