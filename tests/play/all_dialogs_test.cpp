@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
@@ -434,45 +435,47 @@ TEST_P(EveryDialog, OpensAndCloses) {
 }
 
 // Measures every label that is shown once the dialog has come in, those that code fills included, in every language.
-class EveryDialogText : public testing::TestWithParam<std::tuple<Row, int, platform::SystemLanguage>> {};
+class EveryDialogText : public testing::TestWithParam<std::tuple<Row, int, platform::SystemLanguage>> {
+ protected:
+  // The row's dialog, opened on a screen of the width in the language, once it has come in.
+  Ref<ui::Dialog> Open() {
+    const auto& [row, width, language] = GetParam();
+    _game.emplace(Harness::Options{.screenWidth = width});
+    _game->Platform().device.language = language;
+    row.open(*_game);
+    support::WaitForDialog(*_game, row.type);
+    const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
+    _game->Wait(row.seconds);
+    return dialog;
+  }
+
+  Harness& Game() { return *_game; }
+
+ private:
+  std::optional<Harness> _game;
+};
 
 TEST_P(EveryDialogText, HoldsEveryLabel) {
-  const auto& [row, width, language] = GetParam();
-  Harness game({.screenWidth = width});
-  game.Platform().device.language = language;
-  ASSERT_NO_THROW(row.open(game));
-  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
-  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
-  game.Wait(row.seconds);
+  const Ref<ui::Dialog> dialog = Open();
   ASSERT_TRUE(dialog);
   EXPECT_THAT(support::LabelsThatDoNotFit(dialog->Node()), testing::IsEmpty());
 }
 
 // Best fit keeps a long caption inside its button, but one shrunk far reads smaller than its neighbours.
 TEST_P(EveryDialogText, KeepsEveryCaptionNearItsSize) {
-  const auto& [row, width, language] = GetParam();
-  Harness game({.screenWidth = width});
-  game.Platform().device.language = language;
-  ASSERT_NO_THROW(row.open(game));
-  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
-  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
-  game.Wait(row.seconds);
+  const Ref<ui::Dialog> dialog = Open();
   ASSERT_TRUE(dialog);
   EXPECT_THAT(support::ShrunkenButtonCaptions(dialog->Node()), testing::IsEmpty());
 }
 
 TEST_P(EveryDialogText, NoLabelCrossesAnotherOrAnIcon) {
-  const auto& [row, width, language] = GetParam();
-  Harness game({.screenWidth = width});
-  game.Platform().device.language = language;
-  ASSERT_NO_THROW(row.open(game));
-  ASSERT_NO_THROW(support::WaitForDialog(game, row.type));
-  const Ref<ui::Dialog> dialog = Dialogs().SearchDialogByType(row.type);
-  game.Wait(row.seconds);
+  const Ref<ui::Dialog> dialog = Open();
   ASSERT_TRUE(dialog);
-  if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
-    game.Screenshot(fmt::format("{}/{}_{}_{}.png", folder, EnumName(row.type), width, static_cast<int>(language)),
-                    0.25f);
+  if (const char* folder = std::getenv("FENNIMARK_SHOTS")) {
+    const auto& [row, width, language] = GetParam();
+    Game().Screenshot(fmt::format("{}/{}_{}_{}.png", folder, EnumName(row.type), width, static_cast<int>(language)),
+                      0.25f);
+  }
   EXPECT_THAT(support::OverlappingLabels(dialog->Node()), testing::IsEmpty());
 }
 
