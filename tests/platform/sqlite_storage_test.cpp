@@ -140,8 +140,10 @@ TEST_F(SqliteStorageTest, MovesEachDamagedFileAsideAndStartsAfresh) {
   EXPECT_THAT(Read(), ElementsAre(Pair("a", "1")));
 }
 
-// The disk holds each kind of save as a game left it, and is read-only when the next one starts.
+// The disk holds each kind of save as a game left it, and is read-only when the next one starts. The folder's name
+// would mean something in the URI by which SQLite is told to read a file as it is.
 TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWritableGetsThrough) {
+  const std::string place = "the player's ?mode=rwc&vfs=none#%41 folder";
   using Prepare = std::function<void(const support::TemporaryFolder& folder)>;
   const auto save = [](const std::string& file, const Storage::Changes& changes) {
     SqliteStorage storage(file);
@@ -149,12 +151,12 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
     storage.Write(changes);
   };
   const auto closedSave = [&](const support::TemporaryFolder& folder) {
-    save(folder / "save.db", {{"profile", "p"}, {"board", "b"}});
+    save(folder / place + "/save.db", {{"profile", "p"}, {"board", "b"}});
   };
   // The last commit is only in the log, which no checkpoint folded into the file.
   const auto killedSave = [&](const support::TemporaryFolder& folder) {
     closedSave(folder);
-    const std::string file = folder / "save.db";
+    const std::string file = folder / place + "/save.db";
     const pid_t game = fork();
     if (game == 0) {
       SqliteStorage storage(file);
@@ -166,7 +168,7 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
     ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
   };
   const std::string damage = "this was never a database";
-  const auto damagedSave = [&](const support::TemporaryFolder& folder) { folder.Write("save.db", damage); };
+  const auto damagedSave = [&](const support::TemporaryFolder& folder) { folder.Write(place + "/save.db", damage); };
 
   const struct {
     const char* start;
@@ -182,9 +184,10 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
   for (const auto& [start, prepare, held, damaged] : starts) {
     SCOPED_TRACE(start);
     support::TemporaryFolder folder;
-    const std::string file = folder / "save.db";
+    std::filesystem::create_directory(folder / place);
+    const std::string file = folder / place + "/save.db";
     prepare(folder);
-    ReadOnlyMount readOnly(folder.Path());
+    ReadOnlyMount readOnly(folder / place);
     if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
 
     SqliteStorage storage(file);
@@ -204,7 +207,7 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
     written["profile"] = "new";
     EXPECT_EQ(SqliteStorage(file).Read(), written);
     if (damaged) {
-      EXPECT_EQ(folder.Read("save.db.damaged-1"), damage) << "the damaged file is moved aside once it can be";
+      EXPECT_EQ(folder.Read(place + "/save.db.damaged-1"), damage) << "the damaged file is moved aside once it can be";
     } else {
       EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
     }
