@@ -1,11 +1,14 @@
 #include "platform/desktop/sqlite_storage.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/desktop/data_folder.h"
 #include "support/temporary_folder.h"
@@ -16,6 +19,38 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+
+constexpr const char* kCannotMount = "this process may not mount a folder read-only";
+
+// Makes a folder read-only, as a read-only bind mount of it over itself, in a mount namespace of the test's own:
+// neither the mode of a folder nor of a file stops root, under which CI runs.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(std::string path) : _path(std::move(path)) {}
+  ReadOnlyMount(const ReadOnlyMount&) = delete;
+  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+  ~ReadOnlyMount() {
+    if (_mounted) umount2(_path.c_str(), MNT_DETACH);
+  }
+
+  // False where this process may not mount.
+  [[nodiscard]] bool Mount() {
+    // What is mounted in the namespace must not reach the rest of the machine.
+    static const bool ownNamespace =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    _mounted = ownNamespace && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    return _mounted && SetWritable(false);
+  }
+
+  [[nodiscard]] bool SetWritable(bool writable) {
+    const unsigned long flags = MS_REMOUNT | MS_BIND | (writable ? 0 : MS_RDONLY);
+    return mount(nullptr, _path.c_str(), nullptr, flags, nullptr) == 0;
+  }
+
+ private:
+  std::string _path;
+  bool _mounted = false;
+};
 
 struct SqliteStorageTest : testing::Test {
   void Write(const Storage::Changes& changes) {
@@ -105,6 +140,80 @@ TEST_F(SqliteStorageTest, MovesEachDamagedFileAsideAndStartsAfresh) {
   EXPECT_THAT(Read(), ElementsAre(Pair("a", "1")));
 }
 
+// The disk holds each kind of save as a game left it, and is read-only when the next one starts. The folder's name
+// would mean something in the URI by which SQLite is told to read a file as it is.
+TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWritableGetsThrough) {
+  const std::string place = "the player's ?mode=rwc&vfs=none#%41 folder";
+  using Prepare = std::function<void(const support::TemporaryFolder& folder)>;
+  const auto save = [](const std::string& file, const Storage::Changes& changes) {
+    SqliteStorage storage(file);
+    storage.Read();
+    storage.Write(changes);
+  };
+  const auto closedSave = [&](const support::TemporaryFolder& folder) {
+    save(folder / place + "/save.db", {{"profile", "p"}, {"board", "b"}});
+  };
+  // The last commit is only in the log, which no checkpoint folded into the file.
+  const auto killedSave = [&](const support::TemporaryFolder& folder) {
+    closedSave(folder);
+    const std::string file = folder / place + "/save.db";
+    const pid_t game = fork();
+    if (game == 0) {
+      SqliteStorage storage(file);
+      storage.Read();
+      storage.Write({{"profile", "p2"}});
+      _exit(0);
+    }
+    waitpid(game, nullptr, 0);
+    ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+  };
+  const std::string damage = "this was never a database";
+  const auto damagedSave = [&](const support::TemporaryFolder& folder) { folder.Write(place + "/save.db", damage); };
+
+  const struct {
+    const char* start;
+    Prepare prepare;
+    Storage::Entries held;
+    bool damaged = false;
+  } starts[] = {
+      {"a save closed as usual", closedSave, {{"board", "b"}, {"profile", "p"}}},
+      {"a save with the log of a killed game", killedSave, {{"board", "b"}, {"profile", "p2"}}},
+      {"no save", [](const support::TemporaryFolder&) {}, {}},
+      {"a damaged save", damagedSave, {}, true},
+  };
+  for (const auto& [start, prepare, held, damaged] : starts) {
+    SCOPED_TRACE(start);
+    support::TemporaryFolder folder;
+    std::filesystem::create_directory(folder / place);
+    const std::string file = folder / place + "/save.db";
+    prepare(folder);
+    ReadOnlyMount readOnly(folder / place);
+    if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+
+    SqliteStorage storage(file);
+    EXPECT_EQ(storage.Read(), held);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_THAT(
+          [&] {
+            storage.Write({{"profile", "new"}});
+          },
+          testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Read-only file system")));
+    }
+    EXPECT_EQ(SqliteStorage(file).Read(), held) << "a second read finds the same";
+
+    ASSERT_TRUE(readOnly.SetWritable(true));
+    storage.Write({{"profile", "new"}});
+    Storage::Entries written = held;
+    written["profile"] = "new";
+    EXPECT_EQ(SqliteStorage(file).Read(), written);
+    if (damaged) {
+      EXPECT_EQ(folder.Read(place + "/save.db.damaged-1"), damage) << "the damaged file is moved aside once it can be";
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+    }
+  }
+}
+
 TEST(DataFolder, BelongsToOneGameAtATime) {
   support::TemporaryFolder parent;
   const std::string path = parent / "new/folder";
@@ -114,6 +223,36 @@ TEST(DataFolder, BelongsToOneGameAtATime) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
   }
   EXPECT_NO_THROW(DataFolder{path});
+}
+
+// A lock needs no write access, so a read-only folder, with a lock file from an earlier game or without one, keeps a
+// second game out all the same; and so does it still once it can be written again.
+TEST(DataFolder, OnAReadOnlyFolderBelongsToOneGameAtATime) {
+  const auto second = [](const std::string& path) {
+    EXPECT_THAT([&] { DataFolder again(path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+  };
+  for (const bool hadLockFile : {true, false}) {
+    SCOPED_TRACE(hadLockFile ? "with a lock file" : "without a lock file");
+    support::TemporaryFolder folder;
+    if (hadLockFile) DataFolder{folder.Path()};
+    ASSERT_EQ(std::filesystem::exists(folder / "lock"), hadLockFile);
+    ReadOnlyMount readOnly(folder.Path());
+    if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+    {
+      const DataFolder first(folder.Path());
+      second(folder.Path());
+      ASSERT_TRUE(readOnly.SetWritable(true));
+      second(folder.Path());
+    }
+    EXPECT_NO_THROW(DataFolder{folder.Path()});
+  }
+
+  support::TemporaryFolder parent;
+  ReadOnlyMount readOnly(parent.Path());
+  if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+  EXPECT_THAT([&] { DataFolder missing(parent / "missing"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot use the data folder")));
 }
 
 }  // namespace

@@ -268,14 +268,41 @@ TEST(RandomServerDamage, LeavesAGameThatStartsAndSaves) {
   }
 }
 
-// The disk refuses every write for a stretch of play, and then takes them again.
-TEST(RandomPlayOnAFailingDisk, IsLoggedGoesOnAndTheNextWriteHoldsEverything) {
+// The disk refuses every write for a stretch of play, and then takes them again. A read-only one refuses from the
+// start, before the game has written anything: it must still come up on the save it finds, or on a first launch where
+// there is none.
+enum class Refusing { kDuringPlay, kFromTheStart, kFromTheFirstLaunch };
+
+std::string PrintToString(Refusing refusing) {
+  switch (refusing) {
+    case Refusing::kDuringPlay:
+      return "DuringPlay";
+    case Refusing::kFromTheStart:
+      return "FromTheStart";
+    case Refusing::kFromTheFirstLaunch:
+      return "FromTheFirstLaunch";
+  }
+  return "";
+}
+
+class RandomPlayOnAFailingDisk : public testing::TestWithParam<Refusing> {};
+
+TEST_P(RandomPlayOnAFailingDisk, IsLoggedGoesOnAndTheNextWriteHoldsEverything) {
   for (uint64_t seed = 1; seed <= CountSeeds(); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::vector<std::string> problems;
     support::Harness game(
         {.seed = seed, .onProblem = [&](const std::string& problem) { problems.push_back(problem); }});
-    Begin(game, 505);
+    platform::Storage::Entries saved;
+    if (GetParam() == Refusing::kFromTheFirstLaunch) {
+      game.Platform().storage.failWrites = true;
+      game.Launch();
+    } else {
+      game.Platform().storage.failWrites = GetParam() == Refusing::kFromTheStart;
+      Begin(game, 505);
+      saved = game.Platform().storage.entries;
+      EXPECT_GE(Player().countCrystals, 2000) << "the saved game was loaded";
+    }
     support::Monkey monkey(game, seed);
     game.Platform().storage.failWrites = true;
     for (int action = 0; action < kActionsPerSeed / 3; ++action) {
@@ -287,17 +314,33 @@ TEST(RandomPlayOnAFailingDisk, IsLoggedGoesOnAndTheNextWriteHoldsEverything) {
     game.Step(30);
     ASSERT_FALSE(problems.empty());
     for (const std::string& problem : problems) EXPECT_THAT(problem, testing::HasSubstr("could not be saved"));
+    if (GetParam() != Refusing::kDuringPlay) {
+      EXPECT_EQ(game.Platform().storage.entries, saved) << "nothing was written";
+    }
 
     game.Platform().storage.failWrites = false;
     game.Step(120);
+    const platform::Storage::Entries& stored = game.Platform().storage.entries;
+    for (const char* document : {"main_game_field", "profile", "tournaments", "merge_activities",
+                                 "battle_pass_activities", "armor_activities"}) {
+      const auto found = stored.find(document);
+      ASSERT_NE(found, stored.end()) << document;
+      EXPECT_EQ(found->second, game.Platform().preferences.GetString(document)) << document;
+    }
     const int balance = Player().countCrystals;
     game.Kill();
     game.Launch();
     EXPECT_TRUE(Player().IsHaveFlag("played on a full disk"));
     EXPECT_EQ(Player().countCrystals, balance);
-    EXPECT_TRUE(monkey.FindWayToBoard()) << support::DescribeScreen();
+    if (GetParam() != Refusing::kFromTheFirstLaunch) {
+      EXPECT_TRUE(monkey.FindWayToBoard()) << support::DescribeScreen();
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusing, RandomPlayOnAFailingDisk,
+                         testing::Values(Refusing::kDuringPlay, Refusing::kFromTheStart, Refusing::kFromTheFirstLaunch),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

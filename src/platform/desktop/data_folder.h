@@ -7,7 +7,9 @@ namespace platform::desktop {
 // The folder with the saved game and the journals, which belongs to one running game at a time.
 class DataFolder {
  public:
-  // Creates the folder and locks it. Throws when that fails, or when another instance holds the lock.
+  // Creates the folder and locks it. Throws when the folder cannot be made or read, or when another instance holds
+  // the lock. A folder that can be read but not written is taken all the same: the game plays on what it holds and
+  // saves once it can.
   explicit DataFolder(const std::filesystem::path& path);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
@@ -17,7 +19,9 @@ class DataFolder {
 
  private:
   std::filesystem::path _path;
-  int _lock = -1;
+  // The lock file, or -1 when there is none and none can be made.
+  int _lockFile = -1;
+  int _folder = -1;
 };
 
 // Both follow the XDG base directory rules.

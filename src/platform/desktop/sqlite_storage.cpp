@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -59,6 +62,34 @@ class Statement {
   sqlite3_stmt* _statement = nullptr;
 };
 
+void CheckIntegrity(sqlite3* database) {
+  if (Statement check(database, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
+    throw DamagedFile("the integrity check failed");
+  }
+}
+
+Storage::Entries SelectAll(sqlite3* database) {
+  Storage::Entries entries;
+  for (Statement select(database, "SELECT key, value FROM preferences"); select.Step();) {
+    entries.emplace(select.Text(0), select.Text(1));
+  }
+  return entries;
+}
+
+// A name that SQLite reads as a URI, with every character of the path that could mean something there escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("/._-~").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      uri += fmt::format("%{:02X}", byte);
+    }
+  }
+  return fmt::format("{}?{}", uri, query);
+}
+
 }  // namespace
 
 void SqliteStorage::Closer::operator()(sqlite3* database) const {
@@ -67,16 +98,39 @@ void SqliteStorage::Closer::operator()(sqlite3* database) const {
 
 Storage::Entries SqliteStorage::Read() {
   try {
-    return OpenAndRead();
-  } catch (const DamagedFile&) {
-    MoveAside();
-    return OpenAndRead();
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("cannot open the saved game {}: {}", _file.string(), error.what()));
+    OpenToWrite();
+    return SelectAll(_database.get());
+  } catch (const std::runtime_error& refused) {
+    _database.reset();
+    // Whatever stands in the way of writing, the saved game may still be read; the first write says what is wrong.
+    try {
+      return ReadAsItIs();
+    } catch (const DamagedFile&) {
+      engine::LogWarning(
+          "The saved game {} is damaged, and cannot be moved aside for now ({}). A new game was started.",
+          _file.string(), refused.what());
+      return {};
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(fmt::format("cannot open the saved game {}: {}", _file.string(), refused.what()));
+    }
   }
 }
 
 void SqliteStorage::Write(const Changes& changes) {
+  // After a file that could not be opened to write, each write tries it again, as it may be writable by now.
+  if (!_database) {
+    try {
+      OpenToWrite();
+    } catch (const std::runtime_error& error) {
+      _database.reset();
+      // SQLite's words for a folder that refuses files ("unable to open database file") leave out why.
+      const std::filesystem::path folder = _file.parent_path().empty() ? "." : _file.parent_path();
+      const bool folderRefuses = access(folder.c_str(), W_OK) != 0;
+      throw std::runtime_error(fmt::format("cannot write the saved game {}: {}", _file.string(),
+                                           folderRefuses ? std::strerror(errno) : error.what()));
+    }
+  }
+
   sqlite3* database = _database.get();
   Execute(database, "BEGIN IMMEDIATE");
   try {
@@ -94,7 +148,16 @@ void SqliteStorage::Write(const Changes& changes) {
   }
 }
 
-Storage::Entries SqliteStorage::OpenAndRead() {
+void SqliteStorage::OpenToWrite() {
+  try {
+    OpenToWriteAsFound();
+  } catch (const DamagedFile&) {
+    MoveAside();
+    OpenToWriteAsFound();
+  }
+}
+
+void SqliteStorage::OpenToWriteAsFound() {
   _database.reset();
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(_file.c_str(), &database);
@@ -105,15 +168,33 @@ Storage::Entries SqliteStorage::OpenAndRead() {
   Execute(database,
           "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
           "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  if (Statement check(database, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
-    throw DamagedFile("the integrity check failed");
-  }
+  CheckIntegrity(database);
+  // SQLite opens a file that it may not write to read it, and only the first write would fail.
+  if (sqlite3_db_readonly(database, "main") != 0) throw std::runtime_error("the file can only be read");
+}
 
-  Entries entries;
-  for (Statement select(database, "SELECT key, value FROM preferences"); select.Step();) {
-    entries.emplace(select.Text(0), select.Text(1));
+Storage::Entries SqliteStorage::ReadAsItIs() {
+  std::error_code error;
+  if (!std::filesystem::exists(_file, error)) {
+    if (error) throw std::runtime_error(error.message());
+    return {};
   }
-  return entries;
+  // SQLite reads the log of a file in write-ahead mode only with the index beside it, which it cannot make in a
+  // folder that refuses writes. Without a log, the file alone holds every commit and can be read as it stands; with
+  // one, both the log and its index must be there.
+  const uintmax_t logSize = std::filesystem::file_size(_file.string() + "-wal", error);
+  const bool hasLog = !error && logSize > 0;
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open_v2(FileUri(_file, hasLog ? "mode=ro" : "immutable=1").c_str(), &database,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, Closer> reading(database);
+  Check(database, opened);
+  CheckIntegrity(database);
+  // A file that never got as far as the table holds nothing yet.
+  if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").Step()) {
+    return {};
+  }
+  return SelectAll(database);
 }
 
 void SqliteStorage::MoveAside() {

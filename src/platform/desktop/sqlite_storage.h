@@ -11,6 +11,10 @@ namespace platform::desktop {
 
 // Keeps the preferences in an SQLite file. A file that turns out to be damaged when it is read is moved aside, where
 // the player can still get at it, and a fresh one takes its place.
+//
+// A file or folder that cannot be written, such as one on a full or read-only disk, is still read, so that the game
+// plays on from its save (or from a fresh game when it has none, or when the damaged file cannot be moved aside).
+// Each write then tries the file again, and the first that gets through moves a damaged file aside first.
 class SqliteStorage final : public Storage {
  public:
   explicit SqliteStorage(std::filesystem::path file) : _file(std::move(file)) {}
@@ -23,7 +27,11 @@ class SqliteStorage final : public Storage {
     void operator()(sqlite3* database) const;
   };
 
-  Entries OpenAndRead();
+  // Opens the file to read and write, and moves it aside if it is damaged.
+  void OpenToWrite();
+  void OpenToWriteAsFound();
+  // Reads the file without writing anything beside it.
+  Entries ReadAsItIs();
   void MoveAside();
 
   std::filesystem::path _file;
