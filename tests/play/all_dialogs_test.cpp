@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "engine/assets/assets.h"
@@ -405,15 +404,9 @@ Rows AllRows() {
 
 // ---- The tests
 
-// The benchmark holds every screen to 40 draw calls. These take more, held to what they take now: their avatars stand
-// in a crowd, each cut out by a mask of its own, and masks that overlap are painted one after another (see
-// docs/performance.md).
-int MostDrawCalls(TypeDialog type) {
-  static const std::map<TypeDialog, int> kOverTheTarget = {{TypeDialog::JumpingContestTournament, 57},
-                                                           {TypeDialog::JumpingContestTournamentAbout, 67}};
-  const auto found = kOverTheTarget.find(type);
-  return found == kOverTheTarget.end() ? 40 : found->second;
-}
+// The benchmark holds every screen to 40 draw calls, and this every dialog, crowds of avatars cut out by masks that
+// overlap included.
+constexpr int kMostDrawCalls = 40;
 
 class EveryDialog : public testing::TestWithParam<std::tuple<Row, int>> {};
 
@@ -427,7 +420,7 @@ TEST_P(EveryDialog, OpensAndCloses) {
   ASSERT_TRUE(dialog && dialog->IsShowingOrShown());
   if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
     game.Screenshot(fmt::format("{}/{}_{}.png", folder, EnumName(row.type), width), 0.25f);
-  EXPECT_LE(game.DrawCalls(), MostDrawCalls(row.type));
+  EXPECT_LE(game.DrawCalls(), kMostDrawCalls);
 
   ASSERT_NO_THROW(row.close(game));
   // Sooner than any dialog gives up waiting for a tap.

@@ -17,6 +17,7 @@ class RendererTest : public support::RenderTest {
     DrawQuarters();
     art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
              "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
+    art.Draw("test/test_square", "width='100' height='100'", "<path d='M0 0h100v100H0z' fill='#fff'/>");
     art.Draw("test/test_stripes", "width='128' height='128'",
              "<path d='M0 64h128' stroke='#fff' stroke-width='128' stroke-dasharray='1 3'/>");
     art.Draw("locations/test_place/test_sky", "width='1536' height='2048' data-scale='0.1'",
@@ -118,8 +119,8 @@ TEST_F(RendererTest, MasksThatLieApartShareDrawCallsAndKeepTheirPixels) {
   </Object>)");
   Shoot();
   const Bitmap row = shot;
-  // The first plate; the masks; the pictures; the bars with the plates that follow.
-  EXPECT_EQ(renderer.Stats().drawCalls, 6) << "alone, each avatar takes three";
+  // The first plate; the masks; the pictures with the bars and the plates that follow, which read no mask.
+  EXPECT_EQ(renderer.Stats().drawCalls, 3) << "alone, each avatar takes three";
   EXPECT_TRUE(Shows({-340, 40}, "#f00"));
   EXPECT_TRUE(Shows({-300, -60}, "#ff0"));
   EXPECT_TRUE(Shows({-395, 95}, "#808080")) << "outside the disc";
@@ -146,8 +147,9 @@ TEST_F(RendererTest, MasksThatLieApartShareDrawCallsAndKeepTheirPixels) {
   EXPECT_EQ(differing, 0);
 }
 
-// The second avatar's disc covers the first one's bar, so nothing of the two may be reordered.
-TEST_F(RendererTest, MasksThatOverlapArePaintedInTurn) {
+// The second avatar's disc covers the first one's bar, so nothing of the two may be reordered; their masks lie in
+// places of their own, and one call paints all four graphics in their order.
+TEST_F(RendererTest, MasksThatOverlapKeepTheOrderOfTheirGraphics) {
   Make(R"(<Object>
     <Object pos="-100 0" size="200 200"><Image sprite="test_disc"/><Mask/>
       <Object anchor="stretch"><Image color="#f00"/></Object>
@@ -164,7 +166,90 @@ TEST_F(RendererTest, MasksThatOverlapArePaintedInTurn) {
   EXPECT_TRUE(Shows({-45, 0}, "#0f0"));
   EXPECT_TRUE(Shows({-150, 0}, "#f00"));
   EXPECT_TRUE(Shows({120, 0}, "#ff0"));
-  EXPECT_EQ(renderer.Stats().drawCalls, 6);
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
+// Avatars in a crowd, each a picture cut out by a disc with a bar over its foot, and every disc overlapping its
+// neighbours. Overlapping masks are drawn into places of their own and their graphics share calls; the pixels are those
+// of the same crowd in which every second avatar also lies in an opaque mask of the whole screen, which nests
+// otherwise, so that every avatar there has the coverage to itself.
+TEST_F(RendererTest, OverlappingMasksShareDrawCallsAndKeepTheirPixels) {
+  const char* const kWholeScreen = R"(<Object size="4000 4000"><Image sprite="test_square"/><Mask/>)";
+  // Within one more mask the bars would nest otherwise than the pictures, and so end each run: they are left out.
+  const auto crowd = [&](const std::vector<Vec2>& places, bool isInOneMask, bool inTurn) {
+    std::string xml = isInOneMask ? kWholeScreen : "<Object>";
+    for (std::size_t index = 0; index < places.size(); ++index) {
+      const auto [x, y] = places[index];
+      const bool isWrapped = inTurn && index % 2 == 1;
+      if (isWrapped) xml += kWholeScreen;
+      xml += fmt::format(
+          R"(<Object pos="{0} {1}" size="200 200"><Image sprite="test_disc"/><Mask/>
+               <Object anchor="stretch"><Image sprite="test_quarters" color="#ff{2:02x}{3:02x}"/></Object></Object>
+             <Object pos="{0} {4}" size="100 24" active="{5}"><Image color="{6}"/></Object>)",
+          x, y, 255 - 12 * index, 128 + 7 * index, y - 70, !isInOneMask, index % 2 ? "#0ff" : "#ff0");
+      if (isWrapped) xml += "</Object>";
+    }
+    return Make(xml + "</Object>");
+  };
+  const auto pile = [](int count) {
+    std::vector<Vec2> places;
+    for (int index = 0; index < count; ++index) places.push_back({static_cast<float>(10 * index - 5 * count), 0});
+    return places;
+  };
+  struct Spot {
+    Vec2 at;
+    const char* color;
+    const char* what;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Vec2> places;
+    bool isInOneMask;
+    int calls;  // the coverage of each layer, then one for all the graphics of each run
+    std::vector<Spot> spots;
+  };
+  const std::vector<Spot> row = {{{-150, -70}, "#000087", "the second picture over the first bar"},
+                                 {{-200, -70}, "#ff0", "the first bar outside the second disc"},
+                                 {{-120, 50}, "#ff0000", "the second picture, the third disc not reaching it"},
+                                 {{150, 50}, "#ff0000", "the last picture"},
+                                 {{180, -70}, "#ff0", "the last bar"}};
+  const std::vector<Spot> rowWithoutBars = {{{-150, -70}, "#000087", "the second picture over the first"},
+                                            {{-120, 50}, "#ff0000", "the second picture"},
+                                            {{150, 50}, "#ff0000", "the last picture"}};
+  const std::vector<Vec2> rowPlaces = {{-180, 0}, {-90, 0}, {0, 0}, {90, 0}, {180, 0}};
+  const std::vector<Case> cases = {
+      {"a row, each disc over its two neighbours on either side", rowPlaces, false, 2, row},
+      {"the row within one more mask, two channels to a place", rowPlaces, true, 3, rowWithoutBars},
+      {"a pile of more masks than there are places",
+       pile(18),
+       false,
+       7,
+       {{{55, 50}, "#ff0000", "the last picture"}, {{85, -70}, "#0ff", "the last bar"}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto together = crowd(test.places, test.isInOneMask, false);
+    const auto inTurn = crowd(test.places, test.isInOneMask, true);
+    inTurn->SetActive(false);
+    Shoot();
+    const Bitmap shared = shot;
+    const int calls = renderer.Stats().drawCalls;
+    together->SetActive(false);
+    inTurn->SetActive(true);
+    Shoot();
+    inTurn->SetActive(false);
+    EXPECT_EQ(calls, test.calls);
+    EXPECT_GT(renderer.Stats().drawCalls, 2 * calls) << "the crowd painted avatar by avatar";
+
+    ASSERT_EQ(shared.Width(), shot.Width());
+    int differing = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) differing += shared.At(x, y) != shot.At(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    shot = shared;
+    for (const auto& [at, color, what] : test.spots) EXPECT_TRUE(Shows(at, color)) << what;
+  }
 }
 
 TEST_F(RendererTest, ARectMaskCutsATurnedSpriteWithoutShiftingItsPicture) {

@@ -23,13 +23,29 @@ GlTexture::GlTexture(int width, int height, Format format, int mipLevels)
   }
 }
 
+GlTexture::GlTexture(int width, int height, int layers)
+    : _width(width), _height(height), _format(Format::Rgba), _mipLevels(1), _layers(layers) {
+  glGenTextures(1, &_texture);
+  Bind(0);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, layers);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, filter, GL_NEAREST);
+  }
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+std::unique_ptr<GlTexture> GlTexture::Layered(int width, int height, int layers) {
+  return std::unique_ptr<GlTexture>(new GlTexture(width, height, std::max(layers, 1)));
+}
+
 GlTexture::~GlTexture() {
-  glDeleteFramebuffers(1, &_framebuffer);
+  glDeleteFramebuffers(static_cast<GLsizei>(_framebuffers.size()), _framebuffers.data());
   glDeleteTextures(1, &_texture);
 }
 
 std::size_t GlTexture::Bytes() const {
-  const std::size_t base = static_cast<std::size_t>(_width) * _height * (_format == Format::Rgba ? 4 : 1);
+  const std::size_t base = static_cast<std::size_t>(_width) * _height * (_format == Format::Rgba ? 4 : 1) * Layers();
   return _mipLevels > 1 ? base * 4 / 3 : base;
 }
 
@@ -60,16 +76,32 @@ void GlTexture::CopyFrom(const GlTexture& from) {
 
 void GlTexture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, _texture);
+  glBindTexture(Target(), _texture);
 }
 
-unsigned GlTexture::Framebuffer() {
-  if (_framebuffer == 0) {
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+unsigned GlTexture::Target() const {
+  return _layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
+
+// Each layer has a framebuffer of its own, so that drawing into another layer is a change of framebuffer like any
+// other, and waits for the passes before it. Making one leaves the framebuffer that is bound as it was: a batch may
+// still have quads for it.
+unsigned GlTexture::Framebuffer(int layer) {
+  if (_framebuffers.empty()) _framebuffers.resize(static_cast<std::size_t>(Layers()));
+  unsigned& framebuffer = _framebuffers.at(static_cast<std::size_t>(layer));
+  if (framebuffer == 0) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    if (_layers > 0) {
+      glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _texture, 0, layer);
+    } else {
+      glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
   }
-  return _framebuffer;
+  return framebuffer;
 }
 
 void FinishPasses() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace engine::gl {
 
@@ -11,6 +14,8 @@ class GlTexture {
   enum class Format { Rgba, Coverage };
 
   GlTexture(int width, int height, Format format = Format::Rgba, int mipLevels = 1);
+  // A stack of pictures of one size, read by one sampler and drawn into one at a time.
+  static std::unique_ptr<GlTexture> Layered(int width, int height, int layers);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -19,21 +24,26 @@ class GlTexture {
   int Height() const { return _height; }
   Format GetFormat() const { return _format; }
   int MipLevels() const { return _mipLevels; }
+  int Layers() const { return std::max(_layers, 1); }
   std::size_t Bytes() const;
 
   void Upload(int level, int x, int y, int width, int height, const void* pixels);
   // Puts every level of another texture of the same format into the top left corner of this one.
   void CopyFrom(const GlTexture& from);
   void Bind(int unit) const;
-  unsigned Framebuffer();
+  unsigned Framebuffer(int layer = 0);
 
  private:
+  GlTexture(int width, int height, int layers);
+  unsigned Target() const;
+
   int _width;
   int _height;
   Format _format;
   int _mipLevels;
+  int _layers = 0;  // none for a plain texture
   unsigned _texture = 0;
-  unsigned _framebuffer = 0;
+  std::vector<unsigned> _framebuffers;  // by layer, made when first drawn into
 };
 
 // Waits until the driver has drawn all that it was handed. The software rasteriser holds every texture that a pass

@@ -14,7 +14,11 @@ namespace engine::gl {
 namespace {
 
 constexpr int kMaskChannels = 4;  // masks nested deeper still clip by their rectangles
-constexpr float kBlurTaps = 3;    // on each side of a pixel
+// Masks that overlap are drawn together into places of their own, as far as there are places: the channels of a layer
+// that their nesting leaves free, then those of further layers. Every layer is as large as the target, and the
+// software rasteriser clears all of a layer when it is made.
+constexpr int kMaskLayers = 4;
+constexpr float kBlurTaps = 3;  // on each side of a pixel
 constexpr float kMinExtent = 1e-4f;
 
 bool IsVisible(const DrawList::Entry& entry, const Target& target) {
@@ -31,7 +35,7 @@ void Clear(float alpha) {
 }
 
 // Clears the pixels that show a part of the world, and one more all round.
-void ClearArea(const Target& target, const Rect& area) {
+void ClearArea(const Target& target, const Rect& area, int colorMask = Material::kAllChannels) {
   const auto toPixel = [&target](Vec2 point) {
     const Vec2 offset = Min(Max(point, target.area.min), target.area.max) - target.area.min;
     const float up = offset.y / target.area.Size().y;
@@ -43,7 +47,9 @@ void ClearArea(const Target& target, const Rect& area) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<int>(min.x) - 1, static_cast<int>(min.y) - 1, static_cast<int>(size.x) + 4,
             static_cast<int>(size.y) + 4);
+  glColorMask((colorMask & 8) != 0, (colorMask & 4) != 0, (colorMask & 2) != 0, (colorMask & 1) != 0);
   Clear(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -74,10 +80,6 @@ float PixelOf(const Target& target) {
 
 Rect Grown(const Rect& rect, float margin) {
   return {rect.min - Vec2{margin, margin}, rect.max + Vec2{margin, margin}};
-}
-
-bool Holds(const std::vector<int>& shapes, int shape) {
-  return std::ranges::find(shapes, shape) != shapes.end();
 }
 
 // The columns of the matrix that takes a world point to shares of the graphic's rectangle.
@@ -155,7 +157,7 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
         if (placed.entry->shape != DrawList::kNoShape) paintedShape = placed.entry->shape;
       }
     } else {
-      PaintEntry(entry, StyleOf(entry), pixelsPerUnit);
+      PaintEntry(entry, StyleOf(entry, entry.shape != DrawList::kNoShape), pixelsPerUnit);
       ++index;
     }
   }
@@ -165,26 +167,47 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
 void Painter::PaintEntry(const DrawList::Entry& entry, const Style& style, float pixelsPerUnit) {
   Graphic& graphic = *entry.graphic;
   _batch.SetStyle(style);
-  AddMesh(graphic, {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive()}, pixelsPerUnit);
+  AddMesh(graphic,
+          {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive(), PlaceOf(entry.shape)},
+          pixelsPerUnit);
 }
 
-// Starts at a graphic whose mask is not drawn yet. The run takes the masks that follow while each lies apart from those
-// taken and nests alike, then the graphics from there on that are under those masks, overlap them or draw nothing, up
-// to the first that is none of these. Gives where the run ends.
+int Painter::PlaceOf(int shape) const {
+  const auto found = std::ranges::find(_runShapes, shape, &RunShape::shape);
+  return shape == DrawList::kNoShape || found == _runShapes.end() ? Brush::kUnmasked : found->Place();
+}
+
+// Starts at a graphic whose mask is not drawn yet. The run takes the masks that follow while they nest alike and each
+// finds a place in the coverage where it lies apart from those taken, then the graphics from there on that are under
+// those masks, overlap them or draw nothing, up to the first that is none of these. Gives where the run ends.
 std::size_t Painter::GatherRun(const DrawList& list, std::size_t begin, const Target& target, float pixelsPerUnit) {
   const std::span<const DrawList::Entry> entries = list.Entries();
   const float pixel = PixelOf(target);
   const auto clipOf = [&list, pixel](int shape) { return Grown(list.Shapes()[shape].clip, pixel); };
   const Nesting nesting = NestingOf(list, entries[begin].shape);
+  const auto isHeld = [this](int shape) {
+    return std::ranges::find(_runShapes, shape, &RunShape::shape) != _runShapes.end();
+  };
 
   _runShapes.clear();
   for (std::size_t index = begin; index < entries.size(); ++index) {
     const int shape = entries[index].shape;
-    if (!IsVisible(entries[index], target) || shape == DrawList::kNoShape || Holds(_runShapes, shape)) continue;
+    if (!IsVisible(entries[index], target) || shape == DrawList::kNoShape || isHeld(shape)) continue;
+    if (NestingOf(list, shape) != nesting) break;
     const Rect clip = clipOf(shape);
-    const bool liesApart = std::ranges::none_of(_runShapes, [&](int taken) { return clipOf(taken).Overlaps(clip); });
-    if (!liesApart || NestingOf(list, shape) != nesting) break;
-    _runShapes.push_back(shape);
+    const int placesInALayer = kMaskChannels / nesting.channels;
+    int place = 0;
+    for (; place < kMaskLayers * placesInALayer; ++place) {
+      const RunShape candidate{shape, place / placesInALayer, place % placesInALayer * nesting.channels};
+      const bool liesApart = std::ranges::none_of(_runShapes, [&](const RunShape& taken) {
+        return taken.Place() == candidate.Place() && clipOf(taken.shape).Overlaps(clip);
+      });
+      if (liesApart) {
+        _runShapes.push_back(candidate);
+        break;
+      }
+    }
+    if (place == kMaskLayers * placesInALayer) break;
   }
 
   _run.clear();
@@ -192,46 +215,55 @@ std::size_t Painter::GatherRun(const DrawList& list, std::size_t begin, const Ta
   for (; end < entries.size(); ++end) {
     const DrawList::Entry& entry = entries[end];
     if (!IsVisible(entry, target)) continue;
-    if (entry.shape != DrawList::kNoShape && !Holds(_runShapes, entry.shape)) break;
+    if (entry.shape != DrawList::kNoShape && !isHeld(entry.shape)) break;
     const std::optional<Rect> area = AreaOf(entry, target, pixelsPerUnit);
-    const bool isNear =
-        area && std::ranges::any_of(_runShapes, [&](int shape) { return clipOf(shape).Overlaps(*area); });
+    const bool isNear = area && std::ranges::any_of(_runShapes, [&](const RunShape& taken) {
+                          return clipOf(taken.shape).Overlaps(*area);
+                        });
     if (entry.shape == DrawList::kNoShape && area && !isNear) break;
     Placed placed{.entry = &entry, .area = area.value_or(Rect{}), .isEmpty = !area};
     for (const Placed& earlier : _run) placed.waitsFor += area && !earlier.isEmpty && earlier.area.Overlaps(*area);
     _run.push_back(placed);
   }
-  std::erase_if(_runShapes, [this](int shape) {
-    return std::ranges::none_of(_run, [shape](const Placed& placed) { return placed.entry->shape == shape; });
+  std::erase_if(_runShapes, [this](const RunShape& taken) {
+    return std::ranges::none_of(_run, [&taken](const Placed& placed) { return placed.entry->shape == taken.shape; });
   });
   return end;
 }
 
 // Any two graphics that may share a pixel keep their order; of those free to go next, one that keeps the style of the
-// last goes first, so that they share a draw call. What draws nothing is left out.
+// last goes first, so that they share a draw call. A graphic that no mask cuts may also take the masked style, reading
+// no place, so that a picture and the frame over it need not part; it keeps its own when that fits as well, when
+// neither does, and when the call so far holds nothing. What draws nothing is left out.
 void Painter::PaintRun(const DrawList& list, const Target& target, float pixelsPerUnit) {
   PaintMasks(list, target, pixelsPerUnit);
   std::size_t left = 0;
   for (Placed& placed : _run) {
-    if (!placed.isEmpty) placed.style = StyleOf(*placed.entry);
-    left += !placed.isEmpty;
+    if (placed.isEmpty) continue;
+    placed.style = StyleOf(*placed.entry, placed.entry->shape != DrawList::kNoShape);
+    placed.maskedStyle = StyleOf(*placed.entry, true);
+    ++left;
   }
-  const Style* last = nullptr;
+  std::optional<Style> last;
+  const auto fits = [&last](const Placed& placed) {
+    return last && (placed.style == *last || placed.maskedStyle == *last);
+  };
   for (; left > 0; --left) {
     std::size_t next = _run.size();
     for (std::size_t index = 0; index < _run.size(); ++index) {
       const Placed& placed = _run[index];
       if (placed.isEmpty || placed.isPainted || placed.waitsFor > 0) continue;
       if (next == _run.size()) next = index;
-      if (last && placed.style == *last) {
+      if (fits(placed)) {
         next = index;
         break;
       }
     }
     Placed& painted = _run[next];
-    PaintEntry(*painted.entry, painted.style, pixelsPerUnit);
+    const bool joins = _batch.HasQuads() && fits(painted) && painted.style != *last;
+    last = joins ? painted.maskedStyle : painted.style;
+    PaintEntry(*painted.entry, *last, pixelsPerUnit);
     painted.isPainted = true;
-    last = &painted.style;
     for (std::size_t index = next + 1; index < _run.size(); ++index) {
       Placed& later = _run[index];
       later.waitsFor -= !later.isEmpty && later.area.Overlaps(painted.area);
@@ -289,39 +321,51 @@ void Painter::BlurInto(GlTexture& to, const std::shared_ptr<GlTexture>& from, Ve
   _batch.Flush();
 }
 
+// Draws the coverage of the run's masks, one call for each layer. The texture grows to the largest target and to as
+// many layers as a run has needed, and keeps that size.
 void Painter::PaintMasks(const DrawList& list, const Target& target, float pixelsPerUnit) {
   _batch.Flush();
+  const int layers = std::ranges::max(_runShapes, {}, &RunShape::layer).layer + 1;
   const int width = std::max(target.x + target.width, _masks ? _masks->Width() : 0);
   const int height = std::max(target.y + target.height, _masks ? _masks->Height() : 0);
-  if (!_masks || _masks->Width() < width || _masks->Height() < height) {
-    _masks = std::make_unique<GlTexture>(width, height);
+  if (!_masks || _masks->Width() < width || _masks->Height() < height || _masks->Layers() < layers) {
+    _masks = GlTexture::Layered(width, height, std::max(layers, _masks ? _masks->Layers() : 1));
   }
-  Target coverage = target;
-  coverage.framebuffer = _masks->Framebuffer();
-  _batch.SetTarget(coverage);
   const std::span<const DrawList::Shape> shapes = list.Shapes();
-  // All are cleared first: the margin of one may reach into its neighbour.
-  for (const int innermost : _runShapes) ClearArea(coverage, shapes[innermost].clip);
-
-  const Nesting nesting = NestingOf(list, _runShapes.front());
+  const Nesting nesting = NestingOf(list, _runShapes.front().shape);
   _invertedMasks = nesting.inverted;
-  for (int channel = 0; channel < nesting.channels; ++channel) {
-    _batch.SetStyle({.shading = Shading::Coverage, .colorMask = 8 >> channel});
-    for (const int innermost : _runShapes) {
-      int index = innermost;
-      for (int outer = 0; outer < channel; ++outer) index = shapes[index].outer;
-      AddMesh(*shapes[index].graphic, {shapes[index].toWorld, shapes[innermost].clip}, pixelsPerUnit);
+  _maskChannels = nesting.channels;
+  const int ownChannels = (0xF0 >> nesting.channels) & 0xF;
+  for (int layer = 0; layer < layers; ++layer) {
+    Target coverage = target;
+    coverage.framebuffer = _masks->Framebuffer(layer);
+    _batch.SetTarget(coverage);
+    // All are cleared first: the margin of one may reach into its neighbour.
+    for (const RunShape& taken : _runShapes) {
+      if (taken.layer == layer) ClearArea(coverage, shapes[taken.shape].clip, ownChannels >> taken.channel);
+    }
+    _batch.SetStyle({.shading = Shading::Coverage});
+    for (const RunShape& taken : _runShapes) {
+      if (taken.layer != layer) continue;
+      int index = taken.shape;
+      for (int channel = 0; channel < nesting.channels; ++channel, index = shapes[index].outer) {
+        AddMesh(
+            *shapes[index].graphic,
+            {.toWorld = shapes[index].toWorld, .clip = shapes[taken.shape].clip, .maskPlace = taken.Place() + channel},
+            pixelsPerUnit);
+      }
     }
   }
   _batch.SetTarget(target);
 }
 
-Style Painter::StyleOf(const DrawList::Entry& entry) const {
+Style Painter::StyleOf(const DrawList::Entry& entry, bool readsMasks) const {
   const Material& material = entry.graphic->GetMaterial();
   Style style{.colorMask = material.colorMask};
-  if (entry.shape != DrawList::kNoShape) {
+  if (readsMasks) {
     style.masks = _masks.get();
     style.invertedMasks = _invertedMasks;
+    style.maskChannels = _maskChannels;
   }
 
   if (const auto* shine = std::get_if<ShineEffect>(&material.effect)) {

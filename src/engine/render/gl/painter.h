@@ -15,7 +15,8 @@ namespace engine::gl {
 //
 // Sprite-shaped masks are not stencilled, which would leave jagged edges. The masks that apply to a graphic are drawn
 // into a texture of their own, one to each channel, and the graphic is multiplied by what it finds there. Masks that
-// lie apart, such as a row of avatars, are drawn into that texture together, and the graphics around them are then
+// follow one another, such as a row or a crowd of avatars, are drawn into that texture together, those that overlap
+// into other channels or layers of it; each quad names where its masks lie, and the graphics around them are then
 // painted in an order that lets them share draw calls without changing a pixel.
 class Painter {
  public:
@@ -41,20 +42,33 @@ class Painter {
     int waitsFor = 0;
     bool isPainted = false;
     Style style;
+    Style maskedStyle;  // the same, reading the masks; for one that a mask cuts, its style
   };
 
   std::size_t GatherRun(const DrawList& list, std::size_t begin, const Target& target, float pixelsPerUnit);
   void PaintRun(const DrawList& list, const Target& target, float pixelsPerUnit);
   void PaintMasks(const DrawList& list, const Target& target, float pixelsPerUnit);
   void PaintEntry(const DrawList::Entry& entry, const Style& style, float pixelsPerUnit);
-  Style StyleOf(const DrawList::Entry& entry) const;
+  Style StyleOf(const DrawList::Entry& entry, bool readsMasks) const;
+  // Where the coverage of a shape of the last run lies, for its graphics' quads.
+  int PlaceOf(int shape) const;
   void AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit);
 
   TextureStore _textures;
   QuadBatch _batch;
   std::unique_ptr<GlTexture> _masks;
   std::array<float, 4> _invertedMasks{};
-  std::vector<int> _runShapes;
+  int _maskChannels = 0;
+  // A mask of a run, by its innermost shape, and where its coverage is drawn: the layer, and the channel of the
+  // innermost, the masks further out taking the channels that follow.
+  struct RunShape {
+    int shape = DrawList::kNoShape;
+    int layer = 0;
+    int channel = 0;
+
+    int Place() const { return layer * 4 + channel; }
+  };
+  std::vector<RunShape> _runShapes;
   std::vector<Placed> _run;
 };
 

@@ -72,7 +72,7 @@ QuadBatch::QuadBatch() {
   attribute(0, 2, GL_FLOAT, false, offsetof(GpuVertex, x));
   attribute(1, 2, GL_FLOAT, false, offsetof(GpuVertex, u));
   attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
-  attribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, slot));
+  attribute(3, 3, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, slot));
 
   _shaders.Use({});  // a driver that cannot run them should fail now, not in the first frame
 }
@@ -148,6 +148,7 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* text
   if (_vertices.size() == kMaxQuads * 4) Flush();
   const std::uint8_t slot = texture ? SlotOf(*texture->page) : kNoTexture;
   const std::uint8_t grayscale = ToByte(brush.grayscale);
+  const auto maskPlace = static_cast<std::uint8_t>(std::clamp(brush.maskPlace, 0, Brush::kUnmasked));
   const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
   const Vec2 size = texture ? texture->uvSize : Vec2{};
   for (const auto& [position, uv, color] : corners) {
@@ -159,7 +160,8 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* text
                          {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
                           ToByte(brush.additive ? 0 : alpha)},
                          slot,
-                         grayscale});
+                         grayscale,
+                         maskPlace});
   }
 }
 
@@ -183,6 +185,9 @@ void QuadBatch::Flush() {
   glUniformMatrix3x2fv(program.toShares, 1, GL_FALSE, _style.toShares.data());
   glUniform4fv(program.parameters, 3, _style.parameters.data());
   glUniform4fv(program.invertedMasks, 1, _style.invertedMasks.data());
+  const std::array<float, 4> ownMasks = {_style.maskChannels > 0 ? 1.0f : 0.0f, _style.maskChannels > 1 ? 1.0f : 0.0f,
+                                         _style.maskChannels > 2 ? 1.0f : 0.0f, _style.maskChannels > 3 ? 1.0f : 0.0f};
+  glUniform4fv(program.ownMasks, 1, ownMasks.data());
 
   for (int slot = 0; slot < pageCount; ++slot) _pages[slot]->Bind(slot);
   if (_style.masks) _style.masks->Bind(kMaskUnit);

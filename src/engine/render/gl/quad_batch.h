@@ -31,8 +31,9 @@ struct Style {
   std::array<float, 12> parameters{};
   std::array<float, 6> toShares{};
   const GlTexture* alphaMap = nullptr;
-  const GlTexture* masks = nullptr;
+  const GlTexture* masks = nullptr;  // layered; each quad names its place there
   std::array<float, 4> invertedMasks{};
+  int maskChannels = 0;  // from its place on, how many channels a quad reads
   int colorMask = Material::kAllChannels;
 
   bool operator==(const Style&) const = default;
@@ -40,11 +41,16 @@ struct Style {
 
 // What is applied to a quad's corners on their way into the batch.
 struct Brush {
+  static constexpr int kUnmasked = 255;
+
   Affine toWorld;
   Rect clip;
   float alpha = 1;
   float grayscale = 0;
   bool additive = false;
+  // Where the coverage of this quad's masks lies in the style's masks: the layer times four and the first channel. A
+  // quad that no mask cuts has none, and may so share a masked call. Coverage itself is drawn into that very channel.
+  int maskPlace = kUnmasked;
 };
 
 // Gathers quads into as few draw calls as their order allows. A call reads several textures, and rectangular clipping
@@ -61,6 +67,8 @@ class QuadBatch {
   void Add(const Quad& quad, const Placement* texture, const Brush& brush);
   void Flush();
 
+  bool HasQuads() const { return !_vertices.empty(); }  // waiting for the next call
+
   void ResetCounts() { _drawCalls = _quads = 0; }
   int DrawCalls() const { return _drawCalls; }
   int Quads() const { return _quads; }
@@ -71,6 +79,7 @@ class QuadBatch {
     std::array<std::uint8_t, 4> color;
     std::uint8_t slot;
     std::uint8_t grayscale;
+    std::uint8_t maskPlace;
   };
 
   void KeepToOnePage(const Placement* texture);

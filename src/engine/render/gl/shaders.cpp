@@ -16,7 +16,7 @@ constexpr const char* kVertexSource = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aStyle;  // texture slot, greyness; both 0..255
+layout(location = 3) in vec3 aStyle;  // texture slot, greyness, place in the masks; all 0..255
 
 uniform vec4 uProjection;  // scale and offset from the world to clip space
 uniform mat3x2 uToShares;  // from the world to shares of the graphic's rectangle
@@ -24,13 +24,13 @@ uniform mat3x2 uToShares;  // from the world to shares of the graphic's rectangl
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vShare;
-flat out vec2 vStyle;
+flat out vec3 vStyle;
 
 void main() {
   vUv = aUv;
   vColor = aColor;
   vShare = uToShares * vec3(aPosition, 1.0);
-  vStyle = vec2(aStyle.x, aStyle.y / 255.0);
+  vStyle = vec3(aStyle.x, aStyle.y / 255.0, aStyle.z);
   gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
 }
 )";
@@ -40,12 +40,15 @@ constexpr const char* kFragmentSource = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vShare;
-flat in vec2 vStyle;
+flat in vec3 vStyle;
 
 uniform sampler2D uTextures[SLOTS];
-uniform sampler2D uMasks;  // the coverage of one nested mask in each channel
+// The coverage of nested masks, one to a channel, from a quad's place on. As low in precision as the other samplers by
+// default: the software rasteriser turns texels into numbers of other precisions by a different rounding.
+uniform lowp sampler2DArray uMasks;
 uniform sampler2D uAlphaMap;
 uniform vec4 uInvertedMasks;
+uniform vec4 uOwnMasks;  // the channels from a quad's place on that are its own
 uniform vec4 uParameters[3];
 
 out vec4 oColor;
@@ -82,8 +85,8 @@ void main() {
   color *= texture(uAlphaMap, uParameters[0].xy + vec2(vShare.x, 1.0 - vShare.y) * uParameters[0].zw).a;
 #elif defined(ELLIPSE)  // radii, solid share
   color *= 1.0 - smoothstep(uParameters[0].z, 1.0, length((vShare * 2.0 - 1.0) / uParameters[0].xy));
-#elif defined(COVERAGE)
-  color = vec4(Texel(vUv).a);
+#elif defined(COVERAGE)  // into the channel of the place alone, the others staying as they are under the maximum
+  color = vec4(Texel(vUv).a) * vec4(equal(ivec4(0, 1, 2, 3), ivec4(int(vStyle.z) % 4)));
 #elif defined(BLUR)  // the step between taps; weights of a binomial kernel
   vec2 tap = uParameters[0].xy;
   color = (70.0 * Texel(vUv) + 56.0 * (Texel(vUv - tap) + Texel(vUv + tap)) +
@@ -94,8 +97,14 @@ void main() {
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vStyle.y);
 
 #if MASKED
-  vec4 masks = abs(uInvertedMasks - texelFetch(uMasks, ivec2(gl_FragCoord.xy), 0));
-  color *= masks.r * masks.g * masks.b * masks.a;
+  int place = int(vStyle.z);
+  if (place < 255) {  // a quad that no mask cuts has no place
+    vec4 coverage = texelFetch(uMasks, ivec3(ivec2(gl_FragCoord.xy), place / 4), 0);
+    int first = place % 4;
+    coverage = first == 1 ? coverage.gbar : first == 2 ? coverage.barg : first == 3 ? coverage.argb : coverage;
+    vec4 masks = abs(uInvertedMasks - coverage * uOwnMasks);
+    color *= masks.r * masks.g * masks.b * masks.a;
+  }
 #endif
   oColor = color;
 }
@@ -143,8 +152,12 @@ Shaders::Program Link(const Shaders::Variant& variant) {
   }
   glUniform1i(glGetUniformLocation(id, "uMasks"), kMaskUnit);
   glUniform1i(glGetUniformLocation(id, "uAlphaMap"), kAlphaMapUnit);
-  return {id, glGetUniformLocation(id, "uProjection"), glGetUniformLocation(id, "uToShares"),
-          glGetUniformLocation(id, "uParameters"), glGetUniformLocation(id, "uInvertedMasks")};
+  return {id,
+          glGetUniformLocation(id, "uProjection"),
+          glGetUniformLocation(id, "uToShares"),
+          glGetUniformLocation(id, "uParameters"),
+          glGetUniformLocation(id, "uInvertedMasks"),
+          glGetUniformLocation(id, "uOwnMasks")};
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class Shaders {
     int toShares = -1;
     int parameters = -1;
     int invertedMasks = -1;
+    int ownMasks = -1;
   };
 
   Shaders() = default;
