@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,8 +135,20 @@ TEST_F(SqliteStorageTest, MovesEachDamagedFileAsideAndStartsAfresh) {
   folder.Write("save.db", cutShort);
   EXPECT_THAT(Read(), IsEmpty());
 
+  // Sound as a database, and in the game's journal mode, but its rows are not the game's.
+  std::filesystem::remove(file);
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, "PRAGMA journal_mode = WAL; CREATE TABLE preferences (name TEXT)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const std::string foreign = folder.Read("save.db");
+  EXPECT_THAT(Read(), IsEmpty());
+
   EXPECT_EQ(folder.Read("save.db.damaged-1"), "this was never a database");
   EXPECT_TRUE(folder.Read("save.db.damaged-2") == cutShort);
+  EXPECT_TRUE(folder.Read("save.db.damaged-3") == foreign);
   Write({{"a", "1"}});
   EXPECT_THAT(Read(), ElementsAre(Pair("a", "1")));
 }
@@ -167,8 +180,19 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
     waitpid(game, nullptr, 0);
     ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
   };
-  const std::string damage = "this was never a database";
-  const auto damagedSave = [&](const support::TemporaryFolder& folder) { folder.Write(place + "/save.db", damage); };
+  const auto damagedSave = [&](const support::TemporaryFolder& folder) {
+    folder.Write(place + "/save.db", "this was never a database");
+  };
+  // A sound database, but not one of ours: its rows cannot be read, and the game's could not be written into it.
+  const auto foreignSave = [&](const support::TemporaryFolder& folder) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / place + "/save.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(database, "CREATE TABLE preferences (name TEXT, text TEXT); INSERT INTO preferences VALUES (1, 2)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+  };
 
   const struct {
     const char* start;
@@ -180,38 +204,43 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
       {"a save with the log of a killed game", killedSave, {{"board", "b"}, {"profile", "p2"}}},
       {"no save", [](const support::TemporaryFolder&) {}, {}},
       {"a damaged save", damagedSave, {}, true},
+      {"a database of another program's", foreignSave, {}, true},
   };
-  for (const auto& [start, prepare, held, damaged] : starts) {
-    SCOPED_TRACE(start);
-    support::TemporaryFolder folder;
-    std::filesystem::create_directory(folder / place);
-    const std::string file = folder / place + "/save.db";
-    prepare(folder);
-    ReadOnlyMount readOnly(folder / place);
-    if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+  // POSIX lets a path start with two slashes, which in a URI would begin the name of a host.
+  for (const auto& [start, prepare, held, damaged] : starts)
+    for (const std::string lead : {"", "/"}) {
+      SCOPED_TRACE(start + (" at " + lead) + "/...");
+      support::TemporaryFolder folder;
+      std::filesystem::create_directory(folder / place);
+      const std::string file = lead + folder / place + "/save.db";
+      prepare(folder);
+      const std::string found = folder.Read(place + "/save.db");
+      ReadOnlyMount readOnly(folder / place);
+      if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
 
-    SqliteStorage storage(file);
-    EXPECT_EQ(storage.Read(), held);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      EXPECT_THAT(
-          [&] {
-            storage.Write({{"profile", "new"}});
-          },
-          testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Read-only file system")));
-    }
-    EXPECT_EQ(SqliteStorage(file).Read(), held) << "a second read finds the same";
+      SqliteStorage storage(file);
+      EXPECT_EQ(storage.Read(), held);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(
+            [&] {
+              storage.Write({{"profile", "new"}});
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Read-only file system")));
+      }
+      EXPECT_EQ(SqliteStorage(file).Read(), held) << "a second read finds the same";
 
-    ASSERT_TRUE(readOnly.SetWritable(true));
-    storage.Write({{"profile", "new"}});
-    Storage::Entries written = held;
-    written["profile"] = "new";
-    EXPECT_EQ(SqliteStorage(file).Read(), written);
-    if (damaged) {
-      EXPECT_EQ(folder.Read(place + "/save.db.damaged-1"), damage) << "the damaged file is moved aside once it can be";
-    } else {
-      EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+      ASSERT_TRUE(readOnly.SetWritable(true));
+      storage.Write({{"profile", "new"}});
+      Storage::Entries written = held;
+      written["profile"] = "new";
+      EXPECT_EQ(SqliteStorage(file).Read(), written);
+      if (damaged) {
+        EXPECT_TRUE(folder.Read(place + "/save.db.damaged-1") == found)
+            << "the damaged file is moved aside once it can be";
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+      }
     }
-  }
 }
 
 TEST(DataFolder, BelongsToOneGameAtATime) {
