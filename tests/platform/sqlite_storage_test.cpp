@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "platform/desktop/data_folder.h"
+#include "platform/preferences.h"
+#include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
 namespace platform::desktop {
@@ -22,6 +25,12 @@ using testing::IsEmpty;
 using testing::Pair;
 
 constexpr const char* kCannotMount = "this process may not mount a folder read-only";
+
+// What is mounted in the test's own namespace must not reach the rest of the machine.
+bool OwnMountNamespace() {
+  static const bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
 
 // Makes a folder read-only, as a read-only bind mount of it over itself, in a mount namespace of the test's own:
 // neither the mode of a folder nor of a file stops root, under which CI runs.
@@ -36,10 +45,7 @@ class ReadOnlyMount {
 
   // False where this process may not mount.
   [[nodiscard]] bool Mount() {
-    // What is mounted in the namespace must not reach the rest of the machine.
-    static const bool ownNamespace =
-        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    _mounted = ownNamespace && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    _mounted = OwnMountNamespace() && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
     return _mounted && SetWritable(false);
   }
 
@@ -241,6 +247,96 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
         EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
       }
     }
+}
+
+// A disk of its own, small enough to fill, over a folder.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string path) : _path(std::move(path)) {}
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (_mounted) umount2(_path.c_str(), MNT_DETACH);
+  }
+
+  [[nodiscard]] bool Mount() {
+    _mounted = OwnMountNamespace() && mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=600k") == 0;
+    return _mounted;
+  }
+
+  void Fill() const {
+    std::ofstream filler(_path + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  void Empty() const { std::filesystem::remove(_path + "/filler"); }
+
+ private:
+  std::string _path;
+  bool _mounted = false;
+};
+
+// The game plays on a disk that is full from the start or fills during play, changing its documents in every frame,
+// and once there is room again the first write that gets through leaves on the disk everything the game holds.
+TEST(SqliteStorageOnAFullDisk, PlaysOnAndTheFirstWriteThatGetsThroughHoldsEverything) {
+  const auto document = [](int frame) {
+    return std::string(20'000 + frame * 37 % 5000, static_cast<char>('a' + frame % 26));
+  };
+  const auto save = [&](const std::string& file, int frame) {
+    SqliteStorage storage(file);
+    storage.Read();
+    storage.Write({{"profile", document(frame)}, {"board", document(frame)}, {"kept", "k"}});
+  };
+  const struct {
+    const char* start;
+    bool saved;
+    bool killed;
+    bool fullAtStart;
+  } starts[] = {
+      {"a first launch, whose play fills the disk", false, false, false},
+      {"a save closed as usual, on a full disk", true, false, true},
+      {"a save with the log of a killed game, on a full disk", true, true, true},
+  };
+  for (const auto& [start, saved, killed, fullAtStart] : starts) {
+    SCOPED_TRACE(start);
+    support::TemporaryFolder folder;
+    SmallDisk disk(folder.Path());
+    if (!disk.Mount()) GTEST_SKIP() << "this process may not mount a disk";
+    const std::string file = folder / "save.db";
+    if (saved) save(file, 0);
+    if (killed) {
+      const pid_t game = fork();
+      if (game == 0) {
+        save(file, 1);
+        _exit(0);
+      }
+      waitpid(game, nullptr, 0);
+    }
+    if (fullAtStart) disk.Fill();
+
+    support::LogWatch log;
+    SqliteStorage storage(file);
+    Preferences preferences(storage);
+    EXPECT_EQ(preferences.GetString("kept"), saved ? "k" : "");
+    EXPECT_EQ(preferences.GetString("profile"), saved ? document(killed ? 1 : 0) : "");
+    if (!fullAtStart) disk.Fill();
+    for (int frame = 0; frame < 600; ++frame) {
+      preferences.SetString(frame % 2 == 0 ? "board" : "profile", document(frame));
+      preferences.SetString("frame", std::to_string(frame));
+      if (frame == 300) preferences.DeleteKey("kept");
+      preferences.Flush();
+      preferences.EndFrame();
+    }
+    // In SQLite's words or the system's, but saying why.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AnyOf(testing::HasSubstr("database or disk is full"),
+                                                             testing::HasSubstr("No space left on device"))));
+
+    disk.Empty();
+    for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();
+    EXPECT_THAT(SqliteStorage(file).Read(),
+                ElementsAre(Pair("board", document(598)), Pair("frame", "599"), Pair("profile", document(599))));
+  }
 }
 
 TEST(DataFolder, BelongsToOneGameAtATime) {

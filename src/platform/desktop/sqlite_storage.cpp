@@ -23,6 +23,12 @@ void Check(sqlite3* database, int result) {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw DamagedFile(sqlite3_errmsg(database));
   }
+  // SQLite's words for a failure of the system ("disk I/O error", "unable to open database file") leave out why, as
+  // on a full disk, where the player can do something about it.
+  if (const int cause = sqlite3_system_errno(database);
+      cause != 0 && ((result & 0xff) == SQLITE_IOERR || (result & 0xff) == SQLITE_CANTOPEN)) {
+    throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause)));
+  }
   throw std::runtime_error(sqlite3_errmsg(database));
 }
 
