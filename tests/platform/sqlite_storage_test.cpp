@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "platform/desktop/data_folder.h"
+#include "platform/preferences.h"
+#include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
 namespace platform::desktop {
@@ -21,6 +25,12 @@ using testing::IsEmpty;
 using testing::Pair;
 
 constexpr const char* kCannotMount = "this process may not mount a folder read-only";
+
+// What is mounted in the test's own namespace must not reach the rest of the machine.
+bool OwnMountNamespace() {
+  static const bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
 
 // Makes a folder read-only, as a read-only bind mount of it over itself, in a mount namespace of the test's own:
 // neither the mode of a folder nor of a file stops root, under which CI runs.
@@ -35,10 +45,7 @@ class ReadOnlyMount {
 
   // False where this process may not mount.
   [[nodiscard]] bool Mount() {
-    // What is mounted in the namespace must not reach the rest of the machine.
-    static const bool ownNamespace =
-        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    _mounted = ownNamespace && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    _mounted = OwnMountNamespace() && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
     return _mounted && SetWritable(false);
   }
 
@@ -134,8 +141,20 @@ TEST_F(SqliteStorageTest, MovesEachDamagedFileAsideAndStartsAfresh) {
   folder.Write("save.db", cutShort);
   EXPECT_THAT(Read(), IsEmpty());
 
+  // Sound as a database, and in the game's journal mode, but its rows are not the game's.
+  std::filesystem::remove(file);
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, "PRAGMA journal_mode = WAL; CREATE TABLE preferences (name TEXT)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const std::string foreign = folder.Read("save.db");
+  EXPECT_THAT(Read(), IsEmpty());
+
   EXPECT_EQ(folder.Read("save.db.damaged-1"), "this was never a database");
   EXPECT_TRUE(folder.Read("save.db.damaged-2") == cutShort);
+  EXPECT_TRUE(folder.Read("save.db.damaged-3") == foreign);
   Write({{"a", "1"}});
   EXPECT_THAT(Read(), ElementsAre(Pair("a", "1")));
 }
@@ -167,8 +186,19 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
     waitpid(game, nullptr, 0);
     ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
   };
-  const std::string damage = "this was never a database";
-  const auto damagedSave = [&](const support::TemporaryFolder& folder) { folder.Write(place + "/save.db", damage); };
+  const auto damagedSave = [&](const support::TemporaryFolder& folder) {
+    folder.Write(place + "/save.db", "this was never a database");
+  };
+  // A sound database, but not one of ours: its rows cannot be read, and the game's could not be written into it.
+  const auto foreignSave = [&](const support::TemporaryFolder& folder) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / place + "/save.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(database, "CREATE TABLE preferences (name TEXT, text TEXT); INSERT INTO preferences VALUES (1, 2)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+  };
 
   const struct {
     const char* start;
@@ -180,37 +210,132 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
       {"a save with the log of a killed game", killedSave, {{"board", "b"}, {"profile", "p2"}}},
       {"no save", [](const support::TemporaryFolder&) {}, {}},
       {"a damaged save", damagedSave, {}, true},
+      {"a database of another program's", foreignSave, {}, true},
   };
-  for (const auto& [start, prepare, held, damaged] : starts) {
+  // POSIX lets a path start with two slashes, which in a URI would begin the name of a host.
+  for (const auto& [start, prepare, held, damaged] : starts)
+    for (const std::string lead : {"", "/"}) {
+      SCOPED_TRACE(start + (" at " + lead) + "/...");
+      support::TemporaryFolder folder;
+      std::filesystem::create_directory(folder / place);
+      const std::string file = lead + folder / place + "/save.db";
+      prepare(folder);
+      const std::string found = folder.Read(place + "/save.db");
+      ReadOnlyMount readOnly(folder / place);
+      if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+
+      SqliteStorage storage(file);
+      EXPECT_EQ(storage.Read(), held);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(
+            [&] {
+              storage.Write({{"profile", "new"}});
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Read-only file system")));
+      }
+      EXPECT_EQ(SqliteStorage(file).Read(), held) << "a second read finds the same";
+
+      ASSERT_TRUE(readOnly.SetWritable(true));
+      storage.Write({{"profile", "new"}});
+      Storage::Entries written = held;
+      written["profile"] = "new";
+      EXPECT_EQ(SqliteStorage(file).Read(), written);
+      if (damaged) {
+        EXPECT_TRUE(folder.Read(place + "/save.db.damaged-1") == found)
+            << "the damaged file is moved aside once it can be";
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+      }
+    }
+}
+
+// A disk of its own, small enough to fill, over a folder.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string path) : _path(std::move(path)) {}
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (_mounted) umount2(_path.c_str(), MNT_DETACH);
+  }
+
+  [[nodiscard]] bool Mount() {
+    _mounted = OwnMountNamespace() && mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=600k") == 0;
+    return _mounted;
+  }
+
+  void Fill() const {
+    std::ofstream filler(_path + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  void Empty() const { std::filesystem::remove(_path + "/filler"); }
+
+ private:
+  std::string _path;
+  bool _mounted = false;
+};
+
+// The game plays on a disk that is full from the start or fills during play, changing its documents in every frame,
+// and once there is room again the first write that gets through leaves on the disk everything the game holds.
+TEST(SqliteStorageOnAFullDisk, PlaysOnAndTheFirstWriteThatGetsThroughHoldsEverything) {
+  const auto document = [](int frame) {
+    return std::string(20'000 + frame * 37 % 5000, static_cast<char>('a' + frame % 26));
+  };
+  const auto save = [&](const std::string& file, int frame) {
+    SqliteStorage storage(file);
+    storage.Read();
+    storage.Write({{"profile", document(frame)}, {"board", document(frame)}, {"kept", "k"}});
+  };
+  const struct {
+    const char* start;
+    bool saved;
+    bool killed;
+    bool fullAtStart;
+  } starts[] = {
+      {"a first launch, whose play fills the disk", false, false, false},
+      {"a save closed as usual, on a full disk", true, false, true},
+      {"a save with the log of a killed game, on a full disk", true, true, true},
+  };
+  for (const auto& [start, saved, killed, fullAtStart] : starts) {
     SCOPED_TRACE(start);
     support::TemporaryFolder folder;
-    std::filesystem::create_directory(folder / place);
-    const std::string file = folder / place + "/save.db";
-    prepare(folder);
-    ReadOnlyMount readOnly(folder / place);
-    if (!readOnly.Mount()) GTEST_SKIP() << kCannotMount;
+    SmallDisk disk(folder.Path());
+    if (!disk.Mount()) GTEST_SKIP() << "this process may not mount a disk";
+    const std::string file = folder / "save.db";
+    if (saved) save(file, 0);
+    if (killed) {
+      const pid_t game = fork();
+      if (game == 0) {
+        save(file, 1);
+        _exit(0);
+      }
+      waitpid(game, nullptr, 0);
+    }
+    if (fullAtStart) disk.Fill();
 
+    support::LogWatch log;
     SqliteStorage storage(file);
-    EXPECT_EQ(storage.Read(), held);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      EXPECT_THAT(
-          [&] {
-            storage.Write({{"profile", "new"}});
-          },
-          testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Read-only file system")));
+    Preferences preferences(storage);
+    EXPECT_EQ(preferences.GetString("kept"), saved ? "k" : "");
+    EXPECT_EQ(preferences.GetString("profile"), saved ? document(killed ? 1 : 0) : "");
+    if (!fullAtStart) disk.Fill();
+    for (int frame = 0; frame < 600; ++frame) {
+      preferences.SetString(frame % 2 == 0 ? "board" : "profile", document(frame));
+      preferences.SetString("frame", std::to_string(frame));
+      if (frame == 300) preferences.DeleteKey("kept");
+      preferences.Flush();
+      preferences.EndFrame();
     }
-    EXPECT_EQ(SqliteStorage(file).Read(), held) << "a second read finds the same";
+    // In SQLite's words or the system's, but saying why.
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AnyOf(testing::HasSubstr("database or disk is full"),
+                                                             testing::HasSubstr("No space left on device"))));
 
-    ASSERT_TRUE(readOnly.SetWritable(true));
-    storage.Write({{"profile", "new"}});
-    Storage::Entries written = held;
-    written["profile"] = "new";
-    EXPECT_EQ(SqliteStorage(file).Read(), written);
-    if (damaged) {
-      EXPECT_EQ(folder.Read(place + "/save.db.damaged-1"), damage) << "the damaged file is moved aside once it can be";
-    } else {
-      EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
-    }
+    disk.Empty();
+    for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();
+    EXPECT_THAT(SqliteStorage(file).Read(),
+                ElementsAre(Pair("board", document(598)), Pair("frame", "599"), Pair("profile", document(599))));
   }
 }
 

@@ -23,6 +23,12 @@ void Check(sqlite3* database, int result) {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw DamagedFile(sqlite3_errmsg(database));
   }
+  // SQLite's words for a failure of the system ("disk I/O error", "unable to open database file") leave out why, as
+  // on a full disk, where the player can do something about it.
+  if (const int cause = sqlite3_system_errno(database);
+      cause != 0 && ((result & 0xff) == SQLITE_IOERR || (result & 0xff) == SQLITE_CANTOPEN)) {
+    throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause)));
+  }
   throw std::runtime_error(sqlite3_errmsg(database));
 }
 
@@ -76,9 +82,11 @@ Storage::Entries SelectAll(sqlite3* database) {
   return entries;
 }
 
-// A name that SQLite reads as a URI, with every character of the path that could mean something there escaped.
+// A name that SQLite reads as a URI, with every character of the path that could mean something there escaped. An
+// absolute path gets an empty authority before it: a path may start with two slashes, which after "file:" alone would
+// be read as the name of a host.
 std::string FileUri(const std::filesystem::path& file, std::string_view query) {
-  std::string uri = "file:";
+  std::string uri = file.is_absolute() ? "file://" : "file:";
   for (const char c : file.string()) {
     const auto byte = static_cast<unsigned char>(c);
     if (std::isalnum(byte) || std::string_view("/._-~").find(c) != std::string_view::npos) {
@@ -97,9 +105,9 @@ void SqliteStorage::Closer::operator()(sqlite3* database) const {
 }
 
 Storage::Entries SqliteStorage::Read() {
+  _keepsDamagedFile = false;
   try {
-    OpenToWrite();
-    return SelectAll(_database.get());
+    return OpenToWrite();
   } catch (const std::runtime_error& refused) {
     _database.reset();
     // Whatever stands in the way of writing, the saved game may still be read; the first write says what is wrong.
@@ -109,6 +117,7 @@ Storage::Entries SqliteStorage::Read() {
       engine::LogWarning(
           "The saved game {} is damaged, and cannot be moved aside for now ({}). A new game was started.",
           _file.string(), refused.what());
+      _keepsDamagedFile = true;
       return {};
     } catch (const std::runtime_error&) {
       throw std::runtime_error(fmt::format("cannot open the saved game {}: {}", _file.string(), refused.what()));
@@ -120,6 +129,11 @@ void SqliteStorage::Write(const Changes& changes) {
   // After a file that could not be opened to write, each write tries it again, as it may be writable by now.
   if (!_database) {
     try {
+      // The new game must not be written into the damaged file, whatever a writer makes of that file now.
+      if (_keepsDamagedFile) {
+        MoveAside();
+        _keepsDamagedFile = false;
+      }
       OpenToWrite();
     } catch (const std::runtime_error& error) {
       _database.reset();
@@ -148,16 +162,16 @@ void SqliteStorage::Write(const Changes& changes) {
   }
 }
 
-void SqliteStorage::OpenToWrite() {
+Storage::Entries SqliteStorage::OpenToWrite() {
   try {
-    OpenToWriteAsFound();
+    return OpenToWriteAsFound();
   } catch (const DamagedFile&) {
     MoveAside();
-    OpenToWriteAsFound();
+    return OpenToWriteAsFound();
   }
 }
 
-void SqliteStorage::OpenToWriteAsFound() {
+Storage::Entries SqliteStorage::OpenToWriteAsFound() {
   _database.reset();
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(_file.c_str(), &database);
@@ -171,6 +185,7 @@ void SqliteStorage::OpenToWriteAsFound() {
   CheckIntegrity(database);
   // SQLite opens a file that it may not write to read it, and only the first write would fail.
   if (sqlite3_db_readonly(database, "main") != 0) throw std::runtime_error("the file can only be read");
+  return SelectAll(database);
 }
 
 Storage::Entries SqliteStorage::ReadAsItIs() {
@@ -188,7 +203,8 @@ Storage::Entries SqliteStorage::ReadAsItIs() {
   const int opened = sqlite3_open_v2(FileUri(_file, hasLog ? "mode=ro" : "immutable=1").c_str(), &database,
                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   const std::unique_ptr<sqlite3, Closer> reading(database);
-  Check(database, opened);
+  // Opening reads nothing of the file yet, so its failure says nothing about the file's contents.
+  if (opened != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database));
   CheckIntegrity(database);
   // A file that never got as far as the table holds nothing yet.
   if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'").Step()) {
@@ -199,8 +215,9 @@ Storage::Entries SqliteStorage::ReadAsItIs() {
 
 void SqliteStorage::MoveAside() {
   // Closing would fold the log into the damaged file and delete it; keep both as they were found.
-  sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   _database.reset();
+  if (!std::filesystem::exists(_file)) return;
 
   std::string aside;
   for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {

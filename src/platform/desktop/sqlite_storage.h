@@ -27,15 +27,17 @@ class SqliteStorage final : public Storage {
     void operator()(sqlite3* database) const;
   };
 
-  // Opens the file to read and write, and moves it aside if it is damaged.
-  void OpenToWrite();
-  void OpenToWriteAsFound();
+  // Opens the file to read and write, moves it aside if it is damaged, and returns what it holds.
+  Entries OpenToWrite();
+  Entries OpenToWriteAsFound();
   // Reads the file without writing anything beside it.
   Entries ReadAsItIs();
   void MoveAside();
 
   std::filesystem::path _file;
   std::unique_ptr<sqlite3, Closer> _database;
+  // The file was found damaged when it could not be moved aside, and a new game started without it.
+  bool _keepsDamagedFile = false;
 };
 
 }  // namespace platform::desktop
