@@ -97,6 +97,23 @@ TEST_F(StorePlay, EnergyIsFreeOnceThenDearerEachTime) {
   EXPECT_TRUE(IsOpen(TypeDialog::Store));
 }
 
+// The first jar costs nothing, so its button says so without the crystal that stands beside a price.
+TEST_F(StorePlay, AGeneratorWithoutEnergyOffersTheFirstJarWithoutACrystal) {
+  Start({.level = 105, .crystals = 35, .energy = 0, .board = kGenerators});
+  const support::Board board = support::Board::Open(game);
+  board.Tap({4, 4});
+  board.Tap({4, 4});
+  game.WaitFor("BuyEnergy/BuyButton");
+  EXPECT_EQ(game.TextOf("BuyEnergy/BuyButton"), "Free");
+  EXPECT_FALSE(game.IsVisible("BuyEnergy/BuyButton/IconPlace"));
+
+  TapAndWait("BuyEnergy/BuyButton");
+  EXPECT_EQ(Player().countEnergy, 100);
+  OpenBuyEnergy();
+  EXPECT_EQ(game.TextOf("BuyEnergy/BuyButton"), "10");
+  EXPECT_TRUE(game.IsVisible("BuyEnergy/BuyButton/IconPlace"));
+}
+
 TEST_F(StorePlay, AnAdvertisementGivesEnergyAndLocks) {
   Start({.flags = {"buy_energy"}});
   game.Wait(3);

@@ -287,6 +287,28 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   EXPECT_TRUE(IsPassed("daily_task_2"));
 }
 
+// The hand over the dialog leaves the board beneath it alone: claiming the task selects no item under the finger.
+TEST_F(Lessons, ClaimingThePointedOutDailyTaskSelectsNothingOnTheBoardBeneath) {
+  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
+  game.Wait(5);
+  while (Dialogs().IsAnyDialogOpen()) {
+    Dialogs().GetAllDialogs().back()->Hide(true);
+    game.Wait(3);
+  }
+  board->Fill("02_fruit_01");
+  Player().WasOnIncrementCountStart(100);
+  support::Imitate(game, *support::WatchHand(game));
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
+  int selections = 0;
+  (*board)->OnSelectCell.Add({&game, [&selections](Ref<board::Cell>) { ++selections; }});
+
+  FollowHand(game);
+  game.Wait(1);
+  EXPECT_TRUE(IsPassed("daily_task_2"));
+  EXPECT_EQ(selections, 0);
+  EXPECT_FALSE(game.IsVisible("InfoPanel/Card"));
+}
+
 TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   StartWithout({"storage_tutorial_1", "storage_tutorial_2", "storage_tutorial_3"},
                {.level = 105, .board = {{{"03_fruit_01", 3, 3}}}}, {"07_tools_01"});

@@ -80,7 +80,11 @@ void BuyEnergyDialog::Tick() {
 
 void BuyEnergyDialog::UpdateCostBuyEnergy(bool smoothly) {
   const int cost = Player().GetCostPurchasingEnergyWithCoins();
-  _buyCrystalsButton->SetPrice(cost > 0 ? std::to_string(cost) : shell::GetText(kFreeTextId));
+  if (cost > 0) {
+    _buyCrystalsButton->SetPrice(cost);
+  } else {
+    _buyCrystalsButton->SetFree(shell::GetText(kFreeTextId));
+  }
   SetAdvertisingPanelShown(cost > 0, smoothly);
   RebuildAdvertisingOffer();
 }

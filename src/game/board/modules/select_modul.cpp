@@ -20,9 +20,10 @@ void SelectModul::UpdateCellSelection() {
   }
 }
 
+// The tutorial's overlay alone lets the main board be pressed. Any other dialog takes the press for itself, also one
+// that the overlay's hand points into, such as the daily tasks: the task tapped there is not a cell of the board.
 bool SelectModul::IsBehindDialog() const {
-  if (!_gameField->IsMainField() || Dialogs().GetCountActiveDialogs() == 0) return false;
-  return Dialogs().IsHaveDialog(ui::TypeDialog::SummerHarvest) || !Dialogs().IsHaveDialog(ui::TypeDialog::Tutorial);
+  return _gameField->IsMainField() && Dialogs().IsAnyDialogOpen();
 }
 
 void SelectModul::SelectCell(Ref<Cell> cell) {

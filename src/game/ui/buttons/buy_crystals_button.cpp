@@ -21,6 +21,11 @@ void BuyCrystalsButton::SetPrice(std::string_view price) {
   if (_priceLabel) _priceLabel->SetText(price);
 }
 
+void BuyCrystalsButton::SetFree(std::string_view text) {
+  SetPrice(text);
+  if (_crystalObject) _crystalObject->SetActive(false);
+}
+
 void BuyCrystalsButton::ShowPrice(bool isShown) {
   if (_priceLabel) _priceLabel->Node().SetActive(isShown);
   if (_crystalObject) _crystalObject->SetActive(isShown);

@@ -22,6 +22,8 @@ class BuyCrystalsButton : public Component {
   void SetPrice(int price) { SetPrice(std::to_string(price)); }
   void SetPrice(std::string_view price);
   void SetFree() { ShowPrice(false); }
+  // Nothing to pay, said in words: the crystal is left out, so that the button does not read as a price.
+  void SetFree(std::string_view text);
 
  private:
   void ShowPrice(bool isShown);
