@@ -87,7 +87,9 @@ std::vector<std::string> Shrunken(engine::SceneObject& root, float share,
   return labels;
 }
 
-bool IsUnderTimer(const engine::Text& label) {
+// A count or a timer: a figure that grows and shrinks as the game goes on, which best fit keeps inside its box.
+bool IsFigure(const engine::Text& label) {
+  if (label.Node().Name() == "Count" || label.Node().Name() == "Time") return true;
   for (engine::Ref<const engine::SceneObject> link = &label.Node(); link; link = link->Parent()) {
     if (link->Name().starts_with("Timer")) return true;
   }
@@ -99,7 +101,7 @@ std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float
 }
 
 std::vector<std::string> ShrunkenTexts(engine::SceneObject& root, float share) {
-  return Shrunken(root, share, [](const engine::Text& label) { return !IsUnderTimer(label); });
+  return Shrunken(root, share, [](const engine::Text& label) { return !IsFigure(label); });
 }
 
 namespace {

@@ -31,8 +31,8 @@ std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float
 inline constexpr float kLeastJapaneseShare = 0.8f;
 
 // The same as `ShrunkenButtonCaptions`, for every shown label under the root that is drawn below
-// `share` of its own size, whether best fit shrank it or the Japanese fit lowered its largest size. Timers are not
-// measured: their figures change as time runs, and best fit keeps them in their boxes.
+// `share` of its own size, whether best fit shrank it or the Japanese fit lowered its largest size. Counts and timers
+// are not measured: their figures grow and shrink as the game goes on, and best fit keeps them in their boxes.
 std::vector<std::string> ShrunkenTexts(engine::SceneObject& root, float share = kLeastJapaneseShare);
 
 // Two shown labels whose drawn characters cross, a label whose characters run over the edge of a picture or button
