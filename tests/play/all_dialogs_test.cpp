@@ -484,6 +484,25 @@ INSTANTIATE_TEST_SUITE_P(
                          static_cast<int>(std::get<platform::SystemLanguage>(test.param)));
     });
 
+// Japanese is broken into lines by its own rules, and a text that would leave a few characters alone on its last line
+// is drawn on one line instead, as large as that fits: a longer one comes out tiny unless its wording or a line break
+// of its own keeps it from that.
+class EveryDialogTextInJapanese : public EveryDialogText {};
+
+TEST_P(EveryDialogTextInJapanese, DrawsEveryTextNearItsSize) {
+  const Ref<ui::Dialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(support::ShrunkenTexts(dialog->Node()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryDialogTextInJapanese,
+                         testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536),
+                                          testing::Values(platform::SystemLanguage::Japanese)),
+                         [](const auto& test) {
+                           return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type),
+                                              std::get<int>(test.param));
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Table, EveryDialog,
                          testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536)),
                          [](const auto& test) {

@@ -149,6 +149,13 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
     }
     return captions;
   };
+  const auto shrunkenTexts = [] {
+    std::vector<std::string> labels;
+    for (const auto& root : Scene::Current().Roots()) {
+      for (std::string& label : support::ShrunkenTexts(*root)) labels.push_back(std::move(label));
+    }
+    return labels;
+  };
   // What opens by itself is taken, or closed, to see the screen itself. With FENNIMARK_SHOTS set to a folder, each
   // screen leaves a picture there.
   const auto measure = [&](const char* screen) {
@@ -168,6 +175,10 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
     EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << screen;
     EXPECT_THAT(overlaps(), testing::IsEmpty()) << screen;
     EXPECT_THAT(shrunkenCaptions(), testing::IsEmpty()) << screen;
+    // Only Japanese is fitted onto one line; other languages' long words are best fit's to shrink.
+    if (language == SystemLanguage::Japanese) {
+      EXPECT_THAT(shrunkenTexts(), testing::IsEmpty()) << screen;
+    }
   };
   measure("Castle");
   support::Board::Open(game);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/screen.h"
@@ -65,18 +66,42 @@ bool IsCaption(const engine::Text& label, const engine::SceneObject& root) {
   return false;
 }
 
-std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share) {
-  std::vector<std::string> captions;
+// The size a label was made with. The Japanese fit lowers a label's largest best-fit size for as long as it shows a
+// text squeezed onto one line, so the larger of the two is what the label would show its text at.
+int OwnSize(const engine::Text& label) {
+  return std::max(label.FontSize(), label.BestFitMaxSize());
+}
+
+// Every shown label under the root drawn below `share` of its own size that `counts` takes, described.
+std::vector<std::string> Shrunken(engine::SceneObject& root, float share,
+                                  const std::function<bool(const engine::Text&)>& counts) {
+  std::vector<std::string> labels;
   for (const engine::Ref<engine::Text>& label : root.GetAllInChildren<engine::Text>()) {
     if (!label->Node().IsActiveInHierarchy() || label->GetText().empty() || !label->IsBestFit()) continue;
     const int size = label->GetLayout().FontSize();
-    if (static_cast<float>(size) >= share * static_cast<float>(label->BestFitMaxSize()) || !IsCaption(*label, root))
-      continue;
-    captions.push_back(fmt::format("{}: {} ({} of {}; {:.0f} wide at {} in {:.0f})", label->Node().Path(),
-                                   label->GetText(), size, label->BestFitMaxSize(), label->PreferredWidth(),
-                                   label->BestFitMaxSize(), label->Node().Size().x));
+    if (static_cast<float>(size) >= share * static_cast<float>(OwnSize(*label)) || !counts(*label)) continue;
+    labels.push_back(fmt::format("{}: {} ({} of {}; {:.0f} wide at {} in {:.0f})", label->Node().Path(),
+                                 label->GetText(), size, OwnSize(*label), label->PreferredWidth(),
+                                 label->BestFitMaxSize(), label->Node().Size().x));
   }
-  return captions;
+  return labels;
+}
+
+// A count or a timer: a figure that grows and shrinks as the game goes on, which best fit keeps inside its box.
+bool IsFigure(const engine::Text& label) {
+  if (label.Node().Name() == "Count" || label.Node().Name() == "Time") return true;
+  for (engine::Ref<const engine::SceneObject> link = &label.Node(); link; link = link->Parent()) {
+    if (link->Name().starts_with("Timer")) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ShrunkenButtonCaptions(engine::SceneObject& root, float share) {
+  return Shrunken(root, share, [&](const engine::Text& label) { return IsCaption(label, root); });
+}
+
+std::vector<std::string> ShrunkenTexts(engine::SceneObject& root, float share) {
+  return Shrunken(root, share, [](const engine::Text& label) { return !IsFigure(label); });
 }
 
 namespace {

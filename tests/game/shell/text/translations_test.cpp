@@ -37,6 +37,19 @@ std::multiset<std::string> MarksOf(const std::string& text) {
   return marks;
 }
 
+// Japanese has no blanks to break a line at, so its translator may break a line where a typesetter would, between two
+// sentences or before a phrase; the label breaks there and nowhere else on that line. It keeps English's breaks too.
+std::multiset<std::string> MarksKeptBy(const std::string& language, const std::string& translation,
+                                       const std::string& english) {
+  std::multiset<std::string> marks = MarksOf(translation);
+  if (language != "japanese") return marks;
+  const size_t breaks = MarksOf(english).count("\n");
+  if (marks.count("\n") < breaks) return marks;
+  marks.erase("\n");
+  for (size_t i = 0; i < breaks; ++i) marks.insert("\n");
+  return marks;
+}
+
 constexpr const char* kLanguages[] = {"english", "german", "french", "spanish", "portuguese", "russian", "japanese"};
 
 // A text that a language lacks is not taken from English: it shows as "not text".
@@ -50,7 +63,7 @@ TEST(TranslationsTest, EveryLanguageHasEveryTextWithItsMarks) {
     for (const auto& [id, text] : english) {
       const auto translation = translated.extract(id);
       if (translation) {
-        EXPECT_EQ(MarksOf(translation.mapped()), MarksOf(text)) << language << " " << id;
+        EXPECT_EQ(MarksKeptBy(language, translation.mapped(), text), MarksOf(text)) << language << " " << id;
       } else {
         ADD_FAILURE() << language << " lacks " << id << " " << text;
       }
