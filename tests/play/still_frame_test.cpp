@@ -13,8 +13,8 @@ namespace {
 
 // A late save on a full board with five orders, generators and the dailies, as the benchmark plays it. While the player
 // does nothing, the interface still loops its animations (the glare of buttons, the pulse of an order's button, the
-// clock of a resting generator), the board nudges a pair to merge every few seconds, and the tutorial looks once for an
-// order it could point at; none of that may allocate, from the first of those frames on.
+// clock of a resting generator), the board nudges a pair to merge every few seconds, and the tutorial looks once for a
+// way to an order's items; none of that may allocate, from the first of those frames on.
 TEST(StillBoard, AllocatesNothingInAFrameOnceWarm) {
   if (!support::kCountsAllocations) GTEST_SKIP() << "the sanitizer's allocator is not counted";
   support::Harness game;
@@ -48,8 +48,8 @@ TEST(StillBoard, AllocatesNothingInAFrameOnceWarm) {
   }
   ASSERT_EQ(Dialogs().GetCountDialogs(), 0);
 
-  // Half a second after the last dialog closed: the tutorial's look comes two seconds later, the first hint two and a
-  // half after that, and in a minute every loop has run many rounds.
+  // Half a second after the last dialog closed: the tutorial's look comes two and a half seconds later, the first hint
+  // two seconds after that, and in a minute every loop has run many rounds.
   const long before = support::allocationCount;
   frames(60 * 60);
   EXPECT_EQ(support::allocationCount - before, 0);
