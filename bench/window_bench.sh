@@ -2,12 +2,19 @@
 # The real program in a window under Xvfb and Mesa's software rasteriser: time to the first frame, resident memory above
 # that of an empty window, CPU use at idle, frame pacing, and what it does while its window is hidden.
 # Usage: window_bench.sh BUILD_FOLDER
+# The frames and the writes are counted with perf, which needs the rights to add a probe (root).
 set -euo pipefail
 
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 started=()
-trap 'kill "${started[@]}" 2>/dev/null || true; wait 2>/dev/null; rm -rf "$scratch"' EXIT
+# Each frame that the game shows is one buffer swap; a probe there counts them without stopping the process. strace
+# stops a traced thread at every system call, and the frame loop's thread wakes the rasteriser's threads thousands of
+# times a second: under it the loop ran at a fraction of its rate, and counting its sleeps missed the frames that ran
+# late and so had nothing to wait for.
+swap=window_bench:swap$$
+perf probe -q -x "$(ldd "$build/fennimark" | awk '/libSDL2-2.0/ {print $3}')" -a "$swap=SDL_GL_SwapWindow"
+trap 'kill "${started[@]}" 2>/dev/null || true; wait 2>/dev/null; perf probe -q -d "$swap"; rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 ticks=$(getconf CLK_TCK)
@@ -99,23 +106,31 @@ main_before=$(main_thread_ticks "$pid")
 idle=$(cpu_percent "$pid" 10)
 main_idle=$(figure 1 "100 * ($(main_thread_ticks "$pid") - $main_before) / $ticks / 10")
 
-# Frame pacing: each frame ends in one sleep until the next.
-timeout 5 strace -tt -e trace=clock_nanosleep -p "$pid" -o "$scratch/sleeps" 2>/dev/null || true
-frames=$(grep -c clock_nanosleep "$scratch/sleeps" || true)
-gaps=$(awk '/clock_nanosleep/ {split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3]; if (n++) print 1000 * (s - last); last = s}' \
-  "$scratch/sleeps" | sort -n)
+# Frame pacing: the swaps of 5 s, and the sleeps of the frame loop's thread between frames.
+perf record -q -e "$swap" -e syscalls:sys_enter_clock_nanosleep -p "$pid" -o "$scratch/frames.data" -- sleep 5 2>/dev/null
+perf script -i "$scratch/frames.data" -F tid,time,event 2>/dev/null | tr -d ':' >"$scratch/frames"
+swaps=$(awk '$3 ~ /swap/' "$scratch/frames")
+frames=$(wc -l <<<"$swaps")
+sleeps=$(awk -v main="$pid" '$1 == main && $3 ~ /clock_nanosleep/' "$scratch/frames" | wc -l)
+gaps=$(awk '{if (n++) print 1000 * ($2 - last); last = $2}' <<<"$swaps" | sort -n)
 median_gap=$(awk '{a[NR] = $1} END {printf "%.1f", a[int(NR / 2) + 1]}' <<<"$gaps")
-slowest_gap=$(tail -1 <<<"$gaps")
-span=$(awk '/clock_nanosleep/ {split($1, t, ":"); s = t[1] * 3600 + t[2] * 60 + t[3]; if (!n++) first = s; last = s}
-  END {printf "%.3f", last - first}' "$scratch/sleeps")
+slowest_gap=$(awk 'END {printf "%.1f", $1}' <<<"$gaps")
+span=$(awk 'NR == 1 {first = $2} END {printf "%.3f", $2 - first}' <<<"$swaps")
 rate=$(figure 1 "($frames - 1) / $span")
 
+# writes SECONDS: the frames shown and the write calls made (to the X server, and any other) in that time.
+writes() {
+  perf stat -x, -e "$swap" -e syscalls:sys_enter_writev -e syscalls:sys_enter_sendmsg -e syscalls:sys_enter_write \
+    -p "$pid" -- sleep "$1" 2>&1 >/dev/null | awk -F, '$3 ~ /swap/ {shown = $1} $3 ~ /sys_enter/ {written += $1}
+    END {printf "%d (frames shown: %d)", written, shown}'
+}
+
 # Hidden: what reaches the X server, and the CPU it takes.
-timeout 3 strace -f -e trace=writev,sendmsg,write -p "$pid" -o "$scratch/shown" 2>/dev/null || true
+shown_writes=$(writes 3)
 xdotool windowunmap "$window"
 sleep 1
 hidden_cpu=$(cpu_percent "$pid" 5)
-timeout 3 strace -f -e trace=writev,sendmsg,write -p "$pid" -o "$scratch/hidden" 2>/dev/null || true
+hidden_writes=$(writes 3)
 xdotool windowmap "$window"
 sleep 20
 at_30=$(resident_mb "$pid")
@@ -125,8 +140,8 @@ echo "Empty GL window, resident                 ${empty} MB"
 echo "Game after 10 s, after 40 s, resident     ${at_10} MB, ${at_30} MB (above the empty window: $((at_10 - empty)) MB, $((at_30 - empty)) MB)"
 echo "Start of the process to the first frame   ${first_frame} s (the curtain), ${castle_frame} s (the castle)"
 echo "CPU use at idle, shown                    ${idle} % (the frame loop's thread: ${main_idle} %)"
-echo "Frames a second; median and slowest gap   ${rate}; ${median_gap} ms, ${slowest_gap} ms"
-echo "Writes to the X server in 3 s, shown      $(grep -cE '^[0-9]+ +(writev|sendmsg|write)' "$scratch/shown" || true)"
-echo "Writes to the X server in 3 s, hidden     $(grep -cE '^[0-9]+ +(writev|sendmsg|write)' "$scratch/hidden" || true)"
+echo "Frames a second; median and slowest gap   ${rate}; ${median_gap} ms, ${slowest_gap} ms (the loop slept ${sleeps} times in ${frames} frames)"
+echo "Writes to the X server in 3 s, shown      ${shown_writes}"
+echo "Writes to the X server in 3 s, hidden     ${hidden_writes}"
 echo "CPU use, hidden                           ${hidden_cpu} %"
 [[ ! -s $scratch/game.log ]] || { echo "The game logged:"; cat "$scratch/game.log"; }

@@ -13,7 +13,8 @@ namespace {
 
 // A late save on a full board with five orders, generators and the dailies, as the benchmark plays it. While the player
 // does nothing, the interface still loops its animations (the glare of buttons, the pulse of an order's button, the
-// clock of a resting generator) and the board nudges a pair to merge every few seconds; none of that may allocate.
+// clock of a resting generator), the board nudges a pair to merge every few seconds, and the tutorial looks once for a
+// way to an order's items; none of that may allocate, from the first of those frames on.
 TEST(StillBoard, AllocatesNothingInAFrameOnceWarm) {
   if (!support::kCountsAllocations) GTEST_SKIP() << "the sanitizer's allocator is not counted";
   support::Harness game;
@@ -29,13 +30,6 @@ TEST(StillBoard, AllocatesNothingInAFrameOnceWarm) {
   board.Settle();
   support::SettleOrders(game);
   game.Wait(2);
-  for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
-    for (const engine::Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
-      if (dialog) dialog->HideImmediately(true);
-    }
-    game.Wait(0.5);
-  }
-  ASSERT_EQ(Dialogs().GetCountDialogs(), 0);
 
   engine::DrawList list;
   const auto frames = [&](int count) {
@@ -44,10 +38,20 @@ TEST(StillBoard, AllocatesNothingInAFrameOnceWarm) {
       list.Build();
     }
   };
-  // Long enough for every loop to have run its rounds, and for a few hints.
-  frames(60 * 20);
+  // The dailies open by themselves on such a save. Closing one is something happening: the frame that destroys it, and
+  // the castle's builder that comes back a moment later, allocate.
+  for (int round = 0; round < 8 && Dialogs().GetCountDialogs() > 0; ++round) {
+    for (const engine::Ref<ui::Dialog>& dialog : Dialogs().GetActiveDialogs()) {
+      if (dialog) dialog->HideImmediately(true);
+    }
+    frames(30);
+  }
+  ASSERT_EQ(Dialogs().GetCountDialogs(), 0);
+
+  // Half a second after the last dialog closed: the tutorial's look comes two and a half seconds later, the first hint
+  // two seconds after that, and in a minute every loop has run many rounds.
   const long before = support::allocationCount;
-  frames(60 * 30);
+  frames(60 * 60);
   EXPECT_EQ(support::allocationCount - before, 0);
 }
 

@@ -1,24 +1,13 @@
 #pragma once
 
 // Counts the calls of the global `operator new`. A program includes this header in exactly one of its sources, since it
-// replaces the operator for the whole program. The address sanitizer has an operator new of its own, whose checks are
-// worth more than the count, so under it nothing is replaced and `kCountsAllocations` is false.
+// replaces the operator for the whole program; its other sources read the count through `allocation_count.h`. Under
+// the address sanitizer nothing is replaced and `kCountsAllocations` is false.
 
 #include <cstdlib>
 #include <new>
 
-namespace support {
-
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool kCountsAllocations = false;
-#else
-inline constexpr bool kCountsAllocations = true;
-#endif
-
-// On this thread, since the program started.
-inline thread_local long allocationCount = 0;
-
-}  // namespace support
+#include "support/allocation_count.h"
 
 #ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {

@@ -1,5 +1,6 @@
 #include "engine/core/block_pool.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/block_pool_keeping.h"
@@ -15,9 +16,6 @@ constexpr bool kKeepsBlocksByDefault = true;
 
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kClasses = kLargestKept / kStep;
-// What a thread keeps of each size at most. A thread that only gives back what others take would otherwise gather
-// blocks without end.
-constexpr std::size_t kMostKeptBytes = 256 * 1024;
 
 // A spare block holds the next one, and how many there are from it on.
 struct Spare {
@@ -28,6 +26,10 @@ static_assert(sizeof(Spare) <= kStep);
 
 // Trivially destructible, so that they are still there for objects with static or thread storage that go last.
 thread_local std::array<Spare*, kClasses> spares{};
+// The blocks of each size that this thread has taken and not given back, and the most it has had out at once. A block
+// given back on another thread counts there, so these are only a guide.
+thread_local std::array<std::ptrdiff_t, kClasses> out{};
+thread_local std::array<std::ptrdiff_t, kClasses> mostOut{};
 thread_local bool keepsBlocks = kKeepsBlocksByDefault;
 thread_local bool isThreadEnding = false;
 
@@ -54,6 +56,19 @@ std::size_t ClassOf(std::size_t size) {
   return (size - 1) / kStep;
 }
 
+std::size_t BytesOf(std::size_t kind) {
+  return (kind + 1) * kStep;
+}
+
+std::size_t SparesOf(std::size_t kind) {
+  return spares[kind] ? spares[kind]->count : 0;
+}
+
+void Keep(void* block, std::size_t kind) {
+  (void)&release;  // so that this thread gives its spare blocks back when it ends
+  spares[kind] = new (block) Spare{spares[kind], SparesOf(kind) + 1};
+}
+
 }  // namespace
 
 void KeepBlocksOnThisThread(bool keeps) {
@@ -63,25 +78,33 @@ void KeepBlocksOnThisThread(bool keeps) {
 void* Take(std::size_t size) {
   const std::size_t kind = ClassOf(size);
   if (kind == kClasses) return ::operator new(size);
+  mostOut[kind] = std::max(mostOut[kind], ++out[kind]);
   if (Spare* spare = spares[kind]) {
     spares[kind] = spare->next;
     return spare;
   }
   // The whole size of the class even when nothing is kept here, since the block may be given back on a thread that
   // keeps it for any request of its class.
-  return ::operator new((kind + 1) * kStep);
+  return ::operator new(BytesOf(kind));
 }
 
 void Give(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t kind = ClassOf(size);
-  Spare* const first = kind == kClasses ? nullptr : spares[kind];
-  const std::size_t count = first ? first->count + 1 : 1;
-  if (kind == kClasses || !keepsBlocks || isThreadEnding || count * (kind + 1) * kStep > kMostKeptBytes) {
+  if (kind != kClasses) --out[kind];
+  if (kind == kClasses || !keepsBlocks || isThreadEnding || (SparesOf(kind) + 1) * BytesOf(kind) > kMostKeptBytes) {
     return ::operator delete(block);
   }
-  (void)&release;  // so that this thread gives its spare blocks back when it ends
-  spares[kind] = new (block) Spare{first, count};
+  Keep(block, kind);
+}
+
+void TopUp() {
+  if (!keepsBlocks || isThreadEnding) return;
+  for (std::size_t kind = 0; kind < kClasses; ++kind) {
+    const auto wanted = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+        2 * mostOut[kind] - out[kind], 0, static_cast<std::ptrdiff_t>(kMostKeptBytes / BytesOf(kind))));
+    while (SparesOf(kind) < wanted) Keep(::operator new(BytesOf(kind)), kind);
+  }
 }
 
 }  // namespace engine::BlockPool

@@ -13,9 +13,18 @@ namespace BlockPool {
 
 // Blocks up to this size are kept; larger ones come from the heap and go back to it.
 inline constexpr std::size_t kLargestKept = 512;
+// What a thread keeps of each size at most. A thread that only gives back what others take would otherwise gather
+// blocks without end.
+inline constexpr std::size_t kMostKeptBytes = 256 * 1024;
 
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
+
+// Gives this thread spare blocks of each size until it could have twice as many out at once as it has ever had. The
+// most callbacks and tweens are alive while screens and dialogs are built, but a quiet frame in which a few looping
+// animations happen to start their rounds together can go past that; this is called when a template is copied, a frame
+// that allocates anyway, so that such a frame finds its blocks here.
+void TopUp();
 
 // For containers and `std::allocate_shared`.
 template <class T>

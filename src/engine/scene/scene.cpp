@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/core/block_pool.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -64,7 +65,11 @@ SceneObject& Scene::Clone(SceneObject& original, SceneObject* parent, bool keepW
     });
   }
   root->_name += "(Clone)";
-  return Enter(std::move(root), parent, keepWorldPose ? &original : nullptr);
+  SceneObject& entered = Enter(std::move(root), parent, keepWorldPose ? &original : nullptr);
+  // The copy's callbacks and tweens have started; the pool takes its spare blocks in this frame, which allocates
+  // anyway.
+  BlockPool::TopUp();
+  return entered;
 }
 
 SceneObject& Scene::Enter(std::unique_ptr<SceneObject> object, SceneObject* parent, const SceneObject* poseOf) {

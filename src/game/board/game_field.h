@@ -6,10 +6,10 @@
 #include "game/board/coordinates.h"
 #include "game/board/i_container_items.h"
 #include "game/board/items/item.h"
+#include "game/merge/search_data.h"
 
 namespace game::merge {
 class MergeSettings;
-struct SearchData;
 }  // namespace game::merge
 namespace game::ui {
 class Bubble;
@@ -223,7 +223,7 @@ class GameField : public Component, public IContainerItems {
   Ref<Cell> GetNearestCell(Vec2 worldPosition) const;
   // With the cells of items of these kinds.
   Cells GetEmptyCells(const std::vector<TypeItem>& skipTypes = {}) const;
-  bool IsHaveEmptyCells() const { return !GetEmptyCells().empty(); }
+  bool IsHaveEmptyCells() const;
   Ref<Cell> GetEmptyRandomCell() const;
   Ref<Cell> GetNearestEmptyCell(Coordinates coordinates) const;
   Ref<Cell> GetNearestEmptyCell(Vec2 worldPosition) const;
@@ -245,6 +245,9 @@ class GameField : public Component, public IContainerItems {
   Items GetAllItems() const;
   bool HasItem(Ref<Item> item) const;
   Items GetItemsWhere(FunctionView<bool(Item&)> test) const;
+  // These two walk the cells and list nothing, for the questions that the searches ask while nothing happens.
+  Ref<Item> FindItemWhere(FunctionView<bool(Item&)> test) const;
+  int CountItemsWhere(FunctionView<bool(Item&)> test) const;
   Items GetItems(const std::vector<TypeItem>& types) const;
   Items GetItems(Ref<ItemSettings> settings) const;
   Items GetItems(bool skipLockInWeb, bool skipInBox) const;
@@ -284,7 +287,7 @@ class GameField : public Component, public IContainerItems {
   Ref<Item> GetAvailableMergeItem(Ref<Item> item) const;
   Ref<Factory> GetAvailableFactory(Ref<Item> item) const;
   // The next step towards an item, with the items or the generator that it concerns.
-  std::optional<merge::SearchData> SearchItem(Ref<ItemSettings> settings, const std::vector<std::string>& filter) const;
+  std::optional<merge::SearchData> SearchItem(Ref<ItemSettings> settings, merge::SearchFilter filter) const;
 
   std::vector<Ref<ItemSettings>> GetAllItemsSettings() const override;
   int GetCountItems(Ref<ItemSettings> settings) const override;

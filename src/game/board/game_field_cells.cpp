@@ -40,6 +40,10 @@ Cells GameField::GetEmptyCells(const std::vector<TypeItem>& skipTypes) const {
   return empty;
 }
 
+bool GameField::IsHaveEmptyCells() const {
+  return std::ranges::any_of(_cells, [](const Ref<Cell>& cell) { return !cell->GetReserved() && cell->IsEmpty(); });
+}
+
 Ref<Cell> GameField::GetEmptyRandomCell() const {
   const Cells empty = GetEmptyCells();
   return empty.empty() ? nullptr : shell::ListExtensions::RandomItem(empty);

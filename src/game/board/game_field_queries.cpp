@@ -57,6 +57,21 @@ Items GameField::GetItemsWhere(FunctionView<bool(Item&)> test) const {
   return items;
 }
 
+Ref<Item> GameField::FindItemWhere(FunctionView<bool(Item&)> test) const {
+  for (const Ref<Cell>& cell : _cells) {
+    if (const Ref<Item> item = cell->GetItem(); item && test(*item)) return item;
+  }
+  return nullptr;
+}
+
+int GameField::CountItemsWhere(FunctionView<bool(Item&)> test) const {
+  int count = 0;
+  for (const Ref<Cell>& cell : _cells) {
+    if (const Ref<Item> item = cell->GetItem(); item && test(*item)) ++count;
+  }
+  return count;
+}
+
 Items GameField::GetAllItems() const {
   return GetItemsWhere([](Item&) { return true; });
 }
@@ -97,8 +112,9 @@ Items GameField::GetAllItemsAvailableForDrag() const {
 
 int GameField::GetCountItemSettingsContainsInField(Ref<ItemSettings> settings, bool skipLockWeb,
                                                    bool skipLockBox) const {
-  return static_cast<int>(std::ranges::count_if(GetItems(skipLockWeb, skipLockBox),
-                                                [&](Ref<Item> item) { return item->ItemSettings() == settings; }));
+  return CountItemsWhere([&](Item& item) {
+    return item.ItemSettings() == settings && !(skipLockWeb && item.GetLockWeb()) && !(skipLockBox && item.GetInBox());
+  });
 }
 
 Ref<ItemSettings> GameField::GetItemSettingsWithMaxLevel(Ref<merge::MergeSettings> group) const {
@@ -185,8 +201,7 @@ void GameField::CollectPairsAvailableForMerge(bool skipDragNow, bool skipComplet
   }
 }
 
-std::optional<merge::SearchData> GameField::SearchItem(Ref<ItemSettings> settings,
-                                                       const std::vector<std::string>& filter) const {
+std::optional<merge::SearchData> GameField::SearchItem(Ref<ItemSettings> settings, merge::SearchFilter filter) const {
   using merge::SearchData;
   std::optional<SearchData> search = merge::GameHelper::SearchItemInContainer(*this, settings, filter);
   if (!search) return std::nullopt;
@@ -209,21 +224,28 @@ std::vector<Ref<ItemSettings>> GameField::GetAllItemsSettings() const {
 }
 
 int GameField::GetCountItems(Ref<ItemSettings> settings) const {
-  return static_cast<int>(GetItems(settings).size());
+  return CountItemsWhere([&](Item& item) { return item.ItemSettings() == settings; });
 }
 
 bool GameField::IsHaveAvailableItem(Ref<ItemSettings> settings) const {
   return GetCountItemSettingsContainsInField(settings, true, true) > 0;
 }
 
+// As `FindPairToMerge` would find one: an item that the player can move, and another to drop it on.
 bool GameField::IsHaveAvailableMergePair(Ref<ItemSettings> settings) const {
-  return !FindPairToMerge(GetItems(settings)).empty();
+  const Ref<Item> mover =
+      FindItemWhere([&](Item& item) { return item.ItemSettings() == settings && IsFreeToMerge(item); });
+  return mover && static_cast<bool>(FindItemWhere([&](Item& item) {
+           return item.ItemSettings() == settings && mover != &item && (IsFreeToMerge(item) || IsMergeTarget(item));
+         }));
 }
 
 bool GameField::IsHaveAvailableSpawnerForSpawn(Ref<ItemSettings> settings) const {
-  return std::ranges::any_of(GetAllSpawners(), [&](Ref<Spawner> spawner) {
-    return spawner->ItemSettings() == settings && spawner->IsActive() && !spawner->IsFreeze() && spawner->IsFree();
-  });
+  return static_cast<bool>(FindItemWhere([&](Item& item) {
+    if (item.GetTypeItem() != TypeItem::Spawner || item.ItemSettings() != settings) return false;
+    const Ref<Spawner> spawner = Ref<Item>(item).As<Spawner>();
+    return spawner && spawner->IsActive() && !spawner->IsFreeze() && spawner->IsFree();
+  }));
 }
 
 bool GameField::IsHaveAvailableTransitionItem(Ref<ItemSettings> settings) const {

@@ -2,14 +2,12 @@
 
 #include "game/merge/graf.h"
 #include "game/merge/merge_controller.h"
-#include "game/shell/helpers/list_extensions.h"
 
 namespace game::merge::GameHelper {
 
 namespace {
 
 using board::IContainerItems;
-using shell::ListExtensions::Contains;
 
 // A step that a container may be able to take over an edge of one kind.
 struct Step {
@@ -30,25 +28,12 @@ constexpr Step kSteps[] = {
      [](const IContainerItems& in, Ref<ItemSettings> source) { return in.IsHaveAvailableSpawnerForSpawn(source); }},
 };
 
-void CollectSources(const Node& node, std::vector<Ref<const Node>>& visitedNodes, std::vector<Edge>& sources) {
-  visitedNodes.push_back(node);
-  for (const Edge& edge : node.GetParentsExcept({Edge::kMergeLevel})) {
-    if (Contains(visitedNodes, edge.GetNode())) continue;
-    sources.push_back(edge);
-    CollectSources(*edge.GetNode(), visitedNodes, sources);
-  }
-}
-
-// For each source of the item, depth first, the edge over which it is first reached.
-std::vector<Edge> SourcesOf(const Node& node) {
-  std::vector<Ref<const Node>> visitedNodes;
-  std::vector<Edge> sources;
-  CollectSources(node, visitedNodes, sources);
-  return sources;
+const Graf& Derivation() {
+  return MergeController::Instance().Graf();
 }
 
 Ref<const Node> NodeOf(Ref<ItemSettings> item) {
-  return MergeController::Instance().Graf().GetNodeByItemName(item->GetItemName());
+  return Derivation().GetNodeByItemName(item->GetItemName());
 }
 
 SearchData Answer(const char* action, Ref<ItemSettings> item) {
@@ -61,30 +46,33 @@ SearchData Answer(const char* action, Ref<ItemSettings> item) {
 }  // namespace
 
 std::optional<SearchData> SearchItemInContainer(const IContainerItems& containerItems,
-                                                Ref<ItemSettings> foundItemSettings,
-                                                const std::vector<std::string>& searchFilter) {
+                                                Ref<ItemSettings> foundItemSettings, SearchFilter searchFilter) {
   const Ref<const Node> node = NodeOf(foundItemSettings);
   if (!node) return std::nullopt;
-  if (Contains(searchFilter, SearchData::trget_item_was_found) &&
+  if (searchFilter.Allows(SearchData::trget_item_was_found) &&
       containerItems.IsHaveAvailableItem(node->GetItemSettings())) {
     return Answer(SearchData::trget_item_was_found, node->GetItemSettings());
   }
-  for (const Edge& edge : SourcesOf(*node)) {
+  std::optional<SearchData> answer;
+  Derivation().AnySource(*node, [&](const Edge& edge) {
     const Ref<ItemSettings> source = edge.GetNode()->GetItemSettings();
     for (const Step& step : kSteps) {
-      if (step.edgeKind != edge.GetNameEdge() || !Contains(searchFilter, step.action)) continue;
-      if (step.isPossible(containerItems, source)) return Answer(step.action, source);
+      if (step.edgeKind != edge.GetNameEdge() || !searchFilter.Allows(step.action)) continue;
+      if (step.isPossible(containerItems, source)) {
+        answer = Answer(step.action, source);
+        return true;
+      }
     }
-  }
-  return std::nullopt;
+    return false;
+  });
+  return answer;
 }
 
 bool CheckNeedItemForCreateItem(Ref<ItemSettings> itemSettings, Ref<ItemSettings> createItem) {
   if (itemSettings == createItem) return true;
   const Ref<const Node> node = NodeOf(createItem);
-  return node && std::ranges::any_of(SourcesOf(*node), [&](const Edge& edge) {
-           return edge.GetNode()->GetItemSettings() == itemSettings;
-         });
+  return node && Derivation().AnySource(
+                     *node, [&](const Edge& edge) { return edge.GetNode()->GetItemSettings() == itemSettings; });
 }
 
 }  // namespace game::merge::GameHelper

@@ -9,8 +9,7 @@ namespace game::merge::GameHelper {
 // The first step that the filter allows and the container can take. The search goes depth first, so a far source along
 // the item's first line of descent is found before a near one along another.
 std::optional<SearchData> SearchItemInContainer(const board::IContainerItems& containerItems,
-                                                Ref<board::ItemSettings> foundItemSettings,
-                                                const std::vector<std::string>& searchFilter);
+                                                Ref<board::ItemSettings> foundItemSettings, SearchFilter searchFilter);
 
 // Whether the first item is the second, or one of its sources.
 bool CheckNeedItemForCreateItem(Ref<board::ItemSettings> itemSettings, Ref<board::ItemSettings> createItem);

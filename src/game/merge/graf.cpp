@@ -36,11 +36,34 @@ Graf::Graf(const std::vector<Ref<MergeSettings>>& mergeSettings) {
       LinkProducts(chain[i]);
     }
   }
+  _seen.reserve(_nodes.size());
 }
 
 Ref<const Node> Graf::GetNodeByItemName(std::string_view itemName) const {
   const auto found = _nodes.find(itemName);
   return found == _nodes.end() ? nullptr : &found->second;
+}
+
+bool Graf::AnySource(const Node& node, FunctionView<bool(const Edge&)> visit) const {
+  const size_t firstSeen = _seen.size();
+  // Also when `visit` throws: a walk that leaves its nodes behind would make the list grow.
+  struct Forget {
+    std::vector<Ref<const Node>>& seen;
+    size_t size;
+    ~Forget() { seen.erase(seen.begin() + static_cast<long>(size), seen.end()); }
+  } forget{_seen, firstSeen};
+  return WalkSources(node, firstSeen, visit);
+}
+
+bool Graf::WalkSources(const Node& node, size_t firstSeen, FunctionView<bool(const Edge&)> visit) const {
+  _seen.push_back(node);
+  for (const Edge& edge : node._parents) {
+    if (edge.GetNameEdge() == Edge::kMergeLevel ||
+        std::find(_seen.begin() + static_cast<long>(firstSeen), _seen.end(), edge.GetNode()) != _seen.end())
+      continue;
+    if (visit(edge) || WalkSources(*edge.GetNode(), firstSeen, visit)) return true;
+  }
+  return false;
 }
 
 void Graf::LinkProducts(Ref<ItemSettings> item) {

@@ -49,6 +49,8 @@ class Node : public Object {
   void AddChild(Edge edge) { _child.push_back(edge); }
 
  private:
+  friend class Graf;
+
   std::string _name;
   std::vector<Edge> _parents;
   std::vector<Edge> _child;
@@ -65,13 +67,23 @@ class Graf {
 
   Ref<const Node> GetNodeByItemName(std::string_view itemName) const;
 
+  // Calls `visit` with each source of the node, everything it can be made from over any link but the through level:
+  // depth first along its parents in the order of linking, each with the link over which the walk first reaches it.
+  // Stops at the first call that returns true, and says whether one did.
+  bool AnySource(const Node& node, FunctionView<bool(const Edge&)> visit) const;
+
  private:
+  bool WalkSources(const Node& node, size_t firstSeen, FunctionView<bool(const Edge&)> visit) const;
   void LinkProducts(Ref<ItemSettings> item);
   void LinkRecipes(Ref<ItemSettings> factory);
   void LinkLevels(Ref<ItemSettings> parent, Ref<ItemSettings> child, std::string_view kind);
   void Link(Ref<ItemSettings> parent, Ref<ItemSettings> child, std::string_view kind);
 
   std::map<std::string, Node, std::less<>> _nodes;
+  // The nodes that the walks under way have reached, each walk after those that it runs inside. The tutorial searches
+  // the graph while nothing happens on the board, so the list is made as long as the graph once, and a walk costs no
+  // allocation.
+  mutable std::vector<Ref<const Node>> _seen;
 };
 
 }  // namespace game::merge

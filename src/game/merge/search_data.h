@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
 #include "game/board/settings/item_settings.h"
 
 namespace game::board {
@@ -25,6 +29,20 @@ struct SearchData {
   // Only a board fills these in.
   std::vector<Ref<board::Item>> Items;
   Ref<board::Spawner> Spawner;
+};
+
+// The steps that a search may take: a braced list of them, or a list that the caller keeps. It only refers to them,
+// so that a search, which the tutorial runs while nothing happens on the board, costs no allocation to ask; it is not
+// to be kept beyond the call that it is given to.
+class SearchFilter {
+ public:
+  SearchFilter(std::initializer_list<std::string_view> steps) : _steps(steps.begin(), steps.size()) {}
+  explicit SearchFilter(std::span<const std::string_view> steps) : _steps(steps) {}
+
+  bool Allows(std::string_view step) const { return std::ranges::find(_steps, step) != _steps.end(); }
+
+ private:
+  std::span<const std::string_view> _steps;
 };
 
 }  // namespace game::merge

@@ -83,8 +83,9 @@ int TasksController::GetIndexTaskItem(Ref<TaskItem> taskItem) const {
 }
 
 Ref<TaskItem> TasksController::GetSpecialTaskItemByName(std::string_view name) const {
-  return FindView(GetTaskItems(true, true, {TypeTask::Special}),
-                  [&](const TaskData& task) { return task.GetNameSettingsTask() == name; });
+  return FindView(_taskItems, [&](const TaskData& task) {
+    return task.IsOpen() && task.GetTypeTask() == TypeTask::Special && task.GetNameSettingsTask() == name;
+  });
 }
 
 bool TasksController::CheckHaveSpecialTaskByName(std::string_view name) const {

@@ -118,8 +118,13 @@ bool TutorialController::CompleteTask(const std::string& taskName, float delay) 
   if (!order || order->TaskData()->IsAvailableToComplete()) return false;
   const Delegate<bool()> again{this, [=, this] { return CompleteTask(taskName, 0); }};
   if (Postpone(delay, again) || IsShowing(Step::kCompletingTask)) return false;
-  return std::ranges::any_of(order->TaskData()->CloneSubTasks(),
-                             [&](const auto& request) { return TryHintAtItem(request->FindItemSettings(), again); });
+  // One request at a time rather than a copy of them all, since this check also runs while nothing happens.
+  const std::shared_ptr<orders::TaskData> task = order->TaskData();
+  for (size_t index = 0; index < task->GetSubTasks().size(); ++index) {
+    const std::shared_ptr<orders::SubTaskData> request = task->GetSubTasks()[index];
+    if (TryHintAtItem(request->FindItemSettings(), again)) return true;
+  }
+  return false;
 }
 
 bool TutorialController::TryHintAtItem(Ref<board::ItemSettings> item, Delegate<bool()> again) {

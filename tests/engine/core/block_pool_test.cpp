@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/block_pool_keeping.h"
+#include "support/allocation_count.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,36 @@ TEST(BlockPool, KeepsABoundedNumberOfBlocksOfEachSize) {
     EXPECT_TRUE(std::ranges::find(blocks, again.front()) != blocks.end());
     for (void* block : again) BlockPool::Give(block, BlockPool::kLargestKept);
   });
+}
+
+// Topped up in a frame that allocates anyway, the pool has blocks for a later, quiet frame that has more out at once
+// than ever before: up to twice the most, and never more than it would keep of what was given back.
+TEST(BlockPool, ToppedUpHoldsTwiceTheMostBlocksThatWereOutAtOnce) {
+  const struct {
+    std::size_t size;
+    int mostOut, takenLater;
+    long allocated;
+  } cases[] = {
+      {80, 10, 20, 0},
+      {80, 10, 21, 1},
+      {BlockPool::kLargestKept, 1000, 1000, 1000 - BlockPool::kMostKeptBytes / BlockPool::kLargestKept},
+  };
+  for (const auto& [size, mostOut, takenLater, allocated] : cases) {
+    OnKeepingThread([&] {
+      std::vector<void*> blocks;
+      blocks.reserve(static_cast<std::size_t>(std::max(mostOut, takenLater)));
+      for (int i = 0; i < mostOut; ++i) blocks.push_back(BlockPool::Take(size));
+      for (void* block : blocks) BlockPool::Give(block, size);
+      blocks.clear();
+      BlockPool::TopUp();
+      const long before = support::allocationCount;
+      for (int i = 0; i < takenLater; ++i) blocks.push_back(BlockPool::Take(size));
+      if (support::kCountsAllocations) {
+        EXPECT_EQ(support::allocationCount - before, allocated) << takenLater << " of " << size << " bytes";
+      }
+      for (void* block : blocks) BlockPool::Give(block, size);
+    });
+  }
 }
 
 // The sanitizer's leak check finds the blocks of an ended thread that were not given back to the heap.

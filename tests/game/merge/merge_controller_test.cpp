@@ -126,7 +126,9 @@ TEST_F(CatalogueTest, TheSearchGivesTheNearestStepThatTheFilterAllows) {
       {"c/c1", "f/f1 b/b2 b/b1", all, ""},
   };
   for (const auto& [wanted, held, filter, answer] : cases) {
-    const auto found = GameHelper::SearchItemInContainer(Shelf(held), ItemOf(wanted), SplitWords(filter));
+    const std::vector<std::string> words = SplitWords(filter);
+    const std::vector<std::string_view> steps(words.begin(), words.end());
+    const auto found = GameHelper::SearchItemInContainer(Shelf(held), ItemOf(wanted), SearchFilter(steps));
     EXPECT_EQ(found ? found->ActionName + " " + NamesOf(found->ItemsSettings) : "", answer) << wanted << " in " << held;
   }
   EXPECT_TRUE(GameHelper::CheckNeedItemForCreateItem(ItemOf("g/g1"), ItemOf("b/b2")));

@@ -20,6 +20,13 @@ bool IsOfSpawners(const ItemPair& pair) {
 
 }  // namespace
 
+HintModul::HintModul(Ref<GameField> gameField) : _gameField(gameField) {
+  const size_t cells = gameField->GetCells().size();
+  _pairs.reserve(cells * (cells > 0 ? cells - 1 : 0));
+  // The stream that draws the pair is made now rather than by the first hint.
+  shell::ListExtensions::Rng();
+}
+
 void HintModul::Reset() {
   _delayBetweenHint = kIdleTime;
 }

@@ -14,7 +14,8 @@ class Item;
 // pair for several hints, but prefers generators.
 class HintModul {
  public:
-  explicit HintModul(Ref<GameField> gameField) : _gameField(gameField) {}
+  // Made once the board has its cells.
+  explicit HintModul(Ref<GameField> gameField);
 
   // The board has changed: the wait starts again.
   void Reset();
@@ -40,6 +41,7 @@ class HintModul {
   Pair _hintPair;
   bool _needForceHint = false;
   // The candidates of the last search, kept so that the search, which runs while nothing happens, allocates nothing.
+  // It has room from the start for every pair that the board's cells could make.
   std::vector<Pair> _pairs;
 };
 

@@ -1,5 +1,7 @@
 #include "game/orders/data/task_data.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "game/orders/data/refuse.h"
 #include "game/shell/helpers/dictionary_extensions.h"
@@ -109,6 +111,10 @@ SubTaskList TaskData::GetCompletedSubTask() const {
   SubTaskList matched = _subTaskData;
   std::erase_if(matched, [](const auto& subTask) { return !subTask->GetAvailableToCompleted(); });
   return matched;
+}
+
+bool TaskData::IsAvailableToComplete() const {
+  return std::ranges::all_of(_subTaskData, [](const auto& subTask) { return subTask->GetAvailableToCompleted(); });
 }
 
 float TaskData::GetProgressComplete() const {

@@ -57,7 +57,7 @@ class TaskData {
 
   // The requests that the board matches, whether that is all of them, and their share.
   SubTaskList GetCompletedSubTask() const;
-  bool IsAvailableToComplete() const { return GetCompletedSubTask().size() == _subTaskData.size(); }
+  bool IsAvailableToComplete() const;
   float GetProgressComplete() const;
 
   // ---- Its life on the strip
