@@ -97,5 +97,37 @@ TEST_F(FrameCostTest, LoopingAnimationsAllocateNothingOnceTheyHaveRunARound) {
   }
 }
 
+// Crowds of avatars, as the contest shows them: every disc overlaps its neighbours, so the masks are spread over the
+// channels and layers of the coverage, one crowd also within a mask of its own. Drawing them again allocates nothing.
+TEST_F(FrameCostTest, AStillFrameOfOverlappingMasksAllocatesNothing) {
+  art.Draw("test/test_disc", "width='200' height='200'", "<circle cx='100' cy='100' r='100' fill='#fff'/>");
+  DrawQuarters();
+  LoadArt();
+  const auto crowd = [](float y) {
+    std::string xml;
+    for (int index = 0; index < 18; ++index) {
+      xml += fmt::format(R"(<Object pos="{0} {1}" size="200 200"><Image sprite="test_disc"/><Mask/>
+            <Object anchor="stretch"><Image sprite="test_quarters"/></Object></Object>
+          <Object pos="{0} {2}" size="100 24"><Image color="#ff0"/></Object>)",
+                         12 * index - 100, y, y - 70);
+    }
+    return xml;
+  };
+  Make("<Object>" + crowd(-400) + R"(<Object pos="0 400" size="800 800"><Image sprite="test_disc"/><Mask/>)" +
+       crowd(400) + "</Object></Object>");
+  const auto frame = [this] {
+    Step();
+    renderer.Draw(540, 1024);
+  };
+  frame();
+  frame();
+
+  const long allocations = allocationCount;
+  frame();
+  if (support::kCountsAllocations) {
+    EXPECT_EQ(allocationCount - allocations, 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,11 +4,18 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
 #include "support/render_test.h"
 
 namespace engine {
 namespace {
+
+// A mask that graphics anywhere in the scene find by its number.
+class NumberedMask : public Mask {
+ public:
+  int Id() const override { return 3; }
+};
 
 class RendererTest : public support::RenderTest {
  protected:
@@ -249,6 +256,33 @@ TEST_F(RendererTest, OverlappingMasksShareDrawCallsAndKeepTheirPixels) {
     EXPECT_EQ(differing, 0);
     shot = shared;
     for (const auto& [at, color, what] : test.spots) EXPECT_TRUE(Shows(at, color)) << what;
+  }
+}
+
+// A row of pictures, each drawn outside the disc of a numbered mask just before it. A mask that lets through what lies
+// outside its disc reaches everywhere, so all of them overlap: they take every channel of the first layer and one of
+// the second, and share one call. Each leaves only its own disc empty, where the picture before it shows through.
+TEST_F(RendererTest, PicturesOutsideMasksShareACallAndEachLeavesOnlyItsOwnDiscEmpty) {
+  const auto root = Make("<Object/>");
+  const std::vector<const char*> colors = {"#f00", "#0f0", "#00f", "#ff0", "#0ff"};
+  const auto xOf = [](std::size_t index) { return 150.0f * static_cast<float>(index) - 300; };
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    Make(fmt::format(R"(<Object pos="{} 0" size="70 70"><Image sprite="test_disc"/></Object>)", xOf(index)), root)
+        ->Add<NumberedMask>();
+    const auto picture = Make(
+        fmt::format(R"(<Object pos="{} 0" size="260 260"><Image color="{}"/></Object>)", xOf(index), colors[index]),
+        root);
+    picture->Get<Image>()->GetMaterial().maskTest = {.id = 3, .drawsInside = false, .drawsOutside = true};
+  }
+  Shoot();
+  EXPECT_EQ(renderer.Stats().drawCalls, 3) << "the coverage of two layers, then the pictures";
+  for (std::size_t index = 0; index < colors.size(); ++index) {
+    SCOPED_TRACE(colors[index]);
+    EXPECT_TRUE(Shows({xOf(index) - 60, 0}, colors[index]));
+    EXPECT_TRUE(Shows({xOf(index), 0}, "#000")) << "within its own disc";
+    if (index > 0) {
+      EXPECT_TRUE(Shows({xOf(index) - 25, 0}, colors[index - 1])) << "the one before, in this one's disc";
+    }
   }
 }
 
