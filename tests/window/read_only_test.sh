@@ -29,21 +29,7 @@ export ASAN_OPTIONS=detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 game=$build/fennimark
 
-fail() {
-  echo "FAILED: $*" >&2
-  cat "$scratch/game.log" >&2 2>/dev/null || true
-  exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-  local what=$1 deadline=$((SECONDS + 60))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "$what"
-    sleep 0.1
-  done
-}
+source "$(dirname "$(realpath "$0")")/common.sh"
 
 # What the game logged, without the Wayland library's own complaint.
 logged() { grep -v XDG_RUNTIME_DIR "$scratch/game.log" || true; }

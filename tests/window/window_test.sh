@@ -13,21 +13,7 @@ export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIV
 export ASAN_OPTIONS=detect_leaks=0
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 
-fail() {
-  echo "FAILED: $*" >&2
-  cat "$scratch/game.log" >&2 2>/dev/null || true
-  exit 1
-}
-
-# eventually WHAT COMMAND...
-eventually() {
-  local what=$1 deadline=$((SECONDS + 60))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "$what"
-    sleep 0.05
-  done
-}
+source "$here/common.sh"
 
 # refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message.
 refuses() {
