@@ -32,31 +32,41 @@ bool OwnMountNamespace() {
   return own;
 }
 
-// Makes a folder read-only, as a read-only bind mount of it over itself, in a mount namespace of the test's own:
-// neither the mode of a folder nor of a file stops root, under which CI runs.
-class ReadOnlyMount {
+// A mount over a folder, in a mount namespace of the test's own, undone when it goes.
+class TestMount {
  public:
-  explicit ReadOnlyMount(std::string path) : _path(std::move(path)) {}
-  ReadOnlyMount(const ReadOnlyMount&) = delete;
-  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
-  ~ReadOnlyMount() {
+  explicit TestMount(std::string path) : _path(std::move(path)) {}
+  TestMount(const TestMount&) = delete;
+  TestMount& operator=(const TestMount&) = delete;
+  ~TestMount() {
     if (_mounted) umount2(_path.c_str(), MNT_DETACH);
   }
 
+ protected:
   // False where this process may not mount.
-  [[nodiscard]] bool Mount() {
-    _mounted = OwnMountNamespace() && mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    return _mounted && SetWritable(false);
+  [[nodiscard]] bool MountOver(const char* source, const char* type, unsigned long flags, const char* options) {
+    _mounted = OwnMountNamespace() && mount(source, _path.c_str(), type, flags, options) == 0;
+    return _mounted;
   }
+
+  std::string _path;
+
+ private:
+  bool _mounted = false;
+};
+
+// Makes a folder read-only, as a read-only bind mount of it over itself: neither the mode of a folder nor of a file
+// stops root, under which CI runs.
+class ReadOnlyMount : public TestMount {
+ public:
+  using TestMount::TestMount;
+
+  [[nodiscard]] bool Mount() { return MountOver(_path.c_str(), nullptr, MS_BIND, nullptr) && SetWritable(false); }
 
   [[nodiscard]] bool SetWritable(bool writable) {
     const unsigned long flags = MS_REMOUNT | MS_BIND | (writable ? 0 : MS_RDONLY);
     return mount(nullptr, _path.c_str(), nullptr, flags, nullptr) == 0;
   }
-
- private:
-  std::string _path;
-  bool _mounted = false;
 };
 
 struct SqliteStorageTest : testing::Test {
@@ -250,19 +260,11 @@ TEST(SqliteStorageOnAReadOnlyFolder, ReadsWhatIsThereAndTheFirstWriteOnceItIsWri
 }
 
 // A disk of its own, small enough to fill, over a folder.
-class SmallDisk {
+class SmallDisk : public TestMount {
  public:
-  explicit SmallDisk(std::string path) : _path(std::move(path)) {}
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (_mounted) umount2(_path.c_str(), MNT_DETACH);
-  }
+  using TestMount::TestMount;
 
-  [[nodiscard]] bool Mount() {
-    _mounted = OwnMountNamespace() && mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=600k") == 0;
-    return _mounted;
-  }
+  [[nodiscard]] bool Mount() { return MountOver("tmpfs", "tmpfs", 0, "size=600k"); }
 
   void Fill() const {
     std::ofstream filler(_path + "/filler", std::ios::binary);
@@ -271,10 +273,6 @@ class SmallDisk {
     }
   }
   void Empty() const { std::filesystem::remove(_path + "/filler"); }
-
- private:
-  std::string _path;
-  bool _mounted = false;
 };
 
 // The game plays on a disk that is full from the start or fills during play, changing its documents in every frame,
