@@ -249,6 +249,16 @@ class Lessons : public support::MainBoardTest {
     ComeBackAfter(0);
   }
 
+  // A player who has just reached the daily tasks and has yet to be shown them, with the dialogs of the start closed.
+  void StartBeforeTheDailyTasksLessons() {
+    StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
+    game.Wait(5);
+    while (Dialogs().IsAnyDialogOpen()) {
+      Dialogs().GetAllDialogs().back()->Hide(true);
+      game.Wait(3);
+    }
+  }
+
   void ExpectNoMoreHints() {
     game.Wait(8);
     EXPECT_FALSE(Overlay());
@@ -269,12 +279,7 @@ TEST_F(Lessons, TheEnergyMultiplierIsShownOnceItIsThere) {
 }
 
 TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
-  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
-  game.Wait(5);
-  while (Dialogs().IsAnyDialogOpen()) {
-    Dialogs().GetAllDialogs().back()->Hide(true);
-    game.Wait(3);
-  }
+  StartBeforeTheDailyTasksLessons();
   EXPECT_FALSE(Overlay());
   Player().WasOnIncrementCountStart(100);
   // The strip's first button is at the left edge.
@@ -289,12 +294,7 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
 
 // The hand over the dialog leaves the board beneath it alone: claiming the task selects no item under the finger.
 TEST_F(Lessons, ClaimingThePointedOutDailyTaskSelectsNothingOnTheBoardBeneath) {
-  StartWithout({"daily_task_1", "daily_task_2"}, {.level = 109, .hasDailies = true});
-  game.Wait(5);
-  while (Dialogs().IsAnyDialogOpen()) {
-    Dialogs().GetAllDialogs().back()->Hide(true);
-    game.Wait(3);
-  }
+  StartBeforeTheDailyTasksLessons();
   board->Fill("02_fruit_01");
   Player().WasOnIncrementCountStart(100);
   support::Imitate(game, *support::WatchHand(game));
