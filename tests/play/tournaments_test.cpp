@@ -5,11 +5,14 @@
 #include "game/orders/strip/events_controller.h"
 #include "game/orders/tasks_controller.h"
 #include "game/orders/views/task_item.h"
+#include "game/profile/user.h"
+#include "game/shell/main_controller.h"
 #include "game/support/board.h"
 #include "game/support/orders.h"
 #include "game/support/tournament_model_test.h"
 #include "game/tournaments/jumping/jumping_contest_tournament_player_item.h"
 #include "game/tournaments/knights/knights_tournament_chest.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "game/ui/buttons/animated_button.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
@@ -141,6 +144,36 @@ TEST_F(TournamentsPlay, AWonRacePaysItsChestOnceAndOpensTheNextLeague) {
   EXPECT_EQ(KnightsRace().GetCurrentStage(), 2);
   EXPECT_EQ(Crystals(), 3);
   EXPECT_EQ(InBox("scissors/01_scissors") + InBox("filler/01_filler"), 1);
+}
+
+// The race's notice, held up in the queue behind a lesson whose hand lets the strip be tapped, must not bring the race
+// a second time once the player has joined it from the strip and gone back to the board.
+TEST_F(TournamentsPlay, ARaceJoinedFromTheStripWhileItsNoticeWaitsOpensOnce) {
+  // A player who has yet to learn the double-energy switch.
+  game.Quit();
+  std::string profile = game.SavedText("profile");
+  profile.replace(profile.find("tutorial_step_energy_x2"), 0, "not_");
+  game.SetSaved("profile", profile);
+  game.Launch();
+  board.emplace(support::Board::Open(game));
+  game.Wait(1);
+  game.Tap(game.WaitFor("OptionsButton"));
+  See(TypeDialog::Options);
+  KnightsRace().TryToActivateTournament();
+  Player().SetFlag("enable_x2", true);
+  ASSERT_TRUE(App().TutorialController().EnergyX2Tutorial()) << "the lesson waits too, ahead of the notice";
+  game.Tap("Options/CloseButton");
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::Tutorial); });
+  game.Wait(2);
+  ASSERT_FALSE(Dialogs().IsHaveDialog(TypeDialog::KnightsTournamentState)) << "the notice still waits";
+
+  game.Tap("KnightTournamentItem(Clone)/Button");
+  Accept(TypeDialog::KnightsTournamentState);
+  See(TypeDialog::KnightsTournament, 2);
+  Leave("PlayButton");
+  game.Wait(3);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  EXPECT_EQ(KnightsRace().GetTournamentState(), KnightsTournamentState::Active);
 }
 
 TEST_F(TournamentsPlay, AnOrderHandedInOnTheBoardCountsForTheRaceAndMovesEveryKnight) {

@@ -90,6 +90,9 @@ void TournamentStateDialog::Join() {
 
 void TournamentStateDialog::WhenJoined() {
   _waitingResponseFromServer = false;
+  // This dialog takes the player on to the main dialog itself. A request to open it by itself, made by the start of the
+  // race, would otherwise be served as well by a check still waiting in the queue, and the race would open twice.
+  Model().SetNeedForceOpenDialog(false);
   if (Player().InternetUserData().wasEditProfile) {
     OpenMainDialog(GetRoute(), kNextDialogDelay);
   } else {
