@@ -140,6 +140,7 @@ fs::path CacheFolder(const fs::path& outputFolder) {
 
 bool Run(std::vector<std::string> arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t child = 0;

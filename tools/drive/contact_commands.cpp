@@ -33,7 +33,8 @@ std::vector<engine::Ref<game::board::ItemSettings>> AllItems() {
 
 std::string CellMarkup(int index, const game::board::ItemSettings& item) {
   const float x = (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.f) * kCellWidth;
-  const float y = ((kRows - 1) / 2.f - static_cast<float>(index / kColumns)) * kCellHeight;
+  const int row = index / kColumns;
+  const float y = ((kRows - 1) / 2.f - static_cast<float>(row)) * kCellHeight;
   const std::string title = engine::Value(game::shell::GetText(item.GetTitleTextId())).ToJson();
   return fmt::format(R"(<Object name="Cell{0}" pos="{1} {2}" size="{3} {4}">
       <Image color="#fff6e2"/>

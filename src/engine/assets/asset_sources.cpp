@@ -134,7 +134,8 @@ void AssetSources::IndexSettings(const std::string& path, Value root) {
     root = std::move(merged);
   }
   for (const Value& member : root.Items()) IndexNamedPieces(member, path);
-  AddOnce(_settings, path, root, root.Where());
+  const Origin origin = root.Where();
+  AddOnce(_settings, path, std::move(root), origin);
 }
 
 void AssetSources::IndexNamedPieces(const Value& value, const std::string& path) {
@@ -156,9 +157,14 @@ void AssetSources::IndexNamedPieces(const Value& value, const std::string& path)
 }
 
 void AssetSources::IndexTemplates(const std::string& path, Markup root) {
-  if (root.tag != "Templates") return AddOnce(_templates, path, root, root.attributes.Where());
-  for (const Markup& each : root.children) {
-    AddOnce(_templates, FolderOf(path) + each.attributes.At("name").AsText(), each, each.attributes.Where());
+  if (root.tag != "Templates") {
+    const Origin origin = root.attributes.Where();
+    return AddOnce(_templates, path, std::move(root), origin);
+  }
+  for (Markup& each : root.children) {
+    const std::string name = FolderOf(path) + each.attributes.At("name").AsText();
+    const Origin origin = each.attributes.Where();
+    AddOnce(_templates, name, std::move(each), origin);
   }
 }
 

@@ -37,7 +37,7 @@ std::vector<std::string> Assets::ListTemplates(std::string_view folder) {
   return PerRun<AssetSources>().List(AssetKind::Template, folder);
 }
 
-void Assets::SetCheck(std::string kind, Delegate<bool(const std::string&)> isKnown) {
+void Assets::SetCheck(const std::string& kind, Delegate<bool(const std::string&)> isKnown) {
   PerRun<AssetReader::Checks>()[kind] = std::move(isKnown);
 }
 

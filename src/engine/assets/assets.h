@@ -74,7 +74,7 @@ class Assets {
   static std::vector<std::string> ListTemplates(std::string_view folder);
 
   // Says which names are known for fields that are `CheckedAs(kind)`. Without a check, any name passes.
-  static void SetCheck(std::string kind, Delegate<bool(const std::string&)> isKnown);
+  static void SetCheck(const std::string& kind, Delegate<bool(const std::string&)> isKnown);
 
   // Adds a file, such as "Test/Panel.xml", that exists only for this run. Call it before its folder is first used.
   static void AddFile(std::string fileName, std::string text);

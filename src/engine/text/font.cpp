@@ -172,7 +172,7 @@ float Font::CapHeight() const {
 
 GlyphBitmap Font::Rasterize(const GlyphKey& key) {
   const State::Glyph& glyph = _state->Find(key.code);
-  const FT_Face face = glyph.face->handle.get();
+  FT_Face face = glyph.face->handle.get();
   if (FT_Set_Pixel_Sizes(face, 0, key.size) != 0 ||
       FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
     return {};
@@ -192,7 +192,7 @@ GlyphBitmap Font::Rasterize(const GlyphKey& key) {
 
   // Stroking both sides of each contour and filling the middle leaves no pinholes where a wide outline closes a
   // counter, which growing the outer side alone does.
-  const FT_Stroker stroker = _state->stroker.get();
+  FT_Stroker stroker = _state->stroker.get();
   FT_Stroker_Set(stroker, key.growth * kSubpixels / 4, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
   GlyphHandle stroked = copyShape();
   if (!Convert(stroked, [stroker](FT_Glyph* raw) { return FT_Glyph_Stroke(raw, stroker, true); })) return shape;

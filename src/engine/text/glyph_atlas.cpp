@@ -22,7 +22,7 @@ GlyphAtlas& GlyphAtlas::Default() {
 
 AtlasGlyph GlyphAtlas::Get(const GlyphKey& key) {
   if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
-  const AtlasGlyph glyph = Pack(Font::Default().Rasterize(key));
+  AtlasGlyph glyph = Pack(Font::Default().Rasterize(key));
   _glyphs.emplace(key, glyph);
   return glyph;
 }

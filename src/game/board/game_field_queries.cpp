@@ -176,6 +176,7 @@ std::vector<Items> GameField::GetItemsAvailableForMerge(bool skipDragNow, bool s
   std::vector<ItemPair> found;
   CollectPairsAvailableForMerge(skipDragNow, skipCompleteToTask, found);
   std::vector<Items> pairs;
+  pairs.reserve(found.size());
   for (const auto& [a, b] : found) pairs.push_back({a, b});
   return pairs;
 }

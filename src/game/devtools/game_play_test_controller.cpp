@@ -90,7 +90,7 @@ void GamePlayTestController::WhenCreated() {
     const std::lock_guard lock(_pendingFailureMutex);
     if (level == LogLevel::Error && !_pendingFailure) _pendingFailure = FailureText(message);
   });
-  Log::OnMessageBox().Add({this, [this](std::string message) { StopTesting("MessageBox: " + message); }});
+  Log::OnMessageBox().Add({this, [this](const std::string& message) { StopTesting("MessageBox: " + message); }});
   Runtime::Current().OnFocusChanged.Add({this, &GamePlayTestController::OnApplicationFocus});
 
   _testModeObject->SetActive(false);
@@ -302,7 +302,7 @@ void GamePlayTestController::Drag(NodeRef from, NodeRef to) {
   InputModule::MouseDrag(from->WorldPosition(), to->WorldPosition());
 }
 
-void GamePlayTestController::ClickWithPanelButton(Ref<board::Item> item, std::string buttonName, float seconds) {
+void GamePlayTestController::ClickWithPanelButton(Ref<board::Item> item, const std::string& buttonName, float seconds) {
   Click(item);
   StartDelayAction(GetCountFramesByTime(seconds), Unowned([buttonName] {
                      const NodeRef panel = board::BoardScreen().GameScreenInterface->InfoPanelController();

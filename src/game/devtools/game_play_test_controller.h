@@ -110,7 +110,7 @@ class GamePlayTestController : public Component {
   static void DoubleClick(NodeRef object);
   static void Drag(NodeRef from, NodeRef to);
   // Selects the item, and that much later presses the button that the info panel then shows.
-  void ClickWithPanelButton(Ref<board::Item> item, std::string buttonName, float seconds);
+  void ClickWithPanelButton(Ref<board::Item> item, const std::string& buttonName, float seconds);
 
   // ---- The screens. Each `Try` gives true when it has used the step.
 

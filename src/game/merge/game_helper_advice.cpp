@@ -56,6 +56,7 @@ bool CanSpawnersCreateItem(const std::vector<Ref<SpawnerSettings>>& spawnerSetti
 
 bool CanSpawnersCreateItem(const std::vector<Ref<Spawner>>& spawners, Ref<ItemSettings> itemSettings) {
   std::vector<Ref<SpawnerSettings>> settings;
+  settings.reserve(spawners.size());
   for (const Ref<Spawner>& spawner : spawners) settings.push_back(spawner->SpawnerSettings());
   return CanSpawnersCreateItem(settings, itemSettings);
 }

@@ -115,6 +115,8 @@ std::optional<TaskReward> TryCreateTaskRewards(const std::vector<TaskReward>& ta
   if (eligible.empty()) return std::nullopt;
 
   std::vector<TaskReward> bag;
+  // Every eligible row weighs more than 0, and so does their greatest common divisor.
+  // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
   for (const TaskReward& row : eligible) shell::ListExtensions::AddRepeated(bag, row, row.Probability / divisor);
   return shell::ListExtensions::RandomItem(bag);
 }

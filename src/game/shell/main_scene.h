@@ -84,7 +84,7 @@ class MainScene : public ui::Interactable {
   bool OpenStoreDialog(float delay);
   bool OpenStoreDialogAndFocusCrystals(float delay);
   bool OpenDailyRewardsDialog(float delay);
-  bool OpenLocationMediumRewardDialog(int locationId, std::vector<Ref<profile::Rewards>> rewards, float delay);
+  bool OpenLocationMediumRewardDialog(int locationId, const std::vector<Ref<profile::Rewards>>& rewards, float delay);
   bool OpenLocationFinalRewardDialog(Ref<profile::Rewards> reward, bool wasTransitionToNewLocation, float delay);
   bool TryOpenNewVersionDialog(float delay);
 

@@ -112,7 +112,7 @@ bool MainScene::OpenStoreDialogAndFocusCrystals(float delay) {
   return true;
 }
 
-bool MainScene::OpenLocationMediumRewardDialog(int locationId, std::vector<Ref<profile::Rewards>> rewards,
+bool MainScene::OpenLocationMediumRewardDialog(int locationId, const std::vector<Ref<profile::Rewards>>& rewards,
                                                float delay) {
   const auto retry = [=, this] { return OpenLocationMediumRewardDialog(locationId, rewards, kQueuedDelay); };
   if (Dialogs().QueueIfBusy({this, retry})) return true;

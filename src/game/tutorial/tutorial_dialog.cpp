@@ -93,7 +93,7 @@ bool TutorialDialog::Begin(std::string_view name) {
   return true;
 }
 
-Action TutorialDialog::PassingAndClosing(std::string step) {
+Action TutorialDialog::PassingAndClosing(const std::string& step) {
   return Unowned([step, close = Closing()] {
     App().TutorialController().PassTutorialStep(step);
     close();

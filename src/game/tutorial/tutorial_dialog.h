@@ -108,7 +108,7 @@ class TutorialDialog : public ui::Dialog {
   void Close() { Hide(true); }
   Action Closing() { return {this, &TutorialDialog::Close}; }
   // The pass takes effect even when the overlay is gone by then.
-  Action PassingAndClosing(std::string step);
+  Action PassingAndClosing(const std::string& step);
   void PlayMergeStep(std::string_view step, std::string_view itemName);
   void DragPair(const Items& pair);
 

@@ -221,8 +221,8 @@ class Item : public IDraggedItem, public PointerPressHandler {
 
   // ---- Effects. An empty layer stands for the item's own, a negative order for just behind the item.
 
-  void PlayDropFx(float delay, std::string layer = {}, int order = -1);
-  void PlayTakeFx(float delay, std::string layer = {}, int order = -1);
+  void PlayDropFx(float delay, const std::string& layer = {}, int order = -1);
+  void PlayTakeFx(float delay, const std::string& layer = {}, int order = -1);
   void PlayMergeAvailableFx();
   void StopMergeAvailableFx();
   void PlayTrailFx();

@@ -37,7 +37,7 @@ void Item::PlayBurst(std::string_view path, NodeRef parent, const std::string& l
   DestroyEffect(effect, kBurstLife);
 }
 
-void Item::PlayDropFx(float delay, std::string layer, int order) {
+void Item::PlayDropFx(float delay, const std::string& layer, int order) {
   const auto play = [=, this] {
     if (Surroundings::IsBoardScreenShown()) shell::PlayCue("falling_item");
     PlayBurst("Particles/drop_object_pt", _dummy, layer, order);
@@ -45,7 +45,7 @@ void Item::PlayDropFx(float delay, std::string layer, int order) {
   _ltdManager.Play("drop_fx", Tween::DelayedCall(this, delay, {this, play}));
 }
 
-void Item::PlayTakeFx(float delay, std::string layer, int order) {
+void Item::PlayTakeFx(float delay, const std::string& layer, int order) {
   if (!_cell) return shell::Log::Assert();
   const auto play = [=, this, cell = _cell] { PlayBurst("Particles/take_object_pt", cell->GetDummy(), layer, order); };
   _ltdManager.Play("take_fx", Tween::DelayedCall(this, delay, {this, play}));

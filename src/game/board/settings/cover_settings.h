@@ -17,7 +17,7 @@ class LockerSettings : public ItemSettings {
 
   // For the layout editor.
   void ClearItemSettings() { _items.clear(); }
-  void AddItemSettings(CellSettings cellSettings) { _items.push_back(std::move(cellSettings)); }
+  void AddItemSettings(CellSettings cellSettings) { _items.push_back(cellSettings); }
 
  private:
   int _locationId = 0;

@@ -45,6 +45,7 @@ void SpawnPool::Add(size_t row, int count) {
 
 void SpawnPool::Fill(const std::vector<SpawnedItem>& table, bool skipForced) {
   std::vector<int> weights;
+  weights.reserve(table.size());
   for (const SpawnedItem& row : table) weights.push_back(skipForced && row.Force ? 0 : row.Probability);
   const int divisor = weights.empty() ? 0 : shell::CommonFunctions::GCD(weights);
   if (divisor <= 0) return;

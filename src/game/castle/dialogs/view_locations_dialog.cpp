@@ -147,6 +147,8 @@ void ViewLocationsDialog::HideLocationItems(bool smoothly, Action onComplete) {
   SlideLocationItems(_locationItems, &LocationItem::Hide, smoothly, onComplete);
 }
 
+// A copy of the list: a slide that ends at once may call back, and what is called back may change the list.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ViewLocationsDialog::SlideLocationItems(std::vector<Ref<LocationItem>> items, Slide slide, bool smoothly,
                                              Action onComplete) {
   Layout::RebuildAllNow();

@@ -62,7 +62,7 @@ void PersonPhraseItem::SetMessageLabel(int textId, bool smoothly) {
   SetMessageLabel(smoothly, shell::GetText(textId));
 }
 
-void PersonPhraseItem::SetMessageLabel(bool smoothly, std::string text) {
+void PersonPhraseItem::SetMessageLabel(bool smoothly, const std::string& text) {
   const Vec2 scale{Facing(), 1};
   if (!smoothly) {
     _ltd.TryCancelLtd("label");

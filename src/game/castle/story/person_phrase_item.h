@@ -32,7 +32,7 @@ class PersonPhraseItem : public PersonDialogContent {
   bool IsLeftOrientation() const { return _isLeftOrientation; }
 
   void SetMessageLabel(int textId, bool smoothly);
-  void SetMessageLabel(bool smoothly, std::string text);
+  void SetMessageLabel(bool smoothly, const std::string& text);
   void UpdateSizeItem(bool smoothly, float time, float delay);
   void SetEmotionsPerson(EmotionsPerson emotion);
   void SetOrientation(bool left);

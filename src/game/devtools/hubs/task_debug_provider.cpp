@@ -77,7 +77,7 @@ void TaskDebugProvider::ClearTestConsole() {
   OnRepaint.Raise();
 }
 
-void TaskDebugProvider::Fail(std::string line, int times) {
+void TaskDebugProvider::Fail(const std::string& line, int times) {
   for (int time = 0; time < times; ++time) {
     AddTestConsole(line);
     StopTest();

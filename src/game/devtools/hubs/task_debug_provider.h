@@ -74,7 +74,7 @@ class TaskDebugProvider {
   void CheckExcessItemsOneGroup();
 
  private:
-  void Fail(std::string line, int times = 1);
+  void Fail(const std::string& line, int times = 1);
 
   std::vector<int> _poolDifficultyTask;
   std::vector<std::shared_ptr<orders::TaskData>> _poolTask;

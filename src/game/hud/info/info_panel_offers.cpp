@@ -55,8 +55,8 @@ void Recharge(board::Spawner& spawner, void (board::Spawner::*chargeFully)()) {
 }
 
 // The reward belongs to the item that was selected at the click, whatever the panel shows by the time it is earned.
-void ShowAdvertisement(std::string placement, Action onWatched, Action onClosed = {}) {
-  App().AdvertisingManager().ShowRewardedAd({}, std::move(placement), Unowned([=](bool wasWatched) {
+void ShowAdvertisement(const std::string& placement, Action onWatched, Action onClosed = {}) {
+  App().AdvertisingManager().ShowRewardedAd({}, placement, Unowned([=](bool wasWatched) {
                                               onClosed();
                                               if (wasWatched) onWatched();
                                             }));

@@ -34,6 +34,8 @@ std::shared_ptr<ui::SAnimation> SoftwareAnimation::RotateEulerAnglesZ(NodeRef ta
   return Start(animation, target, time);
 }
 
+// Holds the animation while its completion runs, which may drop the handle that the caller passed.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SoftwareAnimation::CancelAnimation(std::shared_ptr<ui::SAnimation> animation, bool onComplete) {
   if (animation && !animation->IsFinished()) animation->CancelAnimation(onComplete);
 }

@@ -31,6 +31,7 @@ std::vector<merge::ChainItems> BuildCandidates(const orders::TaskList& tasks, bo
   std::ranges::stable_sort(weighed, {}, [](const auto& each) { return each.first; });
 
   std::vector<merge::ChainItems> candidates;
+  candidates.reserve(weighed.size());
   for (auto& [weight, chain] : weighed) candidates.push_back(std::move(chain));
   return candidates;
 }

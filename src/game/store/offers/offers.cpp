@@ -106,7 +106,8 @@ void Offers::AddOffer(Offer offer) {
   OnAddOffer.Raise();
 }
 
-void Offers::RemoveOffer(Offer offer) {
+// A copy: the offer may be one of the list's own, and must live through the handlers of its removal.
+void Offers::RemoveOffer(Offer offer) {  // NOLINT(performance-unnecessary-value-param)
   if (!shell::ListExtensions::TryRemove(offers, offer)) return shell::Log::Assert("the offer to remove is not listed");
   Player().Save(true);
   OnRemoveOffer.Raise();

@@ -48,6 +48,7 @@ bool IsNameCharacter(char32_t character) {
 
 std::string JoinRecords(const std::vector<User>& users, std::string_view separator) {
   std::vector<std::string> records;
+  records.reserve(users.size());
   for (const User& user : users) records.push_back(ToValue(user).ToJson());
   return Join(records, separator);
 }

@@ -75,9 +75,10 @@ void SmoothText::Reveal(int count, int length) {
   // The tail grows out of nothing at the start.
   const int tail = _smoothlyAlpha ? std::min(_tailCount, count) : 0;
   std::vector<GlyphPose> poses(static_cast<size_t>(length));
-  for (int i = 0; count + i < length; ++i) {
+  for (int index = count; index < length; ++index) {
+    const int i = index - count;
     const float alpha = i < tail ? Clamp01(1 - _alphaStep * static_cast<float>(i)) : 0;
-    poses[static_cast<size_t>(count + i)].alpha = alpha * _label->Alpha();
+    poses[static_cast<size_t>(index)].alpha = alpha * _label->Alpha();
   }
   _label->SetGlyphPoses(poses);
 }

@@ -72,8 +72,8 @@ void TextAnimated::ParseAnimationData() {
   ShowPoses();
 }
 
-Tween TextAnimated::Animate(std::shared_ptr<AnimationData> record, float AnimationData::*value, float from, float to,
-                            float time) {
+Tween TextAnimated::Animate(const std::shared_ptr<AnimationData>& record, float AnimationData::*value, float from,
+                            float to, float time) {
   const auto apply = [=, this](float step) {
     (*record).*value = step;
     _arePosesStale = true;

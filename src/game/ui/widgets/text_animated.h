@@ -36,7 +36,8 @@ class TextAnimated : public SortedView {
   void LateTick() override;
 
   void ParseAnimationData();
-  Tween Animate(std::shared_ptr<AnimationData> record, float AnimationData::*value, float from, float to, float time);
+  Tween Animate(const std::shared_ptr<AnimationData>& record, float AnimationData::*value, float from, float to,
+                float time);
   void ShowPoses();
 
   Ref<Text> _text;

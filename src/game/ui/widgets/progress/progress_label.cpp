@@ -22,16 +22,16 @@ void ProgressLabel::SetProgress(int from, int to, bool smoothly, float time, flo
   SetProgressMaxMode(std::min(from, to), to, smoothly, time, delay, onComplete, onUpdate, easy);
 }
 
-void ProgressLabel::SetProgress(int from, int to, std::string prefix, std::string postfix, bool smoothly, float time,
-                                float delay, Action onComplete, Action onUpdate, Ease easy) {
+void ProgressLabel::SetProgress(int from, int to, const std::string& prefix, const std::string& postfix, bool smoothly,
+                                float time, float delay, Action onComplete, Action onUpdate, Ease easy) {
   const auto show = [=, this](int number) {
     shell::SetLocalizedText(_label, fmt::format("{}{}/{}{}", prefix, number, to, postfix));
   };
   Run(std::min(from, to), {smoothly, time, delay, easy}, {this, show}, onComplete, smoothly ? onUpdate : nullptr);
 }
 
-void ProgressLabel::SetProgress(int progress, bool smoothly, float time, float delay, std::string prefix,
-                                std::string postfix, Action onComplete, Action onUpdate, Ease easy) {
+void ProgressLabel::SetProgress(int progress, bool smoothly, float time, float delay, const std::string& prefix,
+                                const std::string& postfix, Action onComplete, Action onUpdate, Ease easy) {
   const auto show = [=, this](int number) { _label->SetText(fmt::format("{}{}{}", prefix, number, postfix)); };
   Run(progress, {smoothly, time, delay, easy}, {this, show}, onComplete, onUpdate);
 }

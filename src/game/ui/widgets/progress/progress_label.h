@@ -20,11 +20,12 @@ class ProgressLabel : public Component {
   void SetProgress(int from, int to, bool smoothly, float time = 0, float delay = 0, Action onComplete = {},
                    Action onUpdate = {}, Ease easy = Ease::Linear);
   // The same between two texts.
-  void SetProgress(int from, int to, std::string prefix, std::string postfix, bool smoothly, float time = 0,
-                   float delay = 0, Action onComplete = {}, Action onUpdate = {}, Ease easy = Ease::Linear);
+  void SetProgress(int from, int to, const std::string& prefix, const std::string& postfix, bool smoothly,
+                   float time = 0, float delay = 0, Action onComplete = {}, Action onUpdate = {},
+                   Ease easy = Ease::Linear);
   // One number between two texts. Only this form calls `onUpdate` also for a change made at once.
-  void SetProgress(int progress, bool smoothly, float time, float delay, std::string prefix, std::string postfix,
-                   Action onComplete = {}, Action onUpdate = {}, Ease easy = Ease::Linear);
+  void SetProgress(int progress, bool smoothly, float time, float delay, const std::string& prefix,
+                   const std::string& postfix, Action onComplete = {}, Action onUpdate = {}, Ease easy = Ease::Linear);
   // "12/10": the count may pass the whole.
   void SetProgressMaxMode(int to, int max, bool smoothly, float time = 0, float delay = 0, Action onComplete = {},
                           Action onUpdate = {}, Ease easy = Ease::Linear);
