@@ -40,6 +40,8 @@ class MergeActivity : public Object {
     ui::TypeDialog rewardDialog;
     ui::TypeDialog stickersDialog;
     side_events::Stickers::TypeMode stickersMode;
+    // How far above the dialog's own drawing order its header draws.
+    int headerOrder = 20;
   };
 
   TypeState typeState = TypeState::Disable;

@@ -37,7 +37,6 @@ using ui::TypeDialog;
 
 constexpr int kSlotsOrder = 15;
 constexpr int kOthersOrder = 17;
-constexpr int kHeaderOrder = 20;
 constexpr int kOnTopOrder = 999;
 
 constexpr float kPlayButtonDelay = 1;
@@ -111,7 +110,7 @@ void MergeActivityDialog::InitSorting() {
   _scenery->Init(*this);
   DrawAbove(*this, _slotsCanvas, kSlotsOrder);
   DrawAbove(*this, _othersCanvas, kOthersOrder);
-  DrawAbove(*this, _headerCanvas, kHeaderOrder);
+  DrawAbove(*this, _headerCanvas, _activity->GetVariant().headerOrder);
 }
 
 void MergeActivityDialog::OnShownComplete() {

@@ -14,7 +14,8 @@ SummerHarvest::SummerHarvest()
                      .infoDialog = ui::TypeDialog::SummerHarvestInfo,
                      .rewardDialog = ui::TypeDialog::SummerHarvestReward,
                      .stickersDialog = ui::TypeDialog::SummerHarvestStickers,
-                     .stickersMode = side_events::Stickers::TypeMode::SummerHarvest}) {}
+                     .stickersMode = side_events::Stickers::TypeMode::SummerHarvest,
+                     .headerOrder = 15}) {}
 
 void SummerHarvest::OnGenerate() {
   Report("start");
