@@ -231,6 +231,11 @@ TEST(RandomDamage, Seed2615) {
   LaunchDamaged(SavedAfterPlaying(), 2615);
 }
 
+// This seed saved an energy of minus two billion, whose time to refill overflowed.
+TEST(RandomDamage, Seed171) {
+  LaunchDamaged(SavedAfterPlaying(), 171);
+}
+
 // What the server keeps of a game that has been played for a while, marked newer than any on a device.
 std::string CopyOnServerAfterPlaying() {
   support::SaveServer server;
