@@ -184,43 +184,56 @@ void Damage(Value& value, RandomSource& random) {
   value = odd[static_cast<size_t>(random.Range(0, static_cast<int>(odd.size())))];
 }
 
+// Launches on the documents of a sound game, damaged as the seed says, plays a little and relaunches.
+void LaunchDamaged(const platform::Storage::Entries& sound, uint64_t seed) {
+  SCOPED_TRACE(fmt::format("seed {}", seed));
+  RandomSource random(seed);
+  // The game may well complain of the damage, but nothing may be cut short by it.
+  const auto judge = [](const std::string& problem) { EXPECT_FALSE(problem.starts_with("exception")) << problem; };
+  support::Harness game({.onProblem = judge});
+  // One seed in four damages a single document. The others are whole, and must not be started afresh for it.
+  const bool damagesOne = seed % 4 == 0;
+  const size_t damaged = (seed / 4) % sound.size();
+  std::map<std::string, int> wholeSaves;
+  for (size_t index = 0; const auto& [key, text] : sound) {
+    std::optional<Value> document = Value::TryParseJson(text);
+    const bool isRecord = document && document->IsRecord();
+    if (damagesOne && index++ != damaged) {
+      if (isRecord && document->Find("saveId")) wholeSaves[key] = document->At("saveId").AsInt();
+      game.SetSaved(key, text);
+      continue;
+    }
+    if (isRecord) Damage(*document, random);
+    game.SetSaved(key, random.Range(0, 20) == 0 ? text.substr(0, text.size() / 2)
+                       : isRecord               ? document->ToJson()
+                                                : text);
+  }
+
+  game.Launch();
+  ASSERT_TRUE(App().MainScene()->WasInitialize());
+  for (const auto& [key, saveId] : wholeSaves) {
+    EXPECT_GE(game.Saved(key).At("saveId").AsInt(), saveId) << key << " was whole, and has been started afresh";
+  }
+  support::Monkey monkey(game, seed);
+  for (int action = 0; action < 5; ++action) monkey.Act();
+  Player().SetFlag("survived");
+  game.Relaunch();
+  EXPECT_TRUE(Player().IsHaveFlag("survived"));
+}
+
 TEST(RandomDamage, LeavesAGameThatStartsAndSaves) {
   const platform::Storage::Entries sound = SavedAfterPlaying();
-  for (uint64_t seed = 1; seed <= CountSeeds() * kDamagesPerSeed; ++seed) {
-    SCOPED_TRACE(fmt::format("seed {}", seed));
-    RandomSource random(seed);
-    // The game may well complain of the damage, but nothing may be cut short by it.
-    const auto judge = [](const std::string& problem) { EXPECT_FALSE(problem.starts_with("exception")) << problem; };
-    support::Harness game({.onProblem = judge});
-    // One seed in four damages a single document. The others are whole, and must not be started afresh for it.
-    const bool damagesOne = seed % 4 == 0;
-    const size_t damaged = (seed / 4) % sound.size();
-    std::map<std::string, int> wholeSaves;
-    for (size_t index = 0; const auto& [key, text] : sound) {
-      std::optional<Value> document = Value::TryParseJson(text);
-      const bool isRecord = document && document->IsRecord();
-      if (damagesOne && index++ != damaged) {
-        if (isRecord && document->Find("saveId")) wholeSaves[key] = document->At("saveId").AsInt();
-        game.SetSaved(key, text);
-        continue;
-      }
-      if (isRecord) Damage(*document, random);
-      game.SetSaved(key, random.Range(0, 20) == 0 ? text.substr(0, text.size() / 2)
-                         : isRecord               ? document->ToJson()
-                                                  : text);
-    }
+  for (uint64_t seed = 1; seed <= CountSeeds() * kDamagesPerSeed; ++seed) LaunchDamaged(sound, seed);
+}
 
-    game.Launch();
-    ASSERT_TRUE(App().MainScene()->WasInitialize());
-    for (const auto& [key, saveId] : wholeSaves) {
-      EXPECT_GE(game.Saved(key).At("saveId").AsInt(), saveId) << key << " was whole, and has been started afresh";
-    }
-    support::Monkey monkey(game, seed);
-    for (int action = 0; action < 5; ++action) monkey.Act();
-    Player().SetFlag("survived");
-    game.Relaunch();
-    EXPECT_TRUE(Player().IsHaveFlag("survived"));
-  }
+// This seed saved a storage of two billion cells, and the storage dialog tried to make every one of them.
+TEST(RandomDamage, Seed2615) {
+  LaunchDamaged(SavedAfterPlaying(), 2615);
+}
+
+// This seed saved an energy of minus two billion, whose time to refill overflowed.
+TEST(RandomDamage, Seed171) {
+  LaunchDamaged(SavedAfterPlaying(), 171);
 }
 
 // What the server keeps of a game that has been played for a while, marked newer than any on a device.

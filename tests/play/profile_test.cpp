@@ -101,5 +101,17 @@ TEST_F(DamagedSave, StartsAfreshAndKeepsTheTextInItsReport) {
   }
 }
 
+TEST_F(DamagedSave, HoldsADebtInABalanceAtNothing) {
+  Start();
+  game.Quit();
+  game.PatchSaved("profile", R"({"countCrystals": -5, "countStar": -1, "countEnergy": -2000000000})");
+  game.Launch();
+  EXPECT_EQ(Player().GetCountCrystals(), 0);
+  EXPECT_EQ(Player().countStar, 0);
+  EXPECT_GT(Player().GetTimeToFullRegenerateEnergy(), 0);
+  game.PassTime(kTenMinutes);
+  EXPECT_EQ(Player().GetCountEnergy(), 5);
+}
+
 }  // namespace
 }  // namespace game

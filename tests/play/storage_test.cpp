@@ -6,6 +6,7 @@
 #include "game/shell/helpers/dictionary_extensions.h"
 #include "game/support/main_board_test.h"
 #include "game/ui/buttons/animated_button.h"
+#include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game::board {
 namespace {
@@ -155,6 +156,21 @@ TEST_F(Storage, CellsGrowDearer) {
   for (const auto& [size, price] : prices) {
     Player().GetMainGameField().SetSizeStorage(size);
     EXPECT_EQ(StorageController().GetCostStorageExpansion(), price) << size;
+  }
+}
+
+TEST_F(Storage, ASavedSizeBeyondItsBoundsIsHeldWithinThem) {
+  Start();
+  for (const auto& [saved, size] : {std::pair{2'000'000'000, StorageController::GetMaxStorageSize()}, {-3, 0}}) {
+    game.Quit();
+    game.PatchSaved("main_game_field", fmt::format(R"({{"sizeStorage": {}}})", saved));
+    ComeBackAfter(0);
+    EXPECT_EQ(Stored().GetSizeStorage(), size) << saved;
+    Stored().OpenStorage();
+    game.Wait(1);
+    EXPECT_TRUE(Dialogs().IsHaveDialog(ui::TypeDialog::Storage)) << saved;
+    Stored().CloseStorage();
+    game.Wait(1);
   }
 }
 

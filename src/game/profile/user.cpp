@@ -1,5 +1,7 @@
 #include "game/profile/user.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "game/hud/daily_rewards/daily_rewards.h"
 #include "game/hud/daily_tasks/daily_tasks.h"
@@ -84,6 +86,8 @@ User::User()
 User::~User() = default;
 
 void User::Init() {
+  // No play runs up a debt, so one in the save is damage; the game goes on from nothing.
+  for (int* balance : {&countCrystals, &countStar, &countEnergy}) *balance = std::max(*balance, 0);
   CalculateTimeFromLastSave();
   UpdateTime(TimeFromLastSave(), true, false);
   gameVersion = platform::kApplicationVersion;

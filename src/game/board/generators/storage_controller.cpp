@@ -38,7 +38,8 @@ StorageController::StorageController() {
     _itemData.push_back({merge::MergeController::Instance().FindItemSettings(text),
                          std::make_shared<shell::Record>(shell::DictionaryExtensions::Deserialize(text)), text});
   }
-  _sizeStorage = saved.GetSizeStorage();
+  // A damaged save may hold any number here, and the dialog makes a cell for each.
+  _sizeStorage = std::clamp(saved.GetSizeStorage(), 0, GetMaxStorageSize());
 }
 
 void StorageController::PrepareForSave() const {
