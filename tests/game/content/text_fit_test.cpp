@@ -128,33 +128,13 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
   support::Prepare(game, {.level = support::kMergeActivityLevel, .crystals = 1234567, .hasDailies = true});
   support::PrepareMergeActivity(game, "craftsFair", 3600);
   game.Launch();
-  const auto labelsThatDoNotFit = [] {
-    std::vector<std::string> labels;
+  // What a measure finds under every root of the scene, the dialogs' layer among them.
+  const auto inTheScene = [](auto measured) {
+    std::vector<std::string> found;
     for (const auto& root : Scene::Current().Roots()) {
-      for (std::string& label : support::LabelsThatDoNotFit(*root)) labels.push_back(std::move(label));
+      for (std::string& label : measured(*root)) found.push_back(std::move(label));
     }
-    return labels;
-  };
-  const auto overlaps = [] {
-    std::vector<std::string> labels;
-    for (const auto& root : Scene::Current().Roots()) {
-      for (std::string& label : support::OverlappingLabels(*root)) labels.push_back(std::move(label));
-    }
-    return labels;
-  };
-  const auto shrunkenCaptions = [] {
-    std::vector<std::string> captions;
-    for (const auto& root : Scene::Current().Roots()) {
-      for (std::string& caption : support::ShrunkenButtonCaptions(*root)) captions.push_back(std::move(caption));
-    }
-    return captions;
-  };
-  const auto shrunkenTexts = [] {
-    std::vector<std::string> labels;
-    for (const auto& root : Scene::Current().Roots()) {
-      for (std::string& label : support::ShrunkenTexts(*root)) labels.push_back(std::move(label));
-    }
-    return labels;
+    return found;
   };
   // What opens by itself is taken, or closed, to see the screen itself. With FENNIMARK_SHOTS set to a folder, each
   // screen leaves a picture there.
@@ -172,12 +152,16 @@ TEST_P(PhraseFit, TheScreensHoldEveryLabelApart) {
     ASSERT_FALSE(Dialogs().IsAnyDialogOpen()) << screen;
     if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
       game.Screenshot(fmt::format("{}/{}_{}_{}.png", folder, screen, width, static_cast<int>(language)), 0.25f);
-    EXPECT_THAT(labelsThatDoNotFit(), testing::IsEmpty()) << screen;
-    EXPECT_THAT(overlaps(), testing::IsEmpty()) << screen;
-    EXPECT_THAT(shrunkenCaptions(), testing::IsEmpty()) << screen;
+    EXPECT_THAT(inTheScene([](SceneObject& root) { return support::LabelsThatDoNotFit(root); }), testing::IsEmpty())
+        << screen;
+    EXPECT_THAT(inTheScene([](SceneObject& root) { return support::OverlappingLabels(root); }), testing::IsEmpty())
+        << screen;
+    EXPECT_THAT(inTheScene([](SceneObject& root) { return support::ShrunkenButtonCaptions(root); }), testing::IsEmpty())
+        << screen;
     // Only Japanese is fitted onto one line; other languages' long words are best fit's to shrink.
     if (language == SystemLanguage::Japanese) {
-      EXPECT_THAT(shrunkenTexts(), testing::IsEmpty()) << screen;
+      EXPECT_THAT(inTheScene([](SceneObject& root) { return support::ShrunkenTexts(root); }), testing::IsEmpty())
+          << screen;
     }
   };
   measure("Castle");
