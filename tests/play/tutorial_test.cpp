@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/ui/controls/button.h"
 #include "game/board/cell.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/castle/locations/location_settings.h"
+#include "game/merge/game_helper_orders.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/build_controller.h"
 #include "game/orders/strip/build_item.h"
@@ -18,6 +19,7 @@
 #include "game/shell/main_scene.h"
 #include "game/support/castle.h"
 #include "game/support/main_board_test.h"
+#include "game/support/orders.h"
 #include "game/tutorial/order_advice.h"
 #include "game/tutorial/situation.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -39,13 +41,6 @@ bool IsPassed(std::string_view step) {
   return App().TutorialController().CheckIfPassedTutorialStep(step);
 }
 
-// Whether the whole of the hand is in view.
-bool IsHandWithinTheScreen(const support::Harness& game) {
-  const Rect glove = game.Find<TutorialHand>()->Node().FindChild("Root/Arm/Glove")->WorldRect();
-  const Vec2 edge = Screen::Size() / 2.0f;
-  return glove.min.x >= -edge.x && glove.max.x <= edge.x && glove.min.y >= -edge.y && glove.max.y <= edge.y;
-}
-
 // A new game, played by somebody who knows only the hand.
 class FirstSteps : public support::GameTest {
  protected:
@@ -62,6 +57,10 @@ class FirstSteps : public support::GameTest {
     if (Dialogs().IsHaveDialog(TypeDialog::ChestReward)) return support::CollectChest(game);
     if (Dialogs().IsAnyDialogOpen()) return support::SkipConversation(game);
     if (IsTaught()) return;
+    if (IsLeftToTheBuildPrompt()) {
+      game.Tap(Strip().BuildController()->BuildItem()->Button());
+      return game.Wait(2);
+    }
     if (const auto gesture = support::WatchHand(game)) {
       Note(gesture->step);
       support::Imitate(game, *gesture);
@@ -78,7 +77,18 @@ class FirstSteps : public support::GameTest {
   }
 
   void WaitForAMove() {
-    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+    game.WaitUntil(
+        [&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught() || IsLeftToTheBuildPrompt(); });
+  }
+
+  // At the star cap the hints keep quiet until the orders that are left have been met, and meanwhile the build prompt
+  // pulses: it is all that there is to follow.
+  static bool IsLeftToTheBuildPrompt() {
+    if (!merge::GameHelper::CheckIfCollectedMaxCountStar() || Overlay() || App().MainScene()->IsMainScreenCurrent()) {
+      return false;
+    }
+    const Ref<orders::BuildItem> prompt = Strip().BuildController()->BuildItem();
+    return prompt && !prompt->MessagePanelShowNow();
   }
 
   // True when the step is new.
@@ -114,8 +124,9 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
   // The third order's hint may be the first to point at the box.
   std::erase(steps, "take_03_basket");
   EXPECT_TRUE(IsPassed("take_03_basket"));
+  // The stars reach their cap before the orders run out, so the build prompt is tapped without a hand.
   EXPECT_EQ(steps, (Texts{"first_open_game_board", "merge_01_toolbox", "merge_02_toolbox", "merge_03_toolbox",
-                          "completing_task", "merge_03_basket", "collected_max_count_star", "build"}));
+                          "completing_task", "merge_03_basket", "build"}));
 }
 
 // Following the hand at its own pace, which is slower than a player's.
@@ -197,23 +208,6 @@ TEST_F(FirstSteps, ATapOnTheOldTargetStillPassesItsStep) {
   EXPECT_TRUE(IsPassed("click_on_play_button"));
 }
 
-TEST_F(FirstSteps, TheHandStaysOnTheScreenBesideTheButtonsAtItsEdges) {
-  Start({.level = 103, .isTutorialPassed = false, .flags = {"firstOpenGameScreen", "location_1_personobject_2"}});
-  // The play button is at the bottom, the album's in the corner beside it.
-  for (const char* step : {"take_first_sticker", "click_on_play_button"}) {
-    EXPECT_EQ(support::WatchHand(game)->step, step);
-    EXPECT_TRUE(IsHandWithinTheScreen(game)) << step;
-    App().TutorialController().PassTutorialStep(step);
-    game.Relaunch();
-  }
-  // At the top it hangs below the fingertip as before.
-  support::Board::Open(game);
-  Player().SetFlag("enable_x2", true);
-  App().TutorialController().EnergyX2Tutorial();
-  EXPECT_EQ(support::WatchHand(game)->step, "energy_x2");
-  EXPECT_TRUE(IsHandWithinTheScreen(game));
-}
-
 // With its message out the prompt is wider than its picture; the hand belongs on the picture, not over the words.
 TEST_F(FirstSteps, AtTheStarCapTheHandPointsAtTheBuildPromptAndLeavesItsMessageToRead) {
   Start({.level = 100,
@@ -231,6 +225,7 @@ TEST_F(FirstSteps, AtTheStarCapTheHandPointsAtTheBuildPromptAndLeavesItsMessageT
   support::Imitate(game, *gesture);
   EXPECT_TRUE(IsPassed("collected_max_count_star"));
 }
+
 TEST_F(FirstSteps, ARestartDropsTheChecksThatWereWaiting) {
   Start({.isTutorialPassed = false});
   App().RestartGame(false);
@@ -278,14 +273,21 @@ TEST_F(Lessons, TheEnergyMultiplierIsShownOnceItIsThere) {
   ExpectNoMoreHints();
 }
 
+// At the star cap the prompt speaks up, and the hand points at it, once the orders that are left have been met.
+TEST_F(Lessons, AtTheStarCapTheBuildHintWaitsForTheOrdersThatAreLeft) {
+  StartWithout({"collected_max_count_star"}, {.level = 100, .stars = 85, .board = {{{"03_tools_01", 3, 3}}}},
+               {"03_tools_01"});
+  ExpectNoMoreHints();
+  support::SettleOrders(game);
+  support::HandIn(game, "caretaker");
+  EXPECT_EQ(FollowHand(game), "collected_max_count_star");
+}
+
 TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   StartBeforeTheDailyTasksLessons();
   EXPECT_FALSE(Overlay());
   Player().WasOnIncrementCountStart(100);
-  // The strip's first button is at the left edge.
-  const auto tap = support::WatchHand(game);
-  EXPECT_TRUE(IsHandWithinTheScreen(game));
-  support::Imitate(game, *tap);
+  FollowHand(game);
   EXPECT_TRUE(IsPassed("daily_task_1"));
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
   FollowHand(game);
@@ -315,11 +317,7 @@ TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   board->Fill("01_tools_01");
   EXPECT_EQ(FollowHand(game), "storage_tutorial_1");
   EXPECT_EQ(board->Count("03_fruit_01"), 0);
-  // The storage button is at the bottom of the screen.
-  const auto tap = support::WatchHand(game);
-  EXPECT_EQ(tap->step, "storage_tutorial_2");
-  EXPECT_TRUE(IsHandWithinTheScreen(game));
-  support::Imitate(game, *tap);
+  EXPECT_EQ(FollowHand(game), "storage_tutorial_2");
   EXPECT_EQ(FollowHand(game), "storage_tutorial_3");
   game.WaitUntil([&] { return board->Count("03_fruit_01") == 1; });
   ExpectNoMoreHints();

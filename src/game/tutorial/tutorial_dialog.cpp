@@ -104,15 +104,13 @@ int TutorialDialog::SideFor(NodeRef target) {
   return target && target->WorldPosition().x > 0 ? kUpright : kMirrored;
 }
 
-Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown, NodeRef goal) {
+Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown) {
   const Ref<TutorialHand> hand = GetTutorialHand();
   _isPointing = true;
   hand->SetupSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder());
   hand->SetParent(parent);
   hand->SetAngle(kHandAngle);
   hand->SetLocalPosition(position);
-  const Vec2 tip = hand->Node().WorldPosition();
-  hand->KeepOnScreen({tip, goal ? goal->WorldPosition() : tip});
   hand->Show(true, 0, std::move(onShown));
   return hand;
 }
@@ -124,8 +122,7 @@ void TutorialDialog::ActionClickByButton(Ref<Button> button, int yScale, Action 
     if (onComplete) PendingTap::Add(button, onComplete);
   };
   GetTutorialHand()->SetScaleY(yScale);
-  // A button's pivot need not be its middle.
-  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press});
+  ShowHand(button, shiftPosition, {this, press});
 }
 
 void TutorialDialog::ActionClickItem(Ref<board::Item> item, int yScale) {
@@ -144,7 +141,7 @@ void TutorialDialog::ActionDoubleClickItem(Ref<board::Item> item, int yScale) {
 void TutorialDialog::ActionDragObject(NodeRef itemA, NodeRef itemB, Action startDragAnimation) {
   if (!itemA) return Close();
   const auto drag = [=, this] { _tutorialHand->PlayDragAnimation(itemA, itemB, 0, startDragAnimation, {}, Closing()); };
-  ShowHand(itemA, kZero, {this, drag}, itemB);
+  ShowHand(itemA, kZero, {this, drag});
 }
 
 void TutorialDialog::DragPair(const Items& pair) {
