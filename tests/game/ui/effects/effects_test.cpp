@@ -185,6 +185,8 @@ TEST(CanvasScalingTest, AnInsetShrinksTheSceneUntilTheWholeLayoutFitsAboveIt) {
     const auto scaler = Assets::Instantiate<CustomCanvasScaler>("Test/Scaled");
     const SceneObject& canvas = scaler->Node().Child(0);
     runtime.Step(0.01);
+    // A screen as narrow as the layout is fitted by its width, a wider one by its height.
+    EXPECT_EQ(scaler->Node().Get<CanvasScaler>()->MatchWidthOrHeight(), width > 1080 ? 1 : 0);
 
     scaler->ShiftBottom(150, 0);
     EXPECT_NEAR(canvas.Size().y, 2048, 15) << width;
