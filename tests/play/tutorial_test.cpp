@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
 #include "game/board/cell.h"
@@ -39,6 +40,13 @@ using ui::TypeDialog;
 
 bool IsPassed(std::string_view step) {
   return App().TutorialController().CheckIfPassedTutorialStep(step);
+}
+
+// Whether the whole of the hand is in view.
+bool IsHandWithinTheScreen(const support::Harness& game) {
+  const Rect glove = game.Find<TutorialHand>()->Node().FindChild("Root/Arm/Glove")->WorldRect();
+  const Vec2 edge = Screen::Size() / 2.0f;
+  return glove.min.x >= -edge.x && glove.max.x <= edge.x && glove.min.y >= -edge.y && glove.max.y <= edge.y;
 }
 
 // A new game, played by somebody who knows only the hand.
@@ -208,6 +216,23 @@ TEST_F(FirstSteps, ATapOnTheOldTargetStillPassesItsStep) {
   EXPECT_TRUE(IsPassed("click_on_play_button"));
 }
 
+TEST_F(FirstSteps, TheHandStaysOnTheScreenBesideTheButtonsAtItsEdges) {
+  Start({.level = 103, .isTutorialPassed = false, .flags = {"firstOpenGameScreen", "location_1_personobject_2"}});
+  // The play button is at the bottom, the album's in the corner beside it.
+  for (const char* step : {"take_first_sticker", "click_on_play_button"}) {
+    EXPECT_EQ(support::WatchHand(game)->step, step);
+    EXPECT_TRUE(IsHandWithinTheScreen(game)) << step;
+    App().TutorialController().PassTutorialStep(step);
+    game.Relaunch();
+  }
+  // At the top it hangs below the fingertip as before.
+  support::Board::Open(game);
+  Player().SetFlag("enable_x2", true);
+  App().TutorialController().EnergyX2Tutorial();
+  EXPECT_EQ(support::WatchHand(game)->step, "energy_x2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+}
+
 // With its message out the prompt is wider than its picture; the hand belongs on the picture, not over the words.
 TEST_F(FirstSteps, AtTheStarCapTheHandPointsAtTheBuildPromptAndLeavesItsMessageToRead) {
   Start({.level = 100,
@@ -287,7 +312,10 @@ TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {
   StartBeforeTheDailyTasksLessons();
   EXPECT_FALSE(Overlay());
   Player().WasOnIncrementCountStart(100);
-  FollowHand(game);
+  // The strip's first button is at the left edge.
+  const auto tap = support::WatchHand(game);
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_TRUE(IsPassed("daily_task_1"));
   game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::DailyTasks); }, 2);
   FollowHand(game);
@@ -317,7 +345,11 @@ TEST_F(Lessons, AFullBoardTeachesTheStorageWithWhatNoOrderNeeds) {
   board->Fill("01_tools_01");
   EXPECT_EQ(FollowHand(game), "storage_tutorial_1");
   EXPECT_EQ(board->Count("03_fruit_01"), 0);
-  EXPECT_EQ(FollowHand(game), "storage_tutorial_2");
+  // The storage button is at the bottom of the screen.
+  const auto tap = support::WatchHand(game);
+  EXPECT_EQ(tap->step, "storage_tutorial_2");
+  EXPECT_TRUE(IsHandWithinTheScreen(game));
+  support::Imitate(game, *tap);
   EXPECT_EQ(FollowHand(game), "storage_tutorial_3");
   game.WaitUntil([&] { return board->Count("03_fruit_01") == 1; });
   ExpectNoMoreHints();

@@ -104,13 +104,15 @@ int TutorialDialog::SideFor(NodeRef target) {
   return target && target->WorldPosition().x > 0 ? kUpright : kMirrored;
 }
 
-Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown) {
+Ref<TutorialHand> TutorialDialog::ShowHand(NodeRef parent, Vec2 position, Action onShown, NodeRef goal) {
   const Ref<TutorialHand> hand = GetTutorialHand();
   _isPointing = true;
   hand->SetupSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder());
   hand->SetParent(parent);
   hand->SetAngle(kHandAngle);
   hand->SetLocalPosition(position);
+  const Vec2 tip = hand->Node().WorldPosition();
+  hand->KeepOnScreen({tip, goal ? goal->WorldPosition() : tip});
   hand->Show(true, 0, std::move(onShown));
   return hand;
 }
@@ -141,7 +143,7 @@ void TutorialDialog::ActionDoubleClickItem(Ref<board::Item> item, int yScale) {
 void TutorialDialog::ActionDragObject(NodeRef itemA, NodeRef itemB, Action startDragAnimation) {
   if (!itemA) return Close();
   const auto drag = [=, this] { _tutorialHand->PlayDragAnimation(itemA, itemB, 0, startDragAnimation, {}, Closing()); };
-  ShowHand(itemA, kZero, {this, drag});
+  ShowHand(itemA, kZero, {this, drag}, itemB);
 }
 
 void TutorialDialog::DragPair(const Items& pair) {

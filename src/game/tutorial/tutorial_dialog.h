@@ -121,8 +121,8 @@ class TutorialDialog : public ui::Dialog {
   void ActionDoubleClickItem(Ref<board::Item> item, int yScale);
   void ActionDragObject(NodeRef itemA, NodeRef itemB, Action startDragAnimation = {});
   static void ActionForceHelpMergePair(const Items& pair);
-  // Puts the hand under the parent, and fades it in.
-  Ref<TutorialHand> ShowHand(NodeRef parent, Vec2 position, Action onShown);
+  // Puts the hand under the parent, and fades it in. A hand that will move on to `goal` keeps to the screen there too.
+  Ref<TutorialHand> ShowHand(NodeRef parent, Vec2 position, Action onShown, NodeRef goal = {});
 
   Ref<TutorialHand> _handTemplate;
   Ref<TutorialHand> _tutorialHand;

@@ -1,7 +1,11 @@
 #include "game/tutorial/tutorial_hand.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/class_registry.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas_group.h"
 
 namespace game::tutorial {
@@ -17,6 +21,9 @@ constexpr float kCellSize = 149;
 constexpr float kShortMoveCells = 4;
 constexpr float kShortMoveTime = 0.4f;
 constexpr float kTimePerCell = 0.04f;
+// How far the hand reaches from its fingertip when it presses: down, and to its side.
+constexpr float kReachDown = 260;
+constexpr float kReachAside = 270;
 
 }  // namespace
 
@@ -63,6 +70,19 @@ void TutorialHand::SetGlobalPosition(Vec2 position) {
 
 void TutorialHand::SetScaleY(int scale) {
   _root->SetLocalScale({_root->LocalScale().x, static_cast<float>(scale) * kRootScale});
+}
+
+void TutorialHand::KeepOnScreen(std::initializer_list<Vec2> places) {
+  const Vec2 edge = Screen::Size() / 2.0f;
+  const auto isAnyBeyond = [&](auto isBeyond) { return std::ranges::any_of(places, isBeyond); };
+  const bool isTooLow = isAnyBeyond([&](Vec2 place) { return place.y < kReachDown - edge.y; });
+  Vec2 scale = _root->LocalScale();
+  scale.x = isTooLow ? -std::abs(scale.x) : std::abs(scale.x);
+  // Upright, it reaches in from the left.
+  const bool isUpright = scale.y > 0;
+  const float reach = isUpright ? kReachAside - edge.x : edge.x - kReachAside;
+  if (isAnyBeyond([&](Vec2 place) { return isUpright ? place.x < reach : place.x > reach; })) scale.y = -scale.y;
+  _root->SetLocalScale(scale);
 }
 
 float TutorialHand::GetTimeToMove(Vec2 pointA, Vec2 pointB) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "game/prelude.h"
 #include "game/shell/tweens/ltd_manager.h"
 #include "game/ui/sorted_view.h"
@@ -31,6 +33,10 @@ class TutorialHand : public ui::SortedView {
   // 1 reaches in from the left, -1 from the right.
   void SetScaleY(int scale);
   void SetAngle(float angle) { _root->SetWorldAngle(angle); }
+  // The hand hangs below its fingertip, and to the side that `SetScaleY` gave it. Where any of these places lies so
+  // near the bottom or that side of the screen that the hand would leave it, it reaches in from above or the other
+  // side.
+  void KeepOnScreen(std::initializer_list<Vec2> places);
   void SetupSortingLayerAndOrder(std::string_view layer, int order) { SetSortingLayerAndOrder(layer, order); }
   void SetTag(std::string value) { Node().SetTag(std::move(value)); }
   // The hand stays on this object until it is given none.
