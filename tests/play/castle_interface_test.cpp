@@ -221,12 +221,11 @@ TEST_F(CastleInterface, ALocationLoadedOnTheBoardKeepsTheBalloonButtonOnTheCastl
   EXPECT_FALSE(game.IsVisible("BalloonAdventureButton"));
   EXPECT_TRUE(CastleHud().LeftHud()->IsActive());
 
-  game.Tap("CastleButton");
-  game.Wait(1.5);
-  EXPECT_TRUE(game.IsVisible("BalloonAdventureButton"));
-  game.Tap("PlayButton");
-  game.Wait(1.5);
-  EXPECT_FALSE(game.IsVisible("BalloonAdventureButton"));
+  for (const auto& [button, isOnCastle] : {std::pair{"CastleButton", true}, {"PlayButton", false}}) {
+    game.Tap(button);
+    game.Wait(1.5);
+    EXPECT_EQ(game.IsVisible("BalloonAdventureButton"), isOnCastle) << button;
+  }
 }
 
 TEST_F(CastleInterface, OfferButtonsStandOneBelowAnother) {
