@@ -189,5 +189,37 @@ TEST_F(CommonDialogsTest, ThePlayButtonBlinksFromTheEndOfTheExplanationUntilTheD
   }
 }
 
+// Sent away near the end of its entrance, it leaves all the same, and nothing of it comes back on its way out. The
+// content's exit is shorter than the entrance, so it used to be waited for while the dialog came in, and cut off when
+// it was in.
+TEST_F(CommonDialogsTest, TheExplanationSentAwayWhileItComesInLeavesTheCastleFree) {
+  Player().IncrementCountStar(1000, true);
+  const Ref<AnimatedButton> play = CastleHud().OpenGameScreenButton();
+  const Vec2 resting = play->Node().LocalScale();
+  App().MainScene()->OpenPlayToBuildLocation();
+  game.WaitUntil([] {
+    const Ref<Dialog> shown = Dialogs().SearchDialogByType(TypeDialog::PlayToBuildLocation);
+    return shown && shown->StateDialog() == StateDialog::Showing;
+  });
+  const Ref<Dialog> dialog = Dialogs().SearchDialogByType(TypeDialog::PlayToBuildLocation);
+  game.Wait(dialog->GetShowTime() - 0.1);
+  ASSERT_EQ(dialog->StateDialog(), StateDialog::Showing);
+  const Ref<SceneObject> close = dialog->Node().FindDescendant("CloseButton");
+  dialog->Hide(true);
+  for (float scale = close->LocalScale().x; dialog; game.Step()) {
+    ASSERT_LE(close->LocalScale().x, scale) << "the close button came back";
+    scale = close->LocalScale().x;
+  }
+  game.Wait(5);
+  EXPECT_FALSE(dialog);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  for (int frame = 0; frame < 240; ++frame) {
+    game.Step();
+    ASSERT_EQ(play->Node().LocalScale(), resting) << frame;
+  }
+  game.Tap("OptionsButton");
+  EXPECT_TRUE(Opened(TypeDialog::Options));
+}
+
 }  // namespace
 }  // namespace game::ui
