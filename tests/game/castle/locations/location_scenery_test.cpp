@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "engine/ui/canvas_group.h"
+#include "game/castle/locations/location.h"
+#include "game/castle/locations/locations_controller.h"
+#include "game/shell/decorations/candle_flicker.h"
+#include "game/support/game_test.h"
+
+namespace game::castle {
+namespace {
+
+// What moves by itself in the pictures of the locations, seen through the running castle.
+class LocationSceneryTest : public support::GameTest {
+ protected:
+  Ref<SceneObject> Part(std::string_view building, std::string_view part) const {
+    return Locations().CurrentLocation()->Node().FindDescendant(building)->FindDescendant(part);
+  }
+};
+
+TEST_F(LocationSceneryTest, ACandleFlickersAboveItsWaxWhichStaysStill) {
+  Start({.level = 600, .flags = {"location_6_secret_door"}});
+  const Ref<SceneObject> flame = Part("secret_door", "Flame");
+  const Ref<SceneObject> wax = Part("secret_door", "Candle");
+  ASSERT_TRUE(flame->Get<shell::CandleFlicker>());
+  float dimmest = 1;
+  float brightest = 0;
+  for (int i = 0; i < 120; ++i) {
+    game.Step();
+    const float alpha = flame->Get<CanvasGroup>()->Alpha();
+    dimmest = std::min(dimmest, alpha);
+    brightest = std::max(brightest, alpha);
+    ASSERT_GE(alpha, 0.55f - 1e-4f);
+    ASSERT_NEAR(flame->LocalScale().x, 1, 0.08f + 1e-4f);
+    ASSERT_EQ(flame->LocalScale().x, flame->LocalScale().y);
+  }
+  EXPECT_GT(brightest - dimmest, 0.1f);
+  EXPECT_EQ(wax->LocalScale(), kOne);
+  EXPECT_FALSE(wax->Get<CanvasGroup>());
+}
+
+TEST_F(LocationSceneryTest, EveryFireFlickersWithoutGoingDim) {
+  for (const auto& [level, flag, building] :
+       {std::tuple{200, "location_2_hearth", "hearth"}, std::tuple{500, "location_5_furnace", "furnace"},
+        std::tuple{800, "location_8_campfire", "campfire"}, std::tuple{1500, "location_15_fireplace", "fireplace"}}) {
+    support::Harness fresh;
+    support::Prepare(fresh, {.level = level, .flags = {flag}});
+    fresh.Launch();
+    const Ref<SceneObject> fire =
+        Locations().CurrentLocation()->Node().FindDescendant(building)->FindDescendant("Fire");
+    const float before = fire->Get<CanvasGroup>()->Alpha();
+    fresh.Wait(0.5);
+    EXPECT_NE(fire->Get<CanvasGroup>()->Alpha(), before) << building;
+    EXPECT_GE(fire->Get<CanvasGroup>()->Alpha(), 0.7f - 1e-4f) << building;
+  }
+}
+
+TEST_F(LocationSceneryTest, WheelsAndClockHandsTurnClockwiseAtTheirOwnPace) {
+  Start({.level = 700, .flags = {"location_7_water_wheel"}});
+  const Ref<SceneObject> wheel = Part("water_wheel", "Wheel");
+  const float before = wheel->LocalAngle();
+  game.Wait(2);
+  EXPECT_NEAR(std::fmod(before - wheel->LocalAngle() + 360, 360.f), 18, 0.5f);
+}
+
+TEST_F(LocationSceneryTest, TheBalloonsMooringRopeStaysTiedToTheBasketAsItBobs) {
+  Start({.level = 1600, .flags = {"location_16_queens_balloon"}});
+  const Ref<SceneObject> rope = Part("queens_balloon", "Picture");
+  const Ref<SceneObject> tether = Part("queens_balloon", "Tether");
+  const Vec2 tied = rope->WorldPosition();
+  float shortest = 1e9f;
+  float longest = 0;
+  for (int i = 0; i < 150; ++i) {
+    game.Step();
+    ASSERT_LT(Distance(rope->ToWorld({rope->Size().x, 0}), tether->WorldPosition()), 0.5f);
+    ASSERT_EQ(rope->WorldPosition(), tied);
+    shortest = std::min(shortest, rope->LocalScale().x);
+    longest = std::max(longest, rope->LocalScale().x);
+  }
+  EXPECT_GT(longest - shortest, 0.01f) << "the basket bobs, so the rope stretches";
+}
+
+}  // namespace
+}  // namespace game::castle
