@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/castle/locations/location.h"
 #include "game/castle/locations/locations_controller.h"
+#include "game/profile/user.h"
 #include "game/shell/decorations/candle_flicker.h"
 #include "game/support/game_test.h"
 
@@ -77,6 +78,18 @@ TEST_F(LocationSceneryTest, TheBalloonsMooringRopeStaysTiedToTheBasketAsItBobs) 
     longest = std::max(longest, rope->LocalScale().x);
   }
   EXPECT_GT(longest - shortest, 0.01f) << "the basket bobs, so the rope stretches";
+}
+
+TEST_F(LocationSceneryTest, TheQueensBalloonShowsInTheSkyOnceLeilaHasSpottedIt) {
+  Start({.level = 1407});
+  const auto balloon = [] { return Locations().CurrentLocation()->Node().FindDescendant("FarBalloon"); };
+  EXPECT_FALSE(balloon()->IsActive());
+  Player().SetFlag("story_14_telescope", "shown");
+  EXPECT_TRUE(balloon()->IsActive());
+
+  game.Quit();
+  game.Launch();
+  EXPECT_TRUE(balloon()->IsActive()) << "the sighting is remembered";
 }
 
 }  // namespace
