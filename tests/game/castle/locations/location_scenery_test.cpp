@@ -80,6 +80,33 @@ TEST_F(LocationSceneryTest, TheBalloonsMooringRopeStaysTiedToTheBasketAsItBobs) 
   EXPECT_GT(longest - shortest, 0.01f) << "the basket bobs, so the rope stretches";
 }
 
+// Their light lies behind the swaying chandelier, so it is no part of it, and follows it from outside.
+TEST_F(LocationSceneryTest, TheCandlesLightFlickersBehindTheChandelierAndSwaysWithIt) {
+  for (const auto& [level, flag, building, ring] :
+       {std::tuple{600, "location_6_chandelier", "chandelier", "Ring"},
+        std::tuple{1500, "location_15_candle_wheel", "candle_wheel", "Wheel"}}) {
+    support::Harness fresh;
+    support::Prepare(fresh, {.level = level, .flags = {flag}});
+    fresh.Launch();
+    const Ref<SceneObject> chandelier = Locations().CurrentLocation()->Node().FindDescendant(building);
+    const Ref<SceneObject> light = chandelier->FindDescendant("Light");
+    const Ref<SceneObject> point = chandelier->FindDescendant("LightPoint");
+    EXPECT_LT(light->SiblingIndex(), chandelier->FindDescendant(ring)->SiblingIndex()) << building;
+    float left = point->WorldPosition().x;
+    float right = left;
+    float dimmest = 1;
+    for (int i = 0; i < 120; ++i) {
+      fresh.Step();
+      ASSERT_LT(Distance(light->WorldPosition(), point->WorldPosition()), 0.01f) << building;
+      left = std::min(left, point->WorldPosition().x);
+      right = std::max(right, point->WorldPosition().x);
+      dimmest = std::min(dimmest, light->Get<CanvasGroup>()->Alpha());
+    }
+    EXPECT_GT(right - left, 1) << building << " sways";
+    EXPECT_LT(dimmest, 0.9f) << building;
+  }
+}
+
 TEST_F(LocationSceneryTest, TheQueensBalloonShowsInTheSkyOnceLeilaHasSpottedIt) {
   Start({.level = 1407});
   const auto balloon = [] { return Locations().CurrentLocation()->Node().FindDescendant("FarBalloon"); };
