@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/ui/canvas_group.h"
@@ -39,19 +40,37 @@ TEST_F(LocationSceneryTest, ACandleFlickersAboveItsWaxWhichStaysStill) {
   EXPECT_FALSE(wax->Get<CanvasGroup>());
 }
 
-TEST_F(LocationSceneryTest, EveryFireFlickersWithoutGoingDim) {
-  for (const auto& [level, flag, building] :
-       {std::tuple{200, "location_2_hearth", "hearth"}, std::tuple{500, "location_5_furnace", "furnace"},
-        std::tuple{800, "location_8_campfire", "campfire"}, std::tuple{1500, "location_15_fireplace", "fireplace"}}) {
+// Flames, and the light that fires and lamps give, waver at random but never go out.
+TEST_F(LocationSceneryTest, FiresAndTheirLightFlickerWithoutGoingDim) {
+  struct Flame {
+    int level;
+    const char* building;
+    const char* part;
+    float dimmest;
+  };
+  for (const Flame& flame : {Flame{200, "hearth", "Fire", 0.7f}, Flame{200, "hearth", "Glow", 0.6f},
+                             Flame{500, "furnace", "Fire", 0.7f}, Flame{500, "furnace", "Light", 0.6f},
+                             Flame{800, "campfire", "Fire", 0.7f}, Flame{1500, "fireplace", "Fire", 0.7f},
+                             Flame{100, "lanterns", "Glow", 0.6f}, Flame{1300, "miners_lamps", "Light", 0.6f}}) {
     support::Harness fresh;
-    support::Prepare(fresh, {.level = level, .flags = {flag}});
+    const int location = flame.level / 100;
+    support::Prepare(fresh, {.level = flame.level, .flags = {fmt::format("location_{}_{}", location, flame.building)}});
     fresh.Launch();
-    const Ref<SceneObject> fire =
-        Locations().CurrentLocation()->Node().FindDescendant(building)->FindDescendant("Fire");
-    const float before = fire->Get<CanvasGroup>()->Alpha();
-    fresh.Wait(0.5);
-    EXPECT_NE(fire->Get<CanvasGroup>()->Alpha(), before) << building;
-    EXPECT_GE(fire->Get<CanvasGroup>()->Alpha(), 0.7f - 1e-4f) << building;
+    const Ref<CanvasGroup> light = Locations()
+                                       .CurrentLocation()
+                                       ->Node()
+                                       .FindDescendant(flame.building)
+                                       ->FindDescendant(flame.part)
+                                       ->Get<CanvasGroup>();
+    float least = 1;
+    float most = 0;
+    for (int i = 0; i < 60; ++i) {
+      fresh.Step();
+      least = std::min(least, light->Alpha());
+      most = std::max(most, light->Alpha());
+    }
+    EXPECT_GT(most - least, 0.05f) << flame.building << "/" << flame.part;
+    EXPECT_GE(least, flame.dimmest - 1e-4f) << flame.building << "/" << flame.part;
   }
 }
 
