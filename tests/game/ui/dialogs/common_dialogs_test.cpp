@@ -123,6 +123,24 @@ TEST_F(CommonDialogsTest, TheTermsStayWhateverLinkIsFollowed) {
   EXPECT_FALSE(terms);
 }
 
+TEST_F(CommonDialogsTest, TheTermsLinksAreUnderlinedAcrossTheirCaptions) {
+  Player().ClearFlag("was_accept_terms_consent");
+  Dialogs().OpenDialog(TypeDialog::TermsConsent);
+  const Ref<Dialog> terms = Opened(TypeDialog::TermsConsent);
+  for (const char* button : {"TermsButton", "PrivacyButton"}) {
+    const Ref<SceneObject> caption = terms->Node().FindDescendant(button)->FindDescendant("Text");
+    const Ref<SceneObject> underline = caption->FindChild("_Underline");
+    ASSERT_TRUE(underline && underline->IsActiveInHierarchy()) << button;
+    const Rect line = underline->WorldRect();
+    const Rect room = caption->WorldRect();
+    EXPECT_NEAR(line.Center().x, room.Center().x, 3) << button << ": the caption is centred";
+    EXPECT_GT(line.Size().x, room.Size().x / 2) << button;
+    EXPECT_LE(line.Size().x, room.Size().x + 0.01f) << button;
+    EXPECT_LT(line.max.y, room.Center().y) << button;
+  }
+  EXPECT_FALSE(terms->Node().FindDescendant("AcceptButton")->FindDescendant("_Underline"));
+}
+
 TEST_F(CommonDialogsTest, ComingSoonCannotBeDismissedUntilItsPhraseIsIn) {
   App().MainScene()->OpenComingSoonDialog(0);
   game.WaitUntil([] {
