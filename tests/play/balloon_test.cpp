@@ -111,6 +111,20 @@ TEST_F(BalloonPlay, APointPaidAfterTheDialogHasGoneShowsAtOnce) {
   EXPECT_GT(Player().countCrystals, 0);
 }
 
+// The close button still works while the balloon climbs, and then no flag shows the reward: the counter shows it once
+// the dialog has gone. It used to keep the old count until something else changed it.
+TEST_F(BalloonPlay, APointPaidAsTheDialogIsClosedDuringTheClimbShowsOnceItHasGone) {
+  LaunchAt(1);
+  game.Tap("BalloonAdventure/WatchButton");
+  game.WaitUntil([] { return Model().currentPoint == 2; });
+  const std::string shown = game.TextOf("CrystalsPanel");
+  game.Tap("BalloonAdventure/CloseButton");
+  game.WaitUntil([&] { return !game.Find<BalloonAdventureDialog>(); }, 2);
+  game.Wait(1);
+  EXPECT_NE(game.TextOf("CrystalsPanel"), shown);
+  EXPECT_EQ(game.TextOf("CrystalsPanel"), std::to_string(Player().countCrystals));
+}
+
 TEST_F(BalloonPlay, TheLastAdvertisementEndsTheRun) {
   LaunchAt(9);
   Watch();

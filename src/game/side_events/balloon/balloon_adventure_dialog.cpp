@@ -97,7 +97,10 @@ bool BalloonAdventureDialog::Hide(bool needRemove) {
   return true;
 }
 
+// A point paid during a climb that was cut short never reached its flag, whose reward would have moved the counters.
 void BalloonAdventureDialog::OnHiddenComplete() {
+  Player().WasChangeCrystalsCount(true);
+  Player().WasChangeEnergyCount(true);
   Player().BalloonAdventure().TryNeedRegenerate(_needForceRegenerate);
 }
 
