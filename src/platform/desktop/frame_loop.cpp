@@ -31,14 +31,6 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKQUOTE, Key::BackQuote},
 };
 
-std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
-  if (keysym.sym == SDLK_a && (keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) return Key::SelectAll;
-  for (const auto& [code, key] : kKeys) {
-    if (code == keysym.sym) return key;
-  }
-  return std::nullopt;
-}
-
 void HandleKey(const SDL_KeyboardEvent& event) {
   const std::optional<Key> key = KeyOf(event.keysym);
   if (!key) return;
@@ -61,6 +53,19 @@ void FollowTextEditing() {
 }
 
 }  // namespace
+
+// Ctrl+A is the key that the layout calls "a"; where the layout has no Latin letters there (Cyrillic, Greek), the key
+// in the place of the A, so that a Russian player selects with the same keys as everyone else.
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+  if ((keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+    const bool isLatinLetter = keysym.sym >= SDLK_a && keysym.sym <= SDLK_z;
+    if (keysym.sym == SDLK_a || (!isLatinLetter && keysym.scancode == SDL_SCANCODE_A)) return Key::SelectAll;
+  }
+  for (const auto& [code, key] : kKeys) {
+    if (code == keysym.sym) return key;
+  }
+  return std::nullopt;
+}
 
 void FrameLoop::Run() {
   _application.Runtime().On(engine::Phase::Draw).Add({this, &FrameLoop::Draw});

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/ref.h"
+#include "engine/input/key.h"
 
 union SDL_Event;
+struct SDL_Keysym;
 
 namespace engine {
 class MixerOutput;
@@ -24,6 +27,9 @@ class Window;
 // Sleeps until the next frame is due at that rate, and moves `next` on to it. A frame that ended late is not made up
 // for: the next is drawn at once, and the rate is kept from there.
 void WaitForNextFrame(std::chrono::steady_clock::time_point& next, int framesPerSecond);
+
+// The game's key for a key that the window reports, or none for a key that the game does not take.
+std::optional<engine::Key> KeyOf(const SDL_Keysym& keysym);
 
 // Hands the window's events to the engine, steps it by the real time and shows each frame, at the target rate.
 class FrameLoop : public engine::Object {
