@@ -69,7 +69,9 @@ def stage(template, built, with_guides):
             layers += building(element, point, name in built)
             point = moved(point, element.get("with.builder"))
         elif not base.endswith("/Person"):
-            layers.append(picture(element, centre))
+            # A holder without a picture of its own switches in scenery that the story brings later.
+            if element.get("with.sprite") or element.find("Image") is not None:
+                layers.append(picture(element, centre))
             continue
         if name not in built:
             guides.append(marker(name, point))

@@ -204,6 +204,22 @@ TEST_F(AcademyPlay, GiftsArePaidOnOpeningAndSurviveARelaunchOnce) {
   EXPECT_FALSE(game.Find<AcademyRewardPanel>());
 }
 
+// The gift is paid as the dialog opens, and the counter shows it only when the chest that presents it has gone.
+TEST_F(AcademyPlay, TheCounterShowsAGiftOnceTheChestHasPresentedIt) {
+  Begin();
+  Model().currentTaskIndex = 5;
+  const std::string shown = game.TextOf("CrystalsPanel");
+  OpenDialog();
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::ChestReward); });
+  EXPECT_EQ(Player().countCrystals, CrystalsIn({1}));
+  game.Wait(4.5);
+  EXPECT_EQ(game.TextOf("CrystalsPanel"), shown);
+  game.Tap(kZero);
+  game.WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::ChestReward); }, 5);
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("CrystalsPanel"), std::to_string(Player().countCrystals));
+}
+
 TEST_F(AcademyPlay, TimeRunningOutStillPaysWhatWasEarned) {
   Begin();
   Model().currentTaskIndex = 6;

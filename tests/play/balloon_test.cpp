@@ -35,6 +35,18 @@ class BalloonPlay : public support::GameTest {
     game.Wait(2.5);
   }
 
+  void ExpectTheCounterToWaitForTheFlags(const char* button, int paidUpTo) {
+    const int crystals = Player().countCrystals;
+    const std::string shown = game.TextOf("CrystalsPanel");
+    game.Tap(button);
+    game.WaitUntil([&] { return Model().currentPoint == paidUpTo; });
+    EXPECT_GT(Player().countCrystals, crystals);
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("CrystalsPanel"), shown);
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("CrystalsPanel"), std::to_string(Player().countCrystals));
+  }
+
   void ExpectPause() {
     game.WaitUntil([&] { return !game.Find<BalloonAdventureDialog>(); }, 6);
     EXPECT_FALSE(Model().isGenerate);
@@ -73,6 +85,30 @@ TEST_F(BalloonPlay, AdvertisementsAndThenThePurchasePayEachPointOnce) {
   EXPECT_EQ(Player().countCrystals, crystals);
   EXPECT_EQ(Player().countEnergy, energy + paidEnergy);
   EXPECT_EQ(std::ssize(Strip().BoxController()->GetAllItemsSettings()), items);
+}
+
+// Points are paid at once, and the counter stays while the balloon climbs: it shows the crystals as they float off
+// their flag, the first of them at the second point.
+TEST_F(BalloonPlay, TheCounterShowsAPointsRewardAsItLeavesItsFlag) {
+  LaunchAt(1);
+  ExpectTheCounterToWaitForTheFlags("BalloonAdventure/WatchButton", 2);
+}
+
+TEST_F(BalloonPlay, TheCounterFollowsTheBoughtPointsAsTheyAreTaken) {
+  LaunchAt(3);
+  ExpectTheCounterToWaitForTheFlags("BalloonAdventure/BuyButton", 10);
+}
+
+// With no dialog left to show the reward, the counter shows it at once.
+TEST_F(BalloonPlay, APointPaidAfterTheDialogHasGoneShowsAtOnce) {
+  LaunchAt(1);
+  game.Tap("BalloonAdventure/WatchButton");
+  ASSERT_EQ(Model().currentPoint, 1) << "the advertisement ends in a later frame";
+  game.Find<BalloonAdventureDialog>()->HideImmediately(true);
+  game.WaitUntil([] { return Model().currentPoint == 2; });
+  game.Wait(1);
+  EXPECT_EQ(game.TextOf("CrystalsPanel"), std::to_string(Player().countCrystals));
+  EXPECT_GT(Player().countCrystals, 0);
 }
 
 TEST_F(BalloonPlay, TheLastAdvertisementEndsTheRun) {

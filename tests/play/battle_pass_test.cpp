@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/events/activities_controller.h"
 #include "game/events/battle_pass/battle_pass_activities_controller.h"
 #include "game/events/battle_pass/battle_pass_settings.h"
@@ -9,6 +13,7 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/text/text_manager.h"
 #include "game/support/main_board_test.h"
+#include "game/ui/decorations/animation_frame.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 
 namespace game::events {
@@ -204,6 +209,49 @@ TEST_F(BattlePassPlay, TheGoldenMainRewardRepeatsAndNoLevelIsLeftToBuy) {
   for (int i = 0; i < 3; ++i) TapReward(25, false);
   EXPECT_EQ(Pass().countTakenMainPaidReward, 2);
   EXPECT_EQ(Player().countCrystals, 520);
+}
+
+TEST_F(BattlePassPlay, TheSeasonsTokenTurnsOnThePageButNotOnTheStrip) {
+  StartChristmas();
+  OpenPage();
+  const Ref<Image> token = game.Find<BattlePassEvent>()->Node().FindDescendant("Token")->Get<Image>();
+  // Through all twelve pictures of the turn and round again, a tenth of a second each.
+  const auto frameOf = [&] {
+    return std::stoi(token->GetSprite()->Name().substr(std::size("pass_christmas_frame_") - 1));
+  };
+  int frame = frameOf();
+  int changes = 0;
+  int steps = 0;
+  for (int step = 1; step <= 60 * 3; ++step) {
+    game.Step();
+    if (frameOf() == frame) continue;
+    EXPECT_EQ(frameOf(), frame % 12 + 1);
+    if (changes > 0) {
+      EXPECT_THAT(step - steps, testing::AllOf(testing::Ge(6), testing::Le(7)));
+    }
+    frame = frameOf();
+    steps = step;
+    ++changes;
+  }
+  EXPECT_GE(changes, 25);
+  EXPECT_EQ(game.FindAll<ui::AnimationFrame>().size(), 1u) << "the strip's button has the same bar";
+}
+
+TEST_F(BattlePassPlay, ALightSweepsAcrossTheBadgeOfANewLevelAndRestsOutOfSight) {
+  StartChristmas();
+  Dialogs().OpenDialog(TypeDialog::BattlePassLevelUp);
+  game.WaitUntil([] { return Dialogs().IsHaveDialog(TypeDialog::BattlePassLevelUp); });
+  const Ref<Image> badge =
+      Dialogs().SearchDialogByType(TypeDialog::BattlePassLevelUp)->Node().FindDescendant("Badge")->Get<Image>();
+  std::vector<float> places;
+  for (int i = 0; i < 60 * 3; ++i) {
+    game.Step();
+    places.push_back(std::get<ShineEffect>(badge->GetMaterial().effect).location);
+  }
+  EXPECT_EQ(places.front(), -0.5f) << "it waits for the badge to come in";
+  EXPECT_TRUE(std::ranges::is_sorted(places.begin(), places.begin() + 150));
+  EXPECT_EQ(places.at(150), 1.5f);
+  EXPECT_LT(places.back(), 0) << "and sweeps again";
 }
 
 // A season lasts longer than a single-precision clock can count down frame by frame.

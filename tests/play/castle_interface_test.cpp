@@ -14,6 +14,7 @@
 #include "game/shell/screens/screens_controller.h"
 #include "game/side_events/balloon/balloon_adventure.h"
 #include "game/store/offers/offers.h"
+#include "game/support/castle.h"
 #include "game/support/game_test.h"
 #include "game/support/merge_activities.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -194,6 +195,37 @@ TEST_F(CastleInterface, BalloonButtonLastsAsLongAsTheAdventure) {
   EXPECT_TRUE(button);
   game.Wait(0.5);
   EXPECT_FALSE(button);
+}
+
+// The conversation after the move gives the castle its controls back, and those at its sides come with the castle.
+TEST_F(CastleInterface, ALocationLoadedOnTheBoardKeepsTheBalloonButtonOnTheCastle) {
+  game.MakeDeveloper();
+  support::Prepare(game, {.level = 210});
+  game.PatchSaved("profile", R"({"balloonAdventure": {"isAvailable": true, "isGenerate": true, "time": 5000}})");
+  game.Launch();
+  // The adventure opens by itself, and takes taps once it has scrolled to the balloon.
+  game.Wait(3);
+  game.Tap("BalloonAdventure/CloseButton");
+  game.Wait(1);
+  game.Tap("PlayButton");
+  game.Wait(1.5);
+  ASSERT_EQ(App().MainScene()->ScreensController->CurrentScreen(), shell::ScreensController::kBoardScreen);
+  game.Tap("OptionsButton");
+  game.Tap(game.WaitFor("CheatButton"));
+  game.Tap(game.WaitFor("Location/Field"));
+  for (int count = 0; count < 4; ++count) game.PressKey(Key::Backspace);
+  game.Type("3");
+  game.Tap("LoadLocationButton");
+  support::SkipConversation(game);
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("BalloonAdventureButton"));
+  EXPECT_TRUE(CastleHud().LeftHud()->IsActive());
+
+  for (const auto& [button, isOnCastle] : {std::pair{"CastleButton", true}, {"PlayButton", false}}) {
+    game.Tap(button);
+    game.Wait(1.5);
+    EXPECT_EQ(game.IsVisible("BalloonAdventureButton"), isOnCastle) << button;
+  }
 }
 
 TEST_F(CastleInterface, OfferButtonsStandOneBelowAnother) {

@@ -221,6 +221,24 @@ TEST_F(DigPlay, EveryBoardPaysOnceAcrossRelaunchesAndTheLastOneWins) {
   EXPECT_GT(Player().delayBetweenShortActivities, 0);
 }
 
+// The board's gift is paid at once, and the counter shows it only when the chest that presents it has gone.
+TEST_F(DigPlay, TheCounterShowsABoardsGiftOnceTheChestHasPresentedIt) {
+  Begin();
+  TheDig().SetMoveCount(100);
+  const std::string shown = game.TextOf("EnergyPanel/Count");
+  const int energy = Player().countEnergy;
+  for (const auto& piece : ArmorItems(TheDig().GetArmorItems())) {
+    if (!piece->isFound) Uncover(*piece);
+  }
+  EXPECT_GT(Player().countEnergy, energy);
+  support::WaitForDialog(game, TypeDialog::ChestReward);
+  game.Wait(3);
+  EXPECT_EQ(game.TextOf("EnergyPanel/Count"), shown);
+  support::CollectChest(game);
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("EnergyPanel/Count"), std::to_string(Player().countEnergy) + "/100");
+}
+
 TEST_F(DigPlay, WithoutMovesTheRulesComeFirstAndThenTheOffer) {
   Begin();
   TheDig().SetMoveCount(0);

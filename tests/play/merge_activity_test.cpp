@@ -123,6 +123,7 @@ TEST_F(MergeActivityPlay, StartsAfterTenMergesPaysASlotAndKeepsItsBoard) {
   game.Tap("PlayButton");
   game.Wait(1);
   EXPECT_FALSE(IsOpen(TypeDialog::CraftsFair));
+  EXPECT_EQ(game.TextOf("EnergyPanel/Count"), std::to_string(energy + 10) + "/100");
   game.Relaunch(3);
   support::Board::Open(game);
   EXPECT_EQ(Open()->SerializeItems(), items);

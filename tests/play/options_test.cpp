@@ -83,6 +83,26 @@ TEST_F(OptionsPlay, ForcedProfileExplainsItselfAndDoesNotLeadToTheOptions) {
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 
+// Typed over "Player", a new name once came out as "PlayeMarta".
+TEST_F(OptionsPlay, ANameTypedOverTheSelectedOneReplacesIt) {
+  game.Tap("Options/NameInput");
+  game.PressKey(Key::SelectAll);
+  game.Type("Marta");
+  game.PressKey(Key::Enter);
+  EXPECT_EQ(Identity().userName, "Marta");
+
+  // The caret goes where the name is pressed, and to either end.
+  const Ref<SceneObject> name = game.Get("Options/NameInput/Name");
+  game.Tap(name->ToWorld({name->LocalRect().min.x + 2, 0}));
+  game.Type("A");
+  game.PressKey(Key::End);
+  game.Type("o");
+  game.PressKey(Key::Home);
+  game.Type("L");
+  game.PressKey(Key::Enter);
+  EXPECT_EQ(Identity().userName, "LAMartao");
+}
+
 TEST_F(OptionsPlay, QuittingInTheMiddleOfANameIsHarmless) {
   game.Tap("Options/NameInput");
   game.Type("x");

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout_group.h"
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/board/settings/item_settings.h"
@@ -14,6 +15,7 @@
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/store/containers/nested_scroll_rect.h"
+#include "game/store/containers/packs_container.h"
 #include "game/store/offer_of_the_day.h"
 #include "game/store/offers/offers.h"
 #include "game/store/sale_data.h"
@@ -487,6 +489,21 @@ TEST_F(StorePlay, AnyPurchaseWithdrawsTheOfferToEndAdvertisements) {
   TakeRewards();
   Player().Offers().OnShowInterstitialAd();
   EXPECT_TRUE(Player().Offers().offers.empty());
+}
+
+// Each section that slides in as a whole keeps the height it was built at; the chest packs, whose cards come one by
+// one, keep laying them out.
+TEST_F(StorePlay, OnlyTheChestPacksKeepTheirLayoutAlive) {
+  Start({.level = 105});
+  OpenStore();
+  const Ref<ScrollView> list = game.Find<StoreDialog>()->ScrollRect();
+  int sections = 0;
+  for (const Ref<OffersContainer>& section : list->Content()->GetAllInChildren<OffersContainer>()) {
+    ++sections;
+    const bool isPacks = static_cast<bool>(section.As<PacksContainer>());
+    EXPECT_EQ(section->Node().Get<LayoutGroup>()->IsEnabled(), isPacks) << section->Node().Name();
+  }
+  EXPECT_GE(sections, 2);
 }
 
 TEST_F(StorePlay, TheStoreCanLeaveAtAnyPointOfItsEntrance) {

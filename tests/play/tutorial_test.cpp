@@ -4,9 +4,11 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/ui/controls/button.h"
 #include "game/board/cell.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/castle/locations/location_settings.h"
+#include "game/merge/game_helper_orders.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/strip/build_controller.h"
 #include "game/orders/strip/build_item.h"
@@ -18,6 +20,7 @@
 #include "game/shell/main_scene.h"
 #include "game/support/castle.h"
 #include "game/support/main_board_test.h"
+#include "game/support/orders.h"
 #include "game/tutorial/order_advice.h"
 #include "game/tutorial/situation.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -62,6 +65,10 @@ class FirstSteps : public support::GameTest {
     if (Dialogs().IsHaveDialog(TypeDialog::ChestReward)) return support::CollectChest(game);
     if (Dialogs().IsAnyDialogOpen()) return support::SkipConversation(game);
     if (IsTaught()) return;
+    if (IsLeftToTheBuildPrompt()) {
+      game.Tap(Strip().BuildController()->BuildItem()->Button());
+      return game.Wait(2);
+    }
     if (const auto gesture = support::WatchHand(game)) {
       Note(gesture->step);
       support::Imitate(game, *gesture);
@@ -78,7 +85,18 @@ class FirstSteps : public support::GameTest {
   }
 
   void WaitForAMove() {
-    game.WaitUntil([&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught(); });
+    game.WaitUntil(
+        [&] { return IsHandShown(game) || Dialogs().IsAnyDialogOpen() || IsTaught() || IsLeftToTheBuildPrompt(); });
+  }
+
+  // At the star cap the hints keep quiet until the orders that are left have been met, and meanwhile the build prompt
+  // pulses: it is all that there is to follow.
+  static bool IsLeftToTheBuildPrompt() {
+    if (!merge::GameHelper::CheckIfCollectedMaxCountStar() || Overlay() || App().MainScene()->IsMainScreenCurrent()) {
+      return false;
+    }
+    const Ref<orders::BuildItem> prompt = Strip().BuildController()->BuildItem();
+    return prompt && !prompt->MessagePanelShowNow();
   }
 
   // True when the step is new.
@@ -114,8 +132,9 @@ TEST_F(FirstSteps, TheHandAloneLeadsFromANewGameToTheFirstBuilds) {
   // The third order's hint may be the first to point at the box.
   std::erase(steps, "take_03_basket");
   EXPECT_TRUE(IsPassed("take_03_basket"));
+  // The stars reach their cap before the orders run out, so the build prompt is tapped without a hand.
   EXPECT_EQ(steps, (Texts{"first_open_game_board", "merge_01_toolbox", "merge_02_toolbox", "merge_03_toolbox",
-                          "completing_task", "merge_03_basket", "collected_max_count_star", "build"}));
+                          "completing_task", "merge_03_basket", "build"}));
 }
 
 // Following the hand at its own pace, which is slower than a player's.
@@ -231,6 +250,7 @@ TEST_F(FirstSteps, AtTheStarCapTheHandPointsAtTheBuildPromptAndLeavesItsMessageT
   support::Imitate(game, *gesture);
   EXPECT_TRUE(IsPassed("collected_max_count_star"));
 }
+
 TEST_F(FirstSteps, ARestartDropsTheChecksThatWereWaiting) {
   Start({.isTutorialPassed = false});
   App().RestartGame(false);
@@ -276,6 +296,16 @@ TEST_F(Lessons, TheEnergyMultiplierIsShownOnceItIsThere) {
   EXPECT_EQ(FollowHand(game), "energy_x2");
   EXPECT_EQ(Player().energyMultiplier, 2);
   ExpectNoMoreHints();
+}
+
+// At the star cap the prompt speaks up, and the hand points at it, once the orders that are left have been met.
+TEST_F(Lessons, AtTheStarCapTheBuildHintWaitsForTheOrdersThatAreLeft) {
+  StartWithout({"collected_max_count_star"}, {.level = 100, .stars = 85, .board = {{{"03_tools_01", 3, 3}}}},
+               {"03_tools_01"});
+  ExpectNoMoreHints();
+  support::SettleOrders(game);
+  support::HandIn(game, "caretaker");
+  EXPECT_EQ(FollowHand(game), "collected_max_count_star");
 }
 
 TEST_F(Lessons, TheFirstDailyTaskThatIsReachedIsPointedOut) {

@@ -1,4 +1,5 @@
-# What the scripts that run the real program share. They set $scratch, where the program's log is game.log.
+# What the scripts that run the real program share. They set $scratch, where the program's log is game.log, and Xvfb
+# keeps its screen of $screen_side by $screen_side there when it is started with -fbdir.
 
 fail() {
   echo "FAILED: $*" >&2
@@ -14,4 +15,31 @@ eventually() {
     ((SECONDS < deadline)) || fail "$what"
     sleep 0.05
   done
+}
+
+# screen_pixel X Y: the colour at that place of the screen, as RRGGBB.
+screen_pixel() {
+  local file=$scratch/Xvfb_screen0 blue green red
+  local offset=$(($(stat -c %s "$file") - (screen_side * screen_side - $2 * screen_side - $1) * 4))
+  read -r blue green red < <(od -An -tx1 -j "$offset" -N 3 "$file")
+  echo "$red$green$blue"
+}
+
+# keep_to_scratch: the program's settings, saved game and sound stay in $scratch, and it finds no display until
+# start_screen gives it one.
+keep_to_scratch() {
+  export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
+  # The GL driver keeps memory of its own until the process ends.
+  export ASAN_OPTIONS=detect_leaks=0
+  unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+}
+
+# start_screen: an Xvfb of the script's own, found by no other program, whose screen of $screen_side by $screen_side is
+# kept in $scratch; it becomes the DISPLAY, and is ended with what else the script started.
+start_screen() {
+  Xvfb -displayfd 3 -screen 0 "${screen_side}x${screen_side}x24" -fbdir "$scratch" -noreset -nocursor \
+    3>"$scratch/display" 2>/dev/null &
+  started+=($!)
+  eventually "Xvfb did not start" test -s "$scratch/display"
+  export DISPLAY=:$(<"$scratch/display")
 }

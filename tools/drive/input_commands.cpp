@@ -27,7 +27,7 @@ const Command kMove("move", "PLACE", "Move the pointer",
 
 const Command kRelease("release", "", "Let go", [](Session& session, Arguments&) { session.Game().Release(); });
 
-const Command kKey("key", "KEY", "Press Escape, Enter, Backspace, Delete, Left, Right, Home or End",
+const Command kKey("key", "KEY", "Press Escape, Enter, Backspace, Delete, Left, Right, Home, End or SelectAll",
                    [](Session& session, Arguments& arguments) {
                      const auto key = engine::ParseEnum<engine::Key>(arguments.Word());
                      if (!key) throw std::runtime_error("no such key");

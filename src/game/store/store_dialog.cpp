@@ -82,17 +82,20 @@ void StoreDialog::BuildContainers() {
   if (user.OfferOfTheDay().IsAvailable()) AddSection("OfferOfTheDay/OfferOfTheDayContainer", 0.2f, 0.1f);
   if (!user.SaleData().GetItemsSettings().empty()) AddSection("Sales/SalesContainer", 0.3f, 0.2f);
   _crystalsContainer = AddSection("Crystals/CrystalsContainer", 0.4f, 0.3f);
-  AddSection("Packs/PacksContainer", 0.5f, 0.4f);
+  AddSection("Packs/PacksContainer", 0.5f, 0.4f, true);
 }
 
-Ref<OffersContainer> StoreDialog::AddSection(std::string_view path, float showDelay, float hideDelay) {
+Ref<OffersContainer> StoreDialog::AddSection(std::string_view path, float showDelay, float hideDelay,
+                                             bool keepsLayout) {
   const auto container =
       Assets::Instantiate<OffersContainer>(fmt::format("Dialogs/Store/Containers/{}", path), _scrollRect->Content());
   container->Init(this);
   container->HideHeader(false, 0, 0);
   container->ForceRebuild();
-  container->UpdateInitLocalPositionContent();
-  container->UpdateLayout();
+  if (!keepsLayout) {
+    container->UpdateInitLocalPositionContent();
+    container->UpdateLayout();
+  }
   _sections.push_back({container, showDelay, hideDelay});
   return container;
 }

@@ -55,7 +55,9 @@ class StoreDialog : public ui::ClosableDialog {
 
   void OnShownComplete() override;
   void BuildContainers();
-  Ref<OffersContainer> AddSection(std::string_view path, float showDelay, float hideDelay);
+  // A section that moves its content as a whole has its height frozen for that. The chest packs move each card on its
+  // own, and keep their layout.
+  Ref<OffersContainer> AddSection(std::string_view path, float showDelay, float hideDelay, bool keepsLayout = false);
   bool HasEventsContainer() const;
   void ShowSections();
   void OnSectionShown(Ref<OffersContainer> container);

@@ -1,7 +1,6 @@
 #include "game/board/generators/game_screen.h"
 #include "game/board/generators/main_game_field.h"
 #include "game/castle/locations/locations_controller.h"
-#include "game/merge/game_helper_orders.h"
 #include "game/orders/box/box_controller.h"
 #include "game/orders/box/box_item.h"
 #include "game/orders/strip/build_controller.h"
@@ -55,10 +54,7 @@ bool TutorialController::TryStartStep_9(float delay) {
 bool TutorialController::TryStartStep_10(float delay) {
   if (CheckIfPassedTutorialStep(Step::kCollectedMaxCountStar) || !IsBoardReady()) return false;
   const Ref<orders::BuildItem> prompt = Strip().BuildController()->BuildItem();
-  // The prompt speaks up only once the orders have run out, but a beginner's order hint ends at the cap itself.
-  const bool isLeftWithoutHint =
-      Player().GetUserLevel() < CompleteTaskBeforeFlag && merge::GameHelper::CheckIfCollectedMaxCountStar();
-  return prompt && (prompt->MessagePanelShowNow() || isLeftWithoutHint) &&
+  return prompt && prompt->MessagePanelShowNow() &&
          PresentInstead(delay, &TutorialController::TryStartStep_10, Playing(&TutorialDialog::PlayStep_10));
 }
 

@@ -99,7 +99,6 @@ void TutorialController::OnCompleteTask() {
 }
 
 void TutorialController::OnEndCompleteTask() {
-  TryStartStep_10(_delay);
   TutorialCompleteTask(_delay);
   TrySpecialTasks(_delay);
 }

@@ -124,8 +124,7 @@ void TutorialDialog::ActionClickByButton(Ref<Button> button, int yScale, Action 
     if (onComplete) PendingTap::Add(button, onComplete);
   };
   GetTutorialHand()->SetScaleY(yScale);
-  // A button's pivot need not be its middle.
-  ShowHand(button, button->Node().LocalRect().Center() + shiftPosition, {this, press});
+  ShowHand(button, shiftPosition, {this, press});
 }
 
 void TutorialDialog::ActionClickItem(Ref<board::Item> item, int yScale) {

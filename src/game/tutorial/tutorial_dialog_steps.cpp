@@ -42,8 +42,8 @@ namespace {
 
 using ui::TypeDialog;
 
-// How far in from the build prompt's left edge its picture stands.
-constexpr float kBuildPromptPictureX = 100;
+// From the build prompt's left end, where its picture stands, for the prompt widens to the right for its message.
+constexpr Vec2 kBuildPromptShift{100, 0};
 constexpr int kOrderAboveAlbum = 999;
 constexpr int kOrderAboveButton = 50;
 
@@ -105,15 +105,8 @@ void TutorialDialog::PlayStep_9() {
 
 void TutorialDialog::PlayStep_10() {
   if (!Begin(Step::kCollectedMaxCountStar)) return;
-  const Ref<Button> button = ButtonOf(Strip().BuildController()->BuildItem());
-  // The prompt widens to the right for its message and keeps its picture at the left end, where the hand goes, so
-  // that it does not cover the words it comes with.
-  Vec2 shift = kZero;
-  if (button) {
-    const Rect area = button->Node().LocalRect();
-    shift.x = area.min.x + kBuildPromptPictureX - area.Center().x;
-  }
-  ActionClickByButton(button, kMirrored, PassingAndClosing(TutorialName), shift);
+  ActionClickByButton(ButtonOf(Strip().BuildController()->BuildItem()), kMirrored, PassingAndClosing(TutorialName),
+                      kBuildPromptShift);
 }
 
 void TutorialDialog::PlayStep_11() {

@@ -24,8 +24,6 @@ constexpr float kTimePerCell = 0.04f;
 // How far the hand reaches from its fingertip when it presses: down, and to its side.
 constexpr float kReachDown = 260;
 constexpr float kReachAside = 270;
-// Under a parent smaller than this, the hand shrinks away with it.
-constexpr float kSmallestParentScale = 0.5f;
 
 }  // namespace
 
@@ -44,21 +42,10 @@ void TutorialHand::WhenCreated() {
 
 void TutorialHand::LateTick() {
   TryUpdatePositionByTargetObject();
-  KeepSize();
 }
 
 void TutorialHand::TryUpdatePositionByTargetObject() {
   if (_targetObject) SetGlobalPosition(_targetObject->WorldPosition());
-}
-
-// What it points at may be in the middle of popping up or blinking.
-void TutorialHand::KeepSize() {
-  if (!Node().Parent()) return;
-  const Vec2 parentScale = Node().Parent()->WorldScale();
-  const auto undo = [](float scale) {
-    return std::copysign(1 / std::max(std::abs(scale), kSmallestParentScale), scale);
-  };
-  Node().SetLocalScale({undo(parentScale.x), undo(parentScale.y)});
 }
 
 void TutorialHand::Fade(float alpha, bool smoothly, float delay, Action onComplete) {

@@ -60,7 +60,6 @@ class TutorialHand : public ui::SortedView {
   void WhenCreated() override;
   void LateTick() override;
   void TryUpdatePositionByTargetObject();
-  void KeepSize();
   void Fade(float alpha, bool smoothly, float delay, Action onComplete);
   // Half of a drag: plays the clip on `from`, and then moves to `to`.
   void Travel(Ref<SceneObject> from, Ref<SceneObject> to, const std::string& clip, float delay, Action onStart,

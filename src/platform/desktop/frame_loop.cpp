@@ -31,15 +31,22 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKQUOTE, Key::BackQuote},
 };
 
-void HandleKey(const SDL_KeyboardEvent& event) {
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+  if (keysym.sym == SDLK_a && (keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) return Key::SelectAll;
   for (const auto& [code, key] : kKeys) {
-    if (code != event.keysym.sym) continue;
-    if (event.state == SDL_PRESSED) {
-      Input::PressKey(key);
-    } else if (SDL_GetKeyboardFocus()) {
-      // SDL lets go of every key when the focus leaves, which is not the player pressing "back".
-      Input::ReleaseKey(key);
-    }
+    if (code == keysym.sym) return key;
+  }
+  return std::nullopt;
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const std::optional<Key> key = KeyOf(event.keysym);
+  if (!key) return;
+  if (event.state == SDL_PRESSED) {
+    Input::PressKey(*key);
+  } else if (SDL_GetKeyboardFocus()) {
+    // SDL lets go of every key when the focus leaves, which is not the player pressing "back".
+    Input::ReleaseKey(*key);
   }
 }
 

@@ -84,5 +84,82 @@ TEST_F(InputFieldTest, ALongTextStopsAtTheLimitAndShowsThePartAtTheCaret) {
   EXPECT_EQ(label->GetLayout().Characters().at(0).code, U'<');
 }
 
+// Typed over "Player", a new name once came out as "PlayeMarta".
+TEST_F(InputFieldTest, TypingOverTheWholeTextReplacesIt) {
+  field->SetText("Player");
+  field->Activate();
+  Strike(Key::SelectAll);
+  EXPECT_TRUE(field->HasSelection());
+  Type("Marta");
+  EXPECT_EQ(field->GetText(), "Marta");
+  EXPECT_FALSE(field->HasSelection());
+
+  // A full field takes what replaces the selection.
+  field->SetText("abcdefghijklmnopqrst");
+  Strike(Key::SelectAll);
+  Type("Ж");
+  EXPECT_EQ(field->GetText(), "Ж");
+}
+
+// Each ends the selection of the whole of "Player" in its own way; the selection outlasts none of them.
+TEST_F(InputFieldTest, KeysAndPressesEndTheSelection) {
+  const Vec2 start{label->Node().WorldRect().min.x, 0};
+  const struct {
+    std::function<void()> act;
+    std::string text;
+  } cases[] = {
+      {[&] { Strike(Key::Backspace); }, ""},
+      {[&] { Strike(Key::Delete); }, ""},
+      {[&] { Strike(Key::Left), Type("<"); }, "<Player"},
+      {[&] { Strike(Key::Right), Type(">"); }, "Player>"},
+      {[&] { Strike(Key::Home), Type("<"); }, "<Player"},
+      {[&] { Strike(Key::End), Type(">"); }, "Player>"},
+      {[&] { Tap(start), Type("<"); }, "<Player"},
+  };
+  for (const auto& each : cases) {
+    field->SetText("Player");
+    field->Activate();
+    Strike(Key::SelectAll);
+    each.act();
+    EXPECT_EQ(field->GetText(), each.text);
+    EXPECT_FALSE(field->HasSelection()) << each.text;
+  }
+}
+
+// The first press starts editing with the caret where it landed, and a later one moves it there.
+TEST_F(InputFieldTest, APressPutsTheCaretWhereItLands) {
+  field->SetText("Player");
+  const auto between = [&](size_t index) {
+    const TextLayout& layout = label->GetLayout();
+    const float x = (layout.Places().at(index - 1).origin.x + layout.Places().at(index).origin.x) / 2;
+    return label->Node().ToWorld({label->Node().LocalRect().min.x + x + 3, 0});
+  };
+  Tap(between(1));
+  Type("1");
+  EXPECT_EQ(field->GetText(), "P1layer");
+  Tap(between(5));
+  Type("2");
+  EXPECT_EQ(field->GetText(), "P1lay2er");
+}
+
+TEST_F(InputFieldTest, TheSelectionIsShownBehindTheWordsItCovers) {
+  field->SetText("Player");
+  field->Activate();
+  const auto shade = [&] { return field->Node().FindChild("Selection"); };
+  EXPECT_FALSE(shade() && shade()->IsActive());
+  Strike(Key::SelectAll);
+  ASSERT_TRUE(shade() && shade()->IsActive());
+  const TextLine& line = label->GetLayout().Lines().front();
+  const float left = label->Node().ToWorld({label->Node().LocalRect().min.x + line.origin.x, 0}).x;
+  EXPECT_NEAR(shade()->WorldRect().min.x, left, 1);
+  EXPECT_NEAR(shade()->WorldRect().max.x, left + line.width, 1);
+  EXPECT_LT(shade()->SiblingIndex(), label->Node().SiblingIndex());
+  Strike(Key::End);
+  EXPECT_FALSE(shade()->IsActive());
+  Strike(Key::SelectAll);
+  field->Deactivate();
+  EXPECT_FALSE(shade()->IsActive());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/class_registry.h"
+#include "engine/ui/image.h"
 #include "game/board/cell.h"
 #include "game/board/views/item_cover.h"
 #include "game/support/board.h"
@@ -77,15 +78,33 @@ TEST_F(GameFieldTest, AnItemWritesItsRecordInOrder) {
 
 TEST_F(GameFieldTest, SpeechBubblesStayInsideTheBoard) {
   const support::Board board = Make(7, 9);
-  const Ref<Item> item = board.Put({"01_tools_01", 6, 3});
-  for (const auto say :
-       {&GameField::CreateFactoryIsBusy, &GameField::CreateMaxLevelItemsBubble, &GameField::CreateSuperLuckBubble}) {
-    (board.operator->()->*say)(item);
-    game.Wait(0.6);
-    EXPECT_LT(board->Bubble()->Node().WorldRect().max.x, board->Node().WorldRect().max.x);
-    game.Wait(1.6);
-    ASSERT_FALSE(board->Bubble());
+  for (const int column : {0, 6}) {
+    const Ref<Item> item = board.Put({"01_tools_01", column, 3});
+    for (const auto say : {&GameField::CreateFactoryIsBusy, &GameField::CreateMaxLevelItemsBubble,
+                           &GameField::CreateSuperLuckBubble, &GameField::CreateNewItemBubble}) {
+      (board.operator->()->*say)(item);
+      game.Wait(0.6);
+      const Rect bubble = board->Bubble()->Node().WorldRect();
+      const Rect room = board->Node().WorldRect();
+      EXPECT_GT(bubble.min.x, room.min.x) << column;
+      EXPECT_LT(bubble.max.x, room.max.x) << column;
+      game.Wait(1.6);
+      ASSERT_FALSE(board->Bubble());
+    }
+    board->RemoveItem(item, false);
   }
+}
+
+// Its words stand on a bubble of their own, as those of the board's other hints do, so that they read over crates.
+TEST_F(GameFieldTest, ANewItemIsToldOnABubble) {
+  const support::Board board = Make(7, 9);
+  board->CreateNewItemBubble(board.Put({"01_tools_01", 3, 3}));
+  game.Wait(0.6);
+  const SceneObject& bubble = board->Bubble()->Node();
+  const Ref<Image> backing = bubble.Get<Image>();
+  ASSERT_TRUE(backing) << "the words float over the board";
+  const Rect words = bubble.FindChild("Label")->WorldRect();
+  EXPECT_TRUE(backing->Node().WorldRect().Contains(words.min) && backing->Node().WorldRect().Contains(words.max));
 }
 
 }  // namespace

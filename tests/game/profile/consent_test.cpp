@@ -21,9 +21,9 @@ class Consent : public testing::Test {
   support::Harness game;
 };
 
-TEST_F(Consent, IsAskedOnlyWhereTheLawAppliesAndUntilAnswered) {
-  EXPECT_FALSE(IsAsked("US"));
-  for (const char* country : {"DE", "PT", "SE"}) EXPECT_TRUE(IsAsked(country)) << country;
+TEST_F(Consent, IsAskedOnlyInTheListedCountriesAndUntilAnswered) {
+  for (const char* country : {"US", "PT", "SE"}) EXPECT_FALSE(IsAsked(country)) << country;
+  for (const char* country : {"DE", "GB"}) EXPECT_TRUE(IsAsked(country)) << country;
   game.Tap("RejectButton");
   EXPECT_EQ(game.SavedText("gdrp_consent"), "Refusal");
   EXPECT_FALSE(game.IsVisible("AgreeButton"));

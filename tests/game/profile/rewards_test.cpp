@@ -58,5 +58,21 @@ TEST_F(RewardsTest, GrantingPutsOneItemInTheBoxForEachItemEntry) {
   EXPECT_EQ(box.GetCountItems(other), 1);
 }
 
+// Granted for a view that shows it, the counters are not told; a prize shared by three gives a third of each amount,
+// rounded down, and each item whole.
+TEST_F(RewardsTest, AGrantCanLeaveTheCountersForLaterAndShareAPrize) {
+  int told = 0;
+  Player().OnChangeCrystalsCount.Add({&game, [&told](bool) { ++told; }});
+  Player().OnChangeEnergyCount.Add({&game, [&told](bool) { ++told; }});
+  GrantRewards(pack->rewards, false, 3);
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(Balances(), std::tuple(16, 100, 1));
+  EXPECT_EQ(Strip().BoxController()->GetAllItemsSettings().size(), 1u);
+
+  GrantRewards(pack->rewards);
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(Balances(), std::tuple(66, 130, 4));
+}
+
 }  // namespace
 }  // namespace game::profile

@@ -204,6 +204,9 @@ TEST(StoreCards, TheHeapGrowsWithTheCount) {
 TEST(StoreCards, TheRegularPriceFollowsTheLabel) {
   EXPECT_EQ(SubOffer::RegularPrice("4.99 USD", 200), "9.98USD");
   EXPECT_EQ(SubOffer::RegularPrice("$9.99", 250), "24.97");
+  // Thousands are grouped in many a store's prices; the digits after the group still count.
+  EXPECT_EQ(SubOffer::RegularPrice("1 234,56 €", 200), "2469.12");
+  EXPECT_EQ(SubOffer::RegularPrice("¥1,200", 200), "2400");
   EXPECT_EQ(SubOffer::RegularPrice("free", 200), std::nullopt);
 }
 

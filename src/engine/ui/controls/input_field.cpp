@@ -28,6 +28,7 @@ void InputField::Describe(Fields<InputField>& fields) {
   fields.Optional("placeholder", &InputField::_placeholder);
   fields.Optional("text", &InputField::_text);
   fields.Optional("characterLimit", &InputField::_characterLimit);
+  fields.Optional("selectionColor", &InputField::_selectionColor);
 }
 
 void InputField::SetText(std::string_view text) {
@@ -36,6 +37,12 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::Activate() {
   if (IsInteractable() && IsActiveAndEnabled()) Select();
+}
+
+void InputField::SelectAll() {
+  if (!_editing) return;
+  _selectionStart = 0;
+  MoveCaret(CountCharacters(_text), true);
 }
 
 void InputField::Deactivate() {
@@ -64,28 +71,38 @@ void InputField::OnKey(Key key) {
     case Key::Enter:
       return Deactivate();
     case Key::Backspace:
+      if (HasSelection()) return ReplaceSelection({});
       if (_caretIndex > 0) Replace(_caretIndex - 1, 1, {});
       return;
     case Key::Delete:
+      if (HasSelection()) return ReplaceSelection({});
       if (_caretIndex < length) Replace(_caretIndex, 1, {});
       return;
+    // An arrow first goes to that end of the selection.
     case Key::Left:
+      if (HasSelection()) return MoveCaret(std::min(_selectionStart, _caretIndex));
       return MoveCaret(std::max<size_t>(_caretIndex, 1) - 1);
     case Key::Right:
+      if (HasSelection()) return MoveCaret(std::max(_selectionStart, _caretIndex));
       return MoveCaret(_caretIndex + 1);
     case Key::Home:
       return MoveCaret(0);
     case Key::End:
       return MoveCaret(length);
+    case Key::SelectAll:
+      return SelectAll();
   }
 }
 
 // One character at a time, so that listeners see what they would if it were typed slowly.
 void InputField::OnText(std::string_view text) {
   for (const char32_t character : DecodeUtf8(text)) {
-    const bool isFull = _characterLimit > 0 && CountCharacters(_text) >= static_cast<size_t>(_characterLimit);
-    if (!_editing || isFull) return;
-    if (!IsControl(character)) Replace(_caretIndex, 0, EncodeUtf8({&character, 1}));
+    if (!_editing || IsControl(character)) continue;
+    const size_t selected = std::max(_selectionStart, _caretIndex) - std::min(_selectionStart, _caretIndex);
+    const bool isFull =
+        _characterLimit > 0 && CountCharacters(_text) - selected >= static_cast<size_t>(_characterLimit);
+    if (isFull) return;
+    ReplaceSelection(EncodeUtf8({&character, 1}));
   }
 }
 
@@ -115,8 +132,15 @@ void InputField::Replace(size_t first, size_t count, std::string_view replacemen
   OnValueChanged.Raise(std::string(_text));
 }
 
-void InputField::MoveCaret(size_t position) {
-  _caretIndex = std::min(position, CountCharacters(_text));
+void InputField::ReplaceSelection(std::string_view replacement) {
+  const size_t first = std::min(_selectionStart, _caretIndex);
+  Replace(first, std::max(_selectionStart, _caretIndex) - first, replacement);
+}
+
+void InputField::MoveCaret(size_t position, bool keepsSelection) {
+  const size_t length = CountCharacters(_text);
+  _caretIndex = std::min(position, length);
+  _selectionStart = keepsSelection ? std::min(_selectionStart, length) : _caretIndex;
   _blinkTime = 0;
   Refresh();
 }
@@ -128,6 +152,7 @@ void InputField::Refresh() {
   _label->SetText(ScrollToCaret());
   if (_placeholder) _placeholder->SetActive(_text.empty());
   PlaceCaret();
+  PlaceSelection();
 }
 
 // Returns the part of the text that the label has room for.
@@ -164,6 +189,27 @@ void InputField::PlaceCaret() {
   const float middle = line.origin.y + line.size * Font::Default().CapHeight() / 2;
   _caret->SetSizeDelta({kCaretWidth, line.size * TextLayout::kLineHeight});
   _caret->SetLocalPosition({CaretX(_caretIndex - _firstShown), _label->Node().LocalRect().max.y + middle});
+}
+
+// Over the part of the selection that shows.
+void InputField::PlaceSelection() {
+  const size_t shown = _label->GetLayout().Characters().size();
+  const size_t first = std::clamp(std::min(_selectionStart, _caretIndex), _firstShown, _firstShown + shown);
+  const size_t end = std::clamp(std::max(_selectionStart, _caretIndex), _firstShown, _firstShown + shown);
+  if (_selection) _selection->SetActive(_editing && first < end);
+  if (!_editing || first >= end) return;
+  SceneObject& label = _label->Node();
+  if (!_selection) {
+    _selection = SceneObject::Create("Selection", label.Parent());
+    _selection->SetSiblingIndex(label.SiblingIndex());
+    _selection->Add<Image>()->SetColor(_selectionColor);
+  }
+  const float left = CaretX(first - _firstShown);
+  const float right = CaretX(end - _firstShown);
+  const TextLine& line = _label->GetLayout().Lines().front();
+  const float middle = label.LocalRect().max.y + line.origin.y + line.size * Font::Default().CapHeight() / 2;
+  _selection->SetSizeDelta({right - left, line.size * TextLayout::kLineHeight});
+  _selection->SetWorldPosition(label.ToWorld({(left + right) / 2, middle}));
 }
 
 }  // namespace engine

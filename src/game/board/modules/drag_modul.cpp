@@ -40,8 +40,6 @@ void DragModul::StartDragItem() {
   if (!_draggableItem || _dragNow) return;
   const float threshold = kDragThreshold * _gameField->Node().WorldScale().x;
   if (Distance(_startMousePosition, Input::PointerWorldPosition()) < threshold) return;
-  // An order or a forced merge may have claimed it since the press.
-  if (!_draggableItem->CheckAvailableDrag()) return;
   _draggableItem->OnStartDrag();
   _dragNow = true;
   _gameField->InvokeOnStartDragItem();

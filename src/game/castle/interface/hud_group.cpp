@@ -14,12 +14,19 @@ void HudGroup::Init(NodeRef object, Vec2 edge) {
   _movesSideways = edge.x != 0;
 }
 
-float HudGroup::Show(bool smoothly, float delay, Action onComplete) {
+float HudGroup::Show(bool smoothly, float delay, Action onComplete, bool isInView) {
   if (_isShown) {
     onComplete();
     return 0;
   }
   _isShown = true;
+  if (!isInView) {
+    _info.TryCancelMoveLtd();
+    _info.GameObject()->SetActive(true);
+    _isShowComplete = true;
+    onComplete();
+    return 0;
+  }
   _isShowComplete = false;
   const auto arrive = [this, onComplete] {
     _isShowComplete = true;

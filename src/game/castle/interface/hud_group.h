@@ -17,7 +17,8 @@ class HudGroup : public Object {
   bool IsShowComplete() const { return _isShowComplete; }
 
   // Both give the seconds until the slide ends. A group that is already on that way completes at once, and gives 0.
-  float Show(bool smoothly, float delay, Action onComplete = {});
+  // A group out of view is only switched on and counted as shown, and stays where it is until its screen comes in.
+  float Show(bool smoothly, float delay, Action onComplete = {}, bool isInView = true);
   float Hide(bool smoothly, float delay, Action onComplete = {});
 
  private:

@@ -27,11 +27,11 @@ constexpr float kBlinkPeriod = 3;
 // A player who has come this far in the story knows the way to the board.
 constexpr std::string_view kNoBlinkFlag = "another_person_1";
 
-bool IsCastleInView() {
+}  // namespace
+
+bool MainScreenInterface::IsInView() {
   return App().MainScene()->MainScreen->IsEnable();
 }
-
-}  // namespace
 
 REGISTER_CLASS(MainScreenInterface);
 
@@ -102,11 +102,11 @@ void MainScreenInterface::OnStartBuildObject() {
 
 // The top group stays, because the box flies out of it.
 void MainScreenInterface::OnShowDialog(ui::TypeDialog type) {
-  if (type == ui::TypeDialog::ChestReward && IsCastleInView()) HideLeftRightBottomHud(true, 0);
+  if (type == ui::TypeDialog::ChestReward && IsInView()) HideLeftRightBottomHud(true, 0);
 }
 
 void MainScreenInterface::OnHideDialog(ui::TypeDialog type) {
-  if (type == ui::TypeDialog::ChestReward && IsCastleInView() && !Locations().IsLoadLocation()) ShowAllHud(true, 0);
+  if (type == ui::TypeDialog::ChestReward && IsInView() && !Locations().IsLoadLocation()) ShowAllHud(true, 0);
 }
 
 MainScreenInterface::FlyTarget MainScreenInterface::GetDummyToFlyItem(ui::Items::TypeItem type) const {
@@ -127,7 +127,7 @@ void MainScreenInterface::CheckNeedBlinkPlayButton() {
   if (_delayBeforeBlinkPlayButton > 0) return;
   _delayBeforeBlinkPlayButton = kBlinkPeriod;
   const Ref<shell::MainScene> scene = App().MainScene();
-  if (!IsCastleInView() || !scene->WasInitialize() || scene->IgnoreTimeLeft() > 0) return;
+  if (!IsInView() || !scene->WasInitialize() || scene->IgnoreTimeLeft() > 0) return;
   if (Player().IsHaveFlag(kNoBlinkFlag) || Dialogs().GetCountDialogs() > 0) return;
   if (Locations().GetLocationObjectsSettingsReadyForBuild().empty() && _openGameScreenButton->IsShown()) {
     _openGameScreenButton->PlayBlinkAnimation();

@@ -42,11 +42,12 @@ class MainScreenInterface : public ui::Interactable {
   float ShowTopHud(bool smoothly, float delay, Action onComplete = {}) {
     return _top.Show(smoothly, delay, onComplete);
   }
+  // The side groups follow the carousel: off the castle screen they come back with it, and not over the board.
   float ShowLeftHud(bool smoothly, float delay, Action onComplete = {}) {
-    return _left.Show(smoothly, delay, onComplete);
+    return _left.Show(smoothly, delay, onComplete, IsInView());
   }
   float ShowRightHud(bool smoothly, float delay, Action onComplete = {}) {
-    return _right.Show(smoothly, delay, onComplete);
+    return _right.Show(smoothly, delay, onComplete, IsInView());
   }
   float ShowBottomHud(bool smoothly, float delay, Action onComplete = {});
   float ShowLeftAndRightHud(bool smoothly, float delay, Action onComplete = {});
@@ -102,6 +103,7 @@ class MainScreenInterface : public ui::Interactable {
  private:
   void Tick() override;
 
+  static bool IsInView();
   void InitGameObjectInfos();
   void InitButtons();
   void ListenToGame();

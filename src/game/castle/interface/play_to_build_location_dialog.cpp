@@ -29,7 +29,9 @@ void PlayToBuildLocationDialog::Init() {
   OnChangeSafeArea(false);
 }
 
+// A dialog that began to leave while it came in stays on its way out.
 void PlayToBuildLocationDialog::OnShownComplete() {
+  if (WillBeHide()) return;
   ShowContent({this, &PlayToBuildLocationDialog::PlayBlinkAnimationPlayButton});
   _closeButton->ShowScale(true);
 }
@@ -46,10 +48,16 @@ bool PlayToBuildLocationDialog::EmptyClickHandler() {
   return ClosableDialog::EmptyClickHandler() && Hide(true);
 }
 
-void PlayToBuildLocationDialog::PlayContent(const std::string& clip, Action onComplete) {
+void PlayToBuildLocationDialog::ShowContent(Action onComplete) {
   _contentAnimationLtd.Cancel();
-  _gamePlayOrderAnimator->SetTrigger(clip);
-  _contentAnimationLtd = Tween::DelayedCall(this, _gamePlayOrderAnimator->ClipLength(clip), std::move(onComplete));
+  _gamePlayOrderAnimator->SetTrigger("show");
+  _contentAnimationLtd = Tween::DelayedCall(this, _gamePlayOrderAnimator->ClipLength("show"), std::move(onComplete));
+}
+
+void PlayToBuildLocationDialog::HideContent(Action onComplete) {
+  _contentAnimationLtd.Cancel();
+  _gamePlayOrderAnimator->SetTrigger("hide");
+  Tween::DelayedCall(this, _gamePlayOrderAnimator->ClipLength("hide"), std::move(onComplete));
 }
 
 void PlayToBuildLocationDialog::PlayBlinkAnimationPlayButton() {

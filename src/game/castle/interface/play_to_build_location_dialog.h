@@ -19,15 +19,16 @@ class PlayToBuildLocationDialog : public ui::ClosableDialog {
 
  private:
   void OnShownComplete() override;
-  void ShowContent(Action onComplete) { PlayContent("show", std::move(onComplete)); }
-  void HideContent(Action onComplete) { PlayContent("hide", std::move(onComplete)); }
-  void PlayContent(const std::string& clip, Action onComplete);
+  void ShowContent(Action onComplete);
+  // Nothing cancels the wait, so that the dialog leaves whatever comes after.
+  void HideContent(Action onComplete);
   void PlayBlinkAnimationPlayButton();
   void StopBlinkAnimationPlayButton();
 
   // A highlight of the play button. It stays closed: the blink is what draws the eye.
   Ref<ui::Focus> _focus;
   Ref<Animator> _gamePlayOrderAnimator;
+  // The wait for the end of the explanation.
   Tween _contentAnimationLtd;
 };
 

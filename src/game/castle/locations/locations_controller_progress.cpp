@@ -3,7 +3,6 @@
 #include "game/castle/locations/locations_controller.h"
 #include "game/castle/story/new_location_dialog.h"
 #include "game/castle/story/persons_dialog_content.h"
-#include "game/profile/rewards/reward_data.h"
 #include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
@@ -24,13 +23,7 @@ constexpr int kRateRewardId = 1;
 }  // namespace
 
 void LocationsController::GrantRewards(Ref<profile::Rewards> pack, bool updateLabels) {
-  for (const Ref<profile::RewardSettings>& entry : pack->rewards) {
-    if (const auto simple = entry.As<profile::RewardsSimpleSettings>()) {
-      Player().ApplyReward(profile::RewardData(*simple), updateLabels);
-    } else if (entry) {
-      entry->Grant();
-    }
-  }
+  profile::GrantRewards(pack->rewards, updateLabels);
   Player().SaveRewardsForBuild(Player().GetCurrentLocationId(), GetRewardsId(pack));
 }
 

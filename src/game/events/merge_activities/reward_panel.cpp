@@ -12,6 +12,7 @@
 #include "game/events/merge_activities/slot_item.h"
 #include "game/hud/rewards/reward_item.h"
 #include "game/profile/advertising/advertising_manager.h"
+#include "game/profile/user.h"
 #include "game/shell/helpers/after_all.h"
 #include "game/shell/log.h"
 #include "game/shell/main_controller.h"
@@ -47,10 +48,10 @@ std::optional<float> GetViewScale(TypeReward type) {
 }
 
 // False when the chain has paid before.
-bool ApplyRewards(MergeActivity& activity, int chainId) {
+bool ApplyRewards(MergeActivity& activity, int chainId, bool needUpdateLabels) {
   if (activity.CheckContainsInGivenChain(chainId)) return false;
   activity.AddGivenChain(chainId);
-  profile::GrantRewards(activity.GetMergeActivitiesSettings()->GetChains().at(chainId)->GetRewards());
+  profile::GrantRewards(activity.GetMergeActivitiesSettings()->GetChains().at(chainId)->GetRewards(), needUpdateLabels);
   return true;
 }
 
@@ -148,9 +149,9 @@ void RewardPanel::OnClick() {
   if (!_isCreated)
     return _slotItem->MergeActivityDialog()->EventGameField()->CreateCustomBubble(kCreateItemFirstTextId);
 
-  // A watched advertisement pays even if the dialog has gone meanwhile.
+  // A watched advertisement pays even if the dialog has gone meanwhile, and then moves the counters at once.
   const auto takeRewards = [activity = _activity, chainId = _chainId, panel = Ref<RewardPanel>(this)] {
-    if (ApplyRewards(*activity, chainId) && panel) panel->PlayTakeAnimation();
+    if (ApplyRewards(*activity, chainId, !panel) && panel) panel->PlayTakeAnimation();
   };
   if (!_isAdvertising) return takeRewards();
   if (!App().AdvertisingManager().IsRewardedAdReady()) return;
@@ -158,7 +159,10 @@ void RewardPanel::OnClick() {
                                             fmt::format("take_reward_{}", _activity->GetVariant().key));
 }
 
+// The counters catch up with what was paid as the rewards leave the panel.
 void RewardPanel::PlayTakeAnimation() {
+  Player().WasChangeCrystalsCount(true);
+  Player().WasChangeEnergyCount(true);
   if (_rewardItems.empty()) return;
   const Action taken = shell::AfterAll(_rewardItems.size(), {this, [this] { Hide(0); }});
   for (size_t i = 0; i < _rewardItems.size(); ++i) {

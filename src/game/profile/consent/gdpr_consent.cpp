@@ -15,9 +15,9 @@ namespace {
 // Misspelled, but that is where the answers are stored.
 constexpr std::string_view kKey = "gdrp_consent";
 
-constexpr std::string_view kGdprCountries[] = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr",
-                                               "de", "gr", "hu", "ie", "it", "lv", "lt", "lu", "mt", "nl",
-                                               "pl", "pt", "ro", "sk", "si", "es", "se", "gb"};
+constexpr std::string_view kGdprCountries[] = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi",
+                                               "fr", "de", "gr", "hu", "ie", "it", "lv", "lt", "lu",
+                                               "mt", "nl", "pl", "ro", "sk", "si", "es", "gb"};
 
 std::string GetOrientationScreen() {
   return Screen::Height() < Screen::Width() ? "Horizontal" : "Vertical";

@@ -21,8 +21,8 @@ void RewardsSimpleSettings::Describe(Fields<RewardsSimpleSettings>& fields) {
   fields.Required("_typeSimpleReward", &RewardsSimpleSettings::_typeSimpleReward);
 }
 
-void RewardsSimpleSettings::Grant() const {
-  Player().ApplyReward(RewardData(*this), true);
+void RewardsSimpleSettings::Grant(bool needUpdateLabels, int shares) const {
+  Player().ApplyReward({_typeSimpleReward, shares > 0 ? GetCount() / shares : 0}, needUpdateLabels);
 }
 
 void RewardItemSettings::Describe(Fields<RewardItemSettings>& fields) {
@@ -30,7 +30,7 @@ void RewardItemSettings::Describe(Fields<RewardItemSettings>& fields) {
   fields.Optional("_itemSettings", &RewardItemSettings::_itemSettings);
 }
 
-void RewardItemSettings::Grant() const {
+void RewardItemSettings::Grant(bool /*needUpdateLabels*/, int /*shares*/) const {
   const Ref<orders::BoxController> box = Strip().BoxController();
   box->AddItemData(GetItemSettings());
   box->UpdateBoxItem(true);

@@ -16,8 +16,10 @@ class RewardSettings : public Settings {
 
   int GetCount() const { return _count; }
 
-  // Gives it to the player, and shows that at once. Kinds that the profile does not keep are left to their features.
-  virtual void Grant() const = 0;
+  // Gives it to the player, and shows that at once unless `needUpdateLabels` is false: a view that presents the reward
+  // brings the counters up itself as it shows it. Of a prize that `shares` winners divide, each gets that part of an
+  // amount, rounded down, and an item whole. Kinds that the profile does not keep are left to their features.
+  virtual void Grant(bool needUpdateLabels = true, int shares = 1) const = 0;
 
  private:
   int _count = 0;
@@ -29,7 +31,7 @@ class RewardsSimpleSettings : public RewardSettings {
   static void Describe(Fields<RewardsSimpleSettings>& fields);
 
   TypeReward GetTypeReward() const { return _typeSimpleReward; }
-  void Grant() const override;
+  void Grant(bool needUpdateLabels = true, int shares = 1) const override;
 
  private:
   TypeReward _typeSimpleReward = TypeReward::None;
@@ -46,7 +48,7 @@ class RewardItemSettings : public RewardSettings {
   }
   // Gives another item in place of the configured one, for the rest of the run.
   void SetItemSettingsOverride(Ref<board::ItemSettings> itemSettings) { _itemSettingsOverride = itemSettings; }
-  void Grant() const override;
+  void Grant(bool needUpdateLabels = true, int shares = 1) const override;
 
  private:
   Ref<board::ItemSettings> _itemSettings;

@@ -10,9 +10,9 @@ void Rewards::Describe(Fields<Rewards>& fields) {
   fields.Optional("rewards", &Rewards::rewards);
 }
 
-void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards) {
+void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards, bool needUpdateLabels, int shares) {
   for (const Ref<RewardSettings>& reward : rewards) {
-    if (reward) reward->Grant();
+    if (reward) reward->Grant(needUpdateLabels, shares);
   }
 }
 

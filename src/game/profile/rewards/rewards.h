@@ -13,7 +13,7 @@ class Rewards : public Settings {
   std::vector<Ref<RewardSettings>> rewards;
 };
 
-// Grants each entry that is not empty, in order.
-void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards);
+// Grants each entry that is not empty, in order, as `RewardSettings::Grant` does.
+void GrantRewards(const std::vector<Ref<RewardSettings>>& rewards, bool needUpdateLabels = true, int shares = 1);
 
 }  // namespace game::profile

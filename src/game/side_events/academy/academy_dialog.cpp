@@ -91,7 +91,8 @@ void AcademyDialog::TryApplyRewards() {
   Academy& academy = Player().Academy();
   for (const int index : academy.GetAvailableRewardIndexForTake(true)) {
     academy.SetIndexReceivedReward(index);
-    profile::GrantRewards(GetGiftByIndex(index)->RewardSettings()->rewards);
+    // The chest dialog that presents the gift brings the counters up as it leaves.
+    profile::GrantRewards(GetGiftByIndex(index)->RewardSettings()->rewards, false);
   }
 }
 

@@ -106,9 +106,10 @@ void BalloonAdventure::IncrementCurrentPoint() {
   Player().Save(true);
 }
 
-void BalloonAdventure::TakeReward() {
+void BalloonAdventure::TakeReward(bool needUpdateLabels) {
   IncrementCurrentPoint();
-  if (const auto reward = GetBalloonAdventureSettings().GetRewardSettingByIndex(currentPoint - 1)) reward->Grant();
+  const auto reward = GetBalloonAdventureSettings().GetRewardSettingByIndex(currentPoint - 1);
+  if (reward) reward->Grant(needUpdateLabels);
 }
 
 void BalloonAdventure::OnBuy() {

@@ -40,8 +40,9 @@ class BalloonAdventure : public Object {
   // Goes from a run to a pause or back, if the time is up or with `force`, but never under the open dialog.
   void TryNeedRegenerate(bool force);
 
-  // Takes the next point and pays its reward.
-  void TakeReward();
+  // Takes the next point and pays its reward. The dialog's flag brings the counters up as it shows the reward; without
+  // a dialog to show it, `needUpdateLabels` moves them at once.
+  void TakeReward(bool needUpdateLabels = false);
   void OnBuy();
   void LockAdvertising();
 

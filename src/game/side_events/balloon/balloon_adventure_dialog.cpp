@@ -148,7 +148,7 @@ void BalloonAdventureDialog::ShowAdvertising() {
   // The point is paid whether or not the dialog is still there to show it.
   const auto pay = [adventure, climb = Action{this, &BalloonAdventureDialog::MoveToCurrentPoint}] {
     adventure->LockAdvertising();
-    adventure->TakeReward();
+    adventure->TakeReward(!climb);
     climb();
   };
   advertising.ShowRewardedAd({adventure, pay}, kPlacement);

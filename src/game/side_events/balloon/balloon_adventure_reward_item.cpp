@@ -60,6 +60,7 @@ void BalloonAdventureRewardItem::HideChecker(bool smoothly) {
 
 void BalloonAdventureRewardItem::PlayTakeRewardAnimation(float delay, Action onComplete) {
   const auto start = [this, onComplete] {
+    OnTakeStarted();
     shell::PlayCue("buy_crystal");
     Create(_reward, Node())->FloatAway(onComplete);
   };
@@ -89,8 +90,7 @@ void BalloonAdventureSimpleRewardItem::SetCount(int count) {
   _countText->SetText(std::to_string(count));
 }
 
-void BalloonAdventureSimpleRewardItem::PlayTakeRewardAnimation(float delay, Action onComplete) {
-  BalloonAdventureRewardItem::PlayTakeRewardAnimation(delay, std::move(onComplete));
+void BalloonAdventureSimpleRewardItem::OnTakeStarted() {
   Player().WasChangeCrystalsCount(true);
   Player().WasChangeEnergyCount(true);
 }

@@ -27,11 +27,13 @@ class BalloonAdventureRewardItem : public Component {
 
   void ShowChecker(bool smoothly);
   void HideChecker(bool smoothly);
-  virtual void PlayTakeRewardAnimation(float delay, Action onComplete);
+  void PlayTakeRewardAnimation(float delay, Action onComplete);
 
  private:
   // Makes it draw in its place in the dialog.
   virtual void DisableCanvas() {}
+  // When the reward starts to float away.
+  virtual void OnTakeStarted() {}
   void FloatAway(Action onComplete);
 
   Ref<SceneObject> _root;
@@ -49,9 +51,11 @@ class BalloonAdventureSimpleRewardItem : public BalloonAdventureRewardItem {
   static void Describe(Fields<BalloonAdventureSimpleRewardItem>& fields);
 
   void SetCount(int count);
-  void PlayTakeRewardAnimation(float delay, Action onComplete) override;
 
  private:
+  // The counters catch up with the amount, which was paid without moving them.
+  void OnTakeStarted() override;
+
   Ref<Text> _countText;
 };
 

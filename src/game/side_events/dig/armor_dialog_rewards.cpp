@@ -10,6 +10,7 @@
 #include "game/side_events/dig/armor_item_slot.h"
 #include "game/side_events/dig/armor_items_container.h"
 #include "game/side_events/dig/armor_reward_panel.h"
+#include "game/side_events/dig/armor_settings.h"
 #include "game/side_events/dig/armor_slot_items_container.h"
 #include "game/side_events/dig/armor_stage_reward_item.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -37,7 +38,10 @@ void ArmorDialog::OpenArmorItems(const std::shared_ptr<ArmorItemData>& piece) {
 void ArmorDialog::TryApplyRewards() {
   if (_isBoardComplete || !_activity->CheckAllArmorItemsFound()) return;
   _isBoardComplete = true;
-  profile::GrantRewards(_stageRewardItem->Rewards()->rewards);
+  // The amounts first, and the counters stay for the chest dialog that presents them to bring up as it leaves.
+  const Ref<ArmorBoardSettings> board = _activity->GetCurrentBoard();
+  for (const Ref<profile::RewardsSimpleSettings>& amount : board->GetRewardsSimpleSettings()) amount->Grant(false);
+  for (const Ref<profile::RewardItemSettings>& item : board->GetRewardItemSettings()) item->Grant(false);
   if (_activity->IsLastBoard()) {
     _activity->SetLastChance(ArmorActivity::kLastChanceUsed);
   } else {

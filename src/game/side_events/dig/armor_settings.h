@@ -35,6 +35,10 @@ class ArmorBoardSettings : public Settings {
   const std::vector<Ref<ArmorItemSettings>>& GetItems() const { return items; }
   // The item rewards, followed by the amounts.
   Ref<profile::Rewards> GetRewards() { return _rewards; }
+  const std::vector<Ref<profile::RewardItemSettings>>& GetRewardItemSettings() const { return _rewardItemSettings; }
+  const std::vector<Ref<profile::RewardsSimpleSettings>>& GetRewardsSimpleSettings() const {
+    return _rewardsSimpleSettings;
+  }
 
  private:
   void WhenLoaded() override;

@@ -4,7 +4,7 @@
 #include "game/events/activities_controller.h"
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/internet_user_data.h"
-#include "game/profile/rewards/reward_data.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/list_extensions.h"
 #include "game/shell/log.h"
@@ -24,13 +24,7 @@ const JumpingContestTournamentSettings& Setup() {
 
 // The counters are left for the win dialog to bring up to date.
 void GrantShareOfPrize(int countWinners) {
-  for (const Ref<profile::RewardSettings>& reward : Setup().GetMainRewards()) {
-    if (const auto amount = reward.As<profile::RewardsSimpleSettings>()) {
-      Player().ApplyReward({amount->GetTypeReward(), countWinners > 0 ? amount->GetCount() / countWinners : 0}, false);
-    } else if (reward) {
-      reward->Grant();
-    }
-  }
+  profile::GrantRewards(Setup().GetMainRewards(), false, countWinners);
 }
 
 }  // namespace

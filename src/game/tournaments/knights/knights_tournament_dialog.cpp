@@ -11,8 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "game/profile/advertising/advertising_manager.h"
-#include "game/profile/rewards/reward_data.h"
-#include "game/profile/rewards/reward_settings.h"
+#include "game/profile/rewards/rewards.h"
 #include "game/profile/user.h"
 #include "game/shell/helpers/after_all.h"
 #include "game/shell/main_controller.h"
@@ -262,14 +261,8 @@ void KnightsTournamentDialog::CheckEndStage() {
   race.SetNeedTryTransitionToNextStage(true);
   if (!race.CheckRealPlayerWinner(true) || std::exchange(_wasEndStage, true)) return;
 
-  for (const auto& reward : race.GetRewards(race.GetCurrentStage(), race.GetPrizePlaceRealPlayer(true))) {
-    if (const auto amount = reward.As<profile::RewardsSimpleSettings>()) {
-      // The counters move only when the chest has been opened.
-      Player().ApplyReward(profile::RewardData(*amount), false);
-    } else if (reward) {
-      reward->Grant();
-    }
-  }
+  // The counters move only when the chest has been opened.
+  profile::GrantRewards(race.GetRewards(race.GetCurrentStage(), race.GetPrizePlaceRealPlayer(true)), false);
 }
 
 bool KnightsTournamentDialog::GameObjectClickHandler(Ref<SceneObject> selectedObj) {

@@ -123,6 +123,24 @@ TEST_F(CommonDialogsTest, TheTermsStayWhateverLinkIsFollowed) {
   EXPECT_FALSE(terms);
 }
 
+TEST_F(CommonDialogsTest, TheTermsLinksAreUnderlinedAcrossTheirCaptions) {
+  Player().ClearFlag("was_accept_terms_consent");
+  Dialogs().OpenDialog(TypeDialog::TermsConsent);
+  const Ref<Dialog> terms = Opened(TypeDialog::TermsConsent);
+  for (const char* button : {"TermsButton", "PrivacyButton"}) {
+    const Ref<SceneObject> caption = terms->Node().FindDescendant(button)->FindDescendant("Text");
+    const Ref<SceneObject> underline = caption->FindChild("_Underline");
+    ASSERT_TRUE(underline && underline->IsActiveInHierarchy()) << button;
+    const Rect line = underline->WorldRect();
+    const Rect room = caption->WorldRect();
+    EXPECT_NEAR(line.Center().x, room.Center().x, 3) << button << ": the caption is centred";
+    EXPECT_GT(line.Size().x, room.Size().x / 2) << button;
+    EXPECT_LE(line.Size().x, room.Size().x + 0.01f) << button;
+    EXPECT_LT(line.max.y, room.Center().y) << button;
+  }
+  EXPECT_FALSE(terms->Node().FindDescendant("AcceptButton")->FindDescendant("_Underline"));
+}
+
 TEST_F(CommonDialogsTest, ComingSoonCannotBeDismissedUntilItsPhraseIsIn) {
   App().MainScene()->OpenComingSoonDialog(0);
   game.WaitUntil([] {
@@ -187,6 +205,38 @@ TEST_F(CommonDialogsTest, ThePlayButtonBlinksFromTheEndOfTheExplanationUntilTheD
     game.Step();
     ASSERT_EQ(play->Node().LocalScale(), resting) << frame;
   }
+}
+
+// Sent away near the end of its entrance, it leaves all the same, and nothing of it comes back on its way out. The
+// content's exit is shorter than the entrance, so it used to be waited for while the dialog came in, and cut off when
+// it was in.
+TEST_F(CommonDialogsTest, TheExplanationSentAwayWhileItComesInLeavesTheCastleFree) {
+  Player().IncrementCountStar(1000, true);
+  const Ref<AnimatedButton> play = CastleHud().OpenGameScreenButton();
+  const Vec2 resting = play->Node().LocalScale();
+  App().MainScene()->OpenPlayToBuildLocation();
+  game.WaitUntil([] {
+    const Ref<Dialog> shown = Dialogs().SearchDialogByType(TypeDialog::PlayToBuildLocation);
+    return shown && shown->StateDialog() == StateDialog::Showing;
+  });
+  const Ref<Dialog> dialog = Dialogs().SearchDialogByType(TypeDialog::PlayToBuildLocation);
+  game.Wait(dialog->GetShowTime() - 0.1);
+  ASSERT_EQ(dialog->StateDialog(), StateDialog::Showing);
+  const Ref<SceneObject> close = dialog->Node().FindDescendant("CloseButton");
+  dialog->Hide(true);
+  for (float scale = close->LocalScale().x; dialog; game.Step()) {
+    ASSERT_LE(close->LocalScale().x, scale) << "the close button came back";
+    scale = close->LocalScale().x;
+  }
+  game.Wait(5);
+  EXPECT_FALSE(dialog);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+  for (int frame = 0; frame < 240; ++frame) {
+    game.Step();
+    ASSERT_EQ(play->Node().LocalScale(), resting) << frame;
+  }
+  game.Tap("OptionsButton");
+  EXPECT_TRUE(Opened(TypeDialog::Options));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/ui/effects/fade.h"
 #include "game/ui/effects/fading_object.h"
 #include "game/ui/effects/gray_scale_text.h"
+#include "game/ui/effects/grayscale_image.h"
 #include "game/ui/effects/grayscale_objects.h"
 #include "game/ui/effects/radial_fade.h"
 #include "game/ui/effects/stencil.h"
@@ -73,6 +74,21 @@ TEST_F(EffectsTest, GreyingAHierarchyCompoundsOnlyWhenForcedAndIsUndoneExactly) 
   EXPECT_EQ(text->GetColor(), (Color{1, 0, 0, 0.5f}));
   EXPECT_EQ(root->Get<Image>()->Grayscale(), 0);
   EXPECT_EQ(late->Grayscale(), 0.25f);
+}
+
+// A switch that is off shows its icon grey, and a greyed dialog that is coloured again leaves it so.
+TEST_F(EffectsTest, AGreyIconStaysAsGreyAsItsTemplateSaysWhenItsHierarchyIsColouredAgain) {
+  const auto root = Make(R"(<Object><GrayscaleObjects/>
+    <Object name="Off"><Image/><GrayscaleImage _intensity="0.7"/></Object>
+  </Object>)");
+  const auto off = root->FindChild("Off")->Get<Image>();
+  EXPECT_EQ(off->Grayscale(), 0.7f);
+  const auto gray = root->Get<GrayscaleObjects>();
+  gray->InitComponents();
+  gray->MakeGray(false, 1);
+  EXPECT_EQ(off->Grayscale(), 1);
+  gray->MakeColor(false);
+  EXPECT_EQ(off->Grayscale(), 0.7f);
 }
 
 TEST_F(EffectsTest, DecolorizingATextAlwaysStartsFromItsOwnColours) {
@@ -169,6 +185,8 @@ TEST(CanvasScalingTest, AnInsetShrinksTheSceneUntilTheWholeLayoutFitsAboveIt) {
     const auto scaler = Assets::Instantiate<CustomCanvasScaler>("Test/Scaled");
     const SceneObject& canvas = scaler->Node().Child(0);
     runtime.Step(0.01);
+    // A screen as narrow as the layout is fitted by its width, a wider one by its height.
+    EXPECT_EQ(scaler->Node().Get<CanvasScaler>()->MatchWidthOrHeight(), width > 1080 ? 1 : 0);
 
     scaler->ShiftBottom(150, 0);
     EXPECT_NEAR(canvas.Size().y, 2048, 15) << width;
