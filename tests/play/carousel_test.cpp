@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "game/board/generators/game_screen.h"
 #include "game/shell/helpers/common_functions.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/application_screen.h"
+#include "game/shell/screens/main_screen.h"
 #include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -41,6 +45,21 @@ TEST_F(CarouselPlay, SlowSwipeSnapsBackAndAFlickChangesTheScreenButNotPastTheLas
   EXPECT_EQ(SwipeLeft(300, 0.2), ScreensController::kBoardScreen);
   EXPECT_FALSE(Carousel().Screens()[ScreensController::kCastleScreen]->IsEnable());
   EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
+}
+
+// The castle screen, like the board screen, tells its share once more when a scroll ends.
+TEST_F(CarouselPlay, TheCastleReportsItsShareOnceMoreAtTheEndOfAScroll) {
+  std::map<std::string, int> reports;
+  for (const Ref<shell::ApplicationScreen> screen : {Ref<shell::ApplicationScreen>(App().MainScene()->MainScreen),
+                                                     Ref<shell::ApplicationScreen>(App().MainScene()->GameScreen)}) {
+    screen->_OnChangeViewProgressScreen.Add(
+        {screen, [&reports, name = screen->Node().Name()](float) { ++reports[name]; }});
+  }
+  EXPECT_EQ(SwipeLeft(800, 0.2), ScreensController::kBoardScreen);
+  const std::string castle = App().MainScene()->MainScreen->Node().Name();
+  const std::string board = App().MainScene()->GameScreen->Node().Name();
+  EXPECT_GT(reports[board], 2);
+  EXPECT_EQ(reports[castle], reports[board]);
 }
 
 TEST_F(CarouselPlay, AShortSwipeLeavesTheRowAndADialogEndsALongOne) {

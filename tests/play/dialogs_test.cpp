@@ -129,7 +129,6 @@ TEST_F(DialogsPlay, ClicksCountOnlyOnceTheDialogIsFullyShown) {
 }
 
 TEST_F(DialogsPlay, RatingIsStoredAtOnceAndOnlyAGoodOneLeadsToTheStore) {
-  game.Platform().config.storePageAddress = "https://store.example/fennimark";
   Launch();
   Open(TypeDialog::Rate);
   game.Tap("Star2");
@@ -139,6 +138,17 @@ TEST_F(DialogsPlay, RatingIsStoredAtOnceAndOnlyAGoodOneLeadsToTheStore) {
   game.Tap("Star5");
   game.Wait(1);
   EXPECT_EQ(game.Platform().host.openedUrls.size(), 1u);
+  EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
+}
+
+TEST_F(DialogsPlay, AGoodRatingWithoutAStorePageSaysSoAndCloses) {
+  game.Platform().config.storePageAddress.clear();
+  Launch();
+  Open(TypeDialog::Rate);
+  game.Tap("Star4");
+  game.Wait(1);
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("store page")));
+  EXPECT_TRUE(game.Platform().host.openedUrls.empty());
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 

@@ -300,6 +300,26 @@ TEST_F(MergeBoard, EachCurrencyFliesToItsOwnCounter) {
   }
 }
 
+// Whoever hears of a collected currency leaving the board, such as the order hint, finds it counted already.
+TEST_F(MergeBoard, CurrencyIsCountedBeforeTheBoardLetsItGo) {
+  const Board board = Start({{"03_crystal_01", 0, 0}, {"03_energy_01", 1, 0}, {"03_star_01", 2, 0}});
+  std::vector<int> heard;
+  board->OnForgetItem.Add(
+      {this, [&heard](Ref<ItemSettings>) {
+         const profile::User& user = Player();
+         heard.insert(heard.end(), {user.GetCountCrystals(), user.countEnergy, user.GetCountStar()});
+       }});
+  const std::vector<int> before{Player().GetCountCrystals(), Player().countEnergy, Player().GetCountStar()};
+  for (const int column : {0, 1, 2}) {
+    board.Tap({column, 0});
+    board.Tap({column, 0});
+  }
+  ASSERT_EQ(heard.size(), 9u);
+  EXPECT_GT(heard[0], before[0]);
+  EXPECT_GT(heard[4], before[1]);
+  EXPECT_GT(heard[8], before[2]);
+}
+
 TEST_F(MergeBoard, CurrencyIsCollectedByTheSecondTapInARow) {
   const Board board = Start({{"03_crystal_01", 0, 0}, {kTool1, 3, 3}});
   const int before = Player().GetCountCrystals();

@@ -174,22 +174,32 @@ TEST_F(Storage, ASavedSizeBeyondItsBoundsIsHeldWithinThem) {
   }
 }
 
-TEST_F(Storage, KeepsAnUnknownItemButThrowsAwayAKindThatHasEnded) {
+TEST_F(Storage, KeepsAnUnknownItemAndTakesOutAKindOnlyWhileTheBoardHasRoom) {
   const std::string gone = R"({"typeItem":"Chip","itemName":"x","settingName":"x","groupName":"gone"})";
   Start();
   Value patch = Value::Record();
   Value& storage = patch.Set("storage", Value::List());
-  for (const auto& text : {gone, ItemNamed("01_fruit_01")->Serialize(), ItemNamed("01_chest")->Serialize()}) {
+  for (const auto& text : {gone, ItemNamed("01_fruit_01")->Serialize(), ItemNamed("01_chest")->Serialize(),
+                           ItemNamed("02_fruit_01")->Serialize()}) {
     storage.Append(text);
   }
   game.Quit();
   game.PatchSaved("main_game_field", patch.ToJson());
   ComeBackAfter(0);
-
   EXPECT_FALSE(Stored().RemoveFromStorage(Stored().GetItemsData().front()));
+
+  board->Fill("01_sea_01");
+  board->Settle();
   Stored().TryRemoveItems(TypeItem::Chip);
+  EXPECT_EQ(Stored().GetItemsData().size(), 4u) << "a full board takes nothing out";
+
+  MainBoard().RemoveItem(board->ItemAt({0, 0}), false);
+  MainBoard().RemoveItem(board->ItemAt({1, 0}), false);
+  board->Settle();
+  Stored().TryRemoveItems(TypeItem::Chip);
+  board->Settle();
   EXPECT_THAT(Stored().GetAllItemsSettings(), ElementsAre(ItemNamed("01_chest")));
-  EXPECT_TRUE(MainBoard().GetAllItems().empty());
+  EXPECT_EQ(board->Count("01_fruit_01") + board->Count("02_fruit_01"), 2) << "taken out onto the board";
   EXPECT_THAT(Player().GetMainGameField().GetStorageData(), ElementsAre(gone, testing::_));
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout_group.h"
+#include "game/board/generators/game_screen.h"
+#include "game/board/generators/main_game_field.h"
 #include "game/board/settings/item_settings.h"
 #include "game/hud/info/item_info_dialog.h"
 #include "game/orders/box/box_controller.h"
@@ -248,8 +250,26 @@ TEST_F(StorePlay, AnUnknownSaleItemIsHiddenAndKeepsItsPosition) {
   EXPECT_EQ(Player().SaleData().boughtItems, std::vector{1});
 
   Player().SaleData().ForceGenerate();
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("5 cards for 6 items")));
   Buy("SalesContainer", 5);
   EXPECT_EQ(Player().SaleData().boughtItems, std::vector{5});
+}
+
+// The sale holds up to six items, as many as the board and the orders give it, and a new draw may hold more.
+TEST_F(StorePlay, ASaleOfAnotherSizeRebuildsItsCardsAndSaysSo) {
+  Start({.level = 105, .crystals = 500, .board = {{{"05_fruit_01", 2, 4}}}});
+  const SaleData& sale = Player().SaleData();
+  const size_t before = sale.GetItemsSettings().size();
+  OpenStore();
+  const auto cards = [&] { return static_cast<size_t>(Card("SalesContainer", 0)->Parent()->ChildCount()); };
+  EXPECT_EQ(cards(), before);
+
+  const support::Board board(game, &board::MainBoard());
+  for (const support::PlacedItem& generator : kGenerators) board.Put(generator);
+  ScrollToAndTap(game.Find<StoreDialog>()->Node().FindDescendant("RefreshButton"));
+  ASSERT_NE(sale.GetItemsSettings().size(), before);
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("cards for")));
+  EXPECT_EQ(cards(), sale.GetItemsSettings().size());
 }
 
 TEST_F(StorePlay, TheStarterPackIsSoldOnce) {

@@ -4,6 +4,7 @@ namespace support {
 
 FakePlatform::FakePlatform() {
   config.accountId = "test-account";
+  config.storePageAddress = "https://store.example/fennimark";
   device = {.id = "0123456789abcdef0123456789abcdef",
             .language = platform::SystemLanguage::English,
             .country = "US",

@@ -21,8 +21,16 @@ Ref<Settings> Assets::LoadSettings(std::string_view path) {
   return PerRun<SettingsLoader>().Load(path);
 }
 
-Ref<SceneObject> Assets::LoadTemplate(std::string_view path) {
-  return PerRun<TemplateBuilder>().Load(path);
+Ref<SceneObject> Assets::LoadTemplate(std::string_view path, bool isHeld) {
+  return PerRun<TemplateBuilder>().Load(path, isHeld);
+}
+
+void Assets::NoteCopy(std::string_view path, Ref<SceneObject> copy) {
+  PerRun<TemplateBuilder>().NoteCopy(path, copy);
+}
+
+void Assets::UnloadUnused() {
+  PerRun<TemplateBuilder>().ReleaseUnused();
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view path, std::string_view ending) {

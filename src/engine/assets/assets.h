@@ -62,9 +62,32 @@ class Assets {
   // An instance of the template at `path`, or a false Ref when there is none.
   template <class T = SceneObject>
   static Ref<T> Instantiate(std::string_view path, Ref<SceneObject> parent = nullptr) {
-    const Ref<T> original = Load<T>(path);
-    return original ? engine::Instantiate(original, parent) : nullptr;
+    const Ref<T> original = LoadToCopy<T>(path);
+    if (!original) return nullptr;
+    const Ref<T> copy = engine::Instantiate(original, parent);
+    if constexpr (std::same_as<T, SceneObject>) {
+      NoteCopy(path, copy);
+    } else {
+      NoteCopy(path, copy->Node());
+    }
+    return copy;
   }
+
+  // A template to be copied at once and then let go: the store may release it once no copy of it is left (see
+  // `UnloadUnused`), so keep only the copies.
+  template <class T = SceneObject>
+  static Ref<T> LoadToCopy(std::string_view path) {
+    const Ref<SceneObject> root = LoadTemplate(path, false);
+    if constexpr (std::same_as<T, SceneObject>) {
+      return root;
+    } else {
+      return root ? root->Get<T>() : nullptr;
+    }
+  }
+
+  // Lets go, at the end of the frame, of the templates that were only ever copied and of which no copy made through
+  // `Instantiate` is left. What was handed out by `Load`, or is named by a field, stays for the run.
+  static void UnloadUnused();
 
   // The file `path` + `ending`, as it stands.
   static std::optional<std::string> LoadText(std::string_view path, std::string_view ending = ".txt");
@@ -81,7 +104,8 @@ class Assets {
 
  private:
   static Ref<Settings> LoadSettings(std::string_view path);
-  static Ref<SceneObject> LoadTemplate(std::string_view path);
+  static Ref<SceneObject> LoadTemplate(std::string_view path, bool isHeld = true);
+  static void NoteCopy(std::string_view path, Ref<SceneObject> copy);
   static void NextFrame(Action action);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/template_builder.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/asset_sources.h"
 #include "engine/core/log.h"
@@ -44,11 +46,20 @@ Rect ReadAnchor(const Value& from) {
 
 }  // namespace
 
-Ref<SceneObject> TemplateBuilder::Load(std::string_view path) {
-  if (const auto cached = _byPath.find(path); cached != _byPath.end()) return cached->second;
+TemplateBuilder::TemplateBuilder() {
+  Runtime::Current().On(Phase::Commit).Add({this, &TemplateBuilder::ReleaseIfDue});
+}
+
+Ref<SceneObject> TemplateBuilder::Load(std::string_view path, bool isHeld) {
+  if (const auto cached = _byPath.find(path); cached != _byPath.end()) {
+    cached->second.isHeld |= isHeld;
+    return cached->second.root;
+  }
   const Markup* const source = PerRun<AssetSources>().FindTemplate(path);
   if (!source) return nullptr;
-  Ref<SceneObject>& entry = _byPath[std::string(path)];
+  Entry& made = _byPath[std::string(path)];
+  made.isHeld = isHeld;
+  Ref<SceneObject>& entry = made.root;
   try {
     // The whole tree exists and is cached before any field is bound, so references may point anywhere, even back here.
     entry = *_owned.emplace_back(new SceneObject(std::string(path.substr(path.rfind('/') + 1))));
@@ -64,6 +75,27 @@ Ref<SceneObject> TemplateBuilder::Load(std::string_view path) {
     entry = nullptr;
   }
   return entry;
+}
+
+void TemplateBuilder::NoteCopy(std::string_view path, Ref<SceneObject> copy) {
+  const auto entry = _byPath.find(path);
+  if (entry == _byPath.end() || entry->second.isHeld) return;
+  std::erase_if(entry->second.copies, [](const Ref<SceneObject>& each) { return !each; });
+  entry->second.copies.push_back(copy);
+}
+
+void TemplateBuilder::ReleaseIfDue() {
+  if (!std::exchange(_isReleaseDue, false)) return;
+  std::vector<SceneObject*> released;
+  std::erase_if(_byPath, [&](auto& each) {
+    const Entry& entry = each.second;
+    if (entry.isHeld || !entry.root || std::ranges::any_of(entry.copies, [](const auto& copy) { return bool(copy); })) {
+      return false;
+    }
+    released.push_back(entry.root.Get());
+    return true;
+  });
+  std::erase_if(_owned, [&](const auto& root) { return std::ranges::find(released, root.get()) != released.end(); });
 }
 
 void TemplateBuilder::Build(const Blueprint& blueprint, SceneObject& object, std::vector<Unbound>& unbound) {

@@ -18,6 +18,8 @@ struct GlyphPose {
   float scale = 1;
   // When set, replaces the alpha of the character's colour.
   std::optional<float> alpha;
+  // When set, replaces the character's colour as a colour tag would, over any tag of its own and the gradient.
+  std::optional<Color> color;
 };
 
 // A label: lays a text out in its object's rectangle and draws it, with an optional outline, drop shadow and gradient.

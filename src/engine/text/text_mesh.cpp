@@ -46,8 +46,9 @@ void Text::AddGlyph(Mesh& mesh, Layer layer, size_t index, Vec2 boxCorner) const
   const PlacedCharacter& place = _layout.Places()[index];
   const GlyphPose pose = index < _poses.size() ? _poses[index] : GlyphPose{};
 
-  Color color = style.color.value_or(GetColor());
-  const float alpha = pose.alpha.value_or(style.color ? color.a * Alpha() : color.a);
+  const std::optional<Color> tagged = pose.color ? pose.color : style.color;
+  Color color = tagged.value_or(GetColor());
+  const float alpha = pose.alpha.value_or(tagged ? color.a * Alpha() : color.a);
   if (layer != Layer::Fill) color = layer == Layer::Shadow ? _shadowColor : _outlineColor;
   color.a = layer == Layer::Fill ? alpha : alpha * color.a;
   if (color.a <= 0 || pose.scale == 0) return;
@@ -67,7 +68,7 @@ void Text::AddGlyph(Mesh& mesh, Layer layer, size_t index, Vec2 boxCorner) const
   const float capHeight = place.size * Font::Default().CapHeight();
   const Vec2 middle{place.advance / 2, capHeight / 2};
   for (Vertex& vertex : quad.corners) {
-    if (_gradient && layer == Layer::Fill && !style.color) {
+    if (_gradient && layer == Layer::Fill && !tagged) {
       vertex.color = color * Lerp(_gradientBottom, _gradientTop, std::clamp(vertex.position.y / capHeight, 0.f, 1.f));
     }
     if (style.italic) vertex.position.x += (vertex.position.y - middle.y) * kItalicSlant;

@@ -92,6 +92,40 @@ TEST_F(AssetStore, MistakesNameFileAndLine) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/bad.json:3: value")));
 }
 
+// A copy needs nothing of its template, so one that was only copied can go with its last copy and be built again.
+TEST_F(AssetStore, ATemplateThatWasOnlyCopiedGoesWithItsLastCopyWhenUnusedOnesAreReleased) {
+  Assets::AddFile("Test/Sign.xml", kSign);
+  Assets::AddFile("Test/Lamp.xml", R"(<Object name="Lamp"/>)");
+  Assets::AddFile("Test/Shop.xml", R"(<Object name="Shop"><Sign word="inn" post="Test/Lamp"/></Object>)");
+  Assets::AddFile("Test/Held.xml", R"(<Object name="Held"/>)");
+  const Ref<SceneObject> first = Assets::Instantiate("Test/Sign");
+  const Ref<SceneObject> second = Assets::Instantiate("Test/Sign");
+  const Ref<SceneObject> shop = Assets::Instantiate("Test/Shop");
+  const Ref<SceneObject> held = Assets::Load<SceneObject>("Test/Held");
+  DestroyImmediate(Assets::Instantiate("Test/Held"));
+  const Ref<SceneObject> sign = Assets::LoadToCopy("Test/Sign");
+  const Ref<SceneObject> lamp = shop->Get<Sign>()->post;
+
+  Destroy(first);
+  Assets::UnloadUnused();
+  Step();
+  EXPECT_TRUE(sign) << "a copy is left";
+  Destroy(second);
+  Step();
+  EXPECT_TRUE(sign) << "only when asked";
+
+  DestroyImmediate(shop);
+  Assets::UnloadUnused();
+  EXPECT_TRUE(sign) << "at the end of the frame";
+  Step();
+  EXPECT_FALSE(sign);
+  EXPECT_TRUE(lamp) << "a field names it";
+  EXPECT_TRUE(held) << "it was handed out";
+  const Ref<SceneObject> again = Assets::Instantiate("Test/Sign");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Get<Sign>()->post->AnchoredPosition(), (Vec2{1, 2}));
+}
+
 TEST_F(AssetStore, AsynchronousLoadsNeverFinishInsideTheCall) {
   int answers = 0;
   Assets::LoadAsync<Link>("Test/none", Unowned([&](Ref<Link>) { ++answers; }));

@@ -110,13 +110,22 @@ TEST_F(SavedDocumentTest, AWriteWithoutFocusStampsTheMomentTheTimersStopped) {
   EXPECT_EQ(Watch().seconds, 120);
 }
 
-TEST_F(SavedDocumentTest, FocusThatReturnsAtOnceLeavesNoMarkBehind) {
+// The clock has not passed the mark, which stays until the next loss sets it anew: no time counts twice.
+TEST_F(SavedDocumentTest, FocusThatReturnsAtOnceCountsNoTimeTwice) {
   game.LaunchBlank();
   Watch().OnApplicationFocus(false);
   Watch().OnApplicationFocus(true);
   Advance(50);
   Watch().Save(false);
   EXPECT_EQ(Watch().timeStamp, TimedDocument::GetTimeStamp());
+  Watch().OnApplicationFocus(true);
+  Watch().OnUpdate();
+
+  Watch().OnApplicationFocus(false);
+  Advance(30);
+  Watch().OnApplicationFocus(true);
+  EXPECT_THAT(Watch().steps,
+              ElementsAre(FieldsAre(0, true, false), FieldsAre(0, false, false), FieldsAre(30, false, true)));
 }
 
 TEST_F(SavedDocumentTest, AStampFromTheFutureCountsAsNoTimeAndAStallAsOneSecond) {

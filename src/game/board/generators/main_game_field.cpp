@@ -129,9 +129,10 @@ void MainGameField::PutInBox(Ref<Item> item) {
   Strip().BoxController()->AttachItem(item, true, kFlightToBoxTime);
 }
 
+// The stored ones come out first, so that they leave with those on the board; any that find no room stay stored.
 void MainGameField::TryRemoveAdditionalItemsForBattlePass() {
-  GameField::TryRemoveAdditionalItemsForBattlePass();
   BoardScreen().StorageController()->TryRemoveItems(TypeItem::BattlepassFieldItem);
+  GameField::TryRemoveAdditionalItemsForBattlePass();
 }
 
 void MainGameField::EndDragItem(Ref<Item> item) {

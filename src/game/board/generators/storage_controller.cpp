@@ -81,9 +81,13 @@ bool StorageController::RemoveFromStorage(StoredRecord record) {
   return true;
 }
 
+// The newest first, each as the player would take it out: one that finds no free cell stays.
 void StorageController::TryRemoveItems(TypeItem typeItem) {
-  const auto isOfKind = [&](const Entry& entry) { return entry.settings && entry.settings->GetTypeItem() == typeItem; };
-  if (std::erase_if(_itemData, isOfKind) > 0) BoardScreen().Save(true);
+  std::vector<StoredRecord> records;
+  for (auto entry = _itemData.rbegin(); entry != _itemData.rend(); ++entry) {
+    if (entry->settings && entry->settings->GetTypeItem() == typeItem) records.push_back(entry->record);
+  }
+  for (const StoredRecord& record : records) RemoveFromStorage(record);
 }
 
 std::vector<StorageController::StoredRecord> StorageController::GetItemsData() const {

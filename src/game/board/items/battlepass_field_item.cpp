@@ -13,7 +13,8 @@ Ref<BattlepassFieldItemSettings> BattlepassFieldItem::BattlepassFieldItemSetting
 }
 
 void BattlepassFieldItem::OnDoubleClick() {
-  Consume([this] { BattlePassBridge::UseItem(this, BattlepassFieldItemSettings()->GetCountPoints()); });
+  // The pass counts what has left the board.
+  Consume([] {}, [this] { BattlePassBridge::UseItem(this, BattlepassFieldItemSettings()->GetCountPoints()); });
 }
 
 }  // namespace game::board

@@ -53,31 +53,34 @@ void CurrencyItem::FlyToCounter(TokenFlight flight, std::string_view nameEnding,
 }
 
 bool Crystal::ExchangeForCrystals() {
-  Consume([this] {
-    profile::User& user = Player();
-    user.IncrementCountCrystals(ItemSettings().As<CrystalSettings>()->GetCountCrystals(), false);
-    FlyToCounter({.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f},
-                 "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
-  });
+  profile::User& user = Player();
+  Consume([&] { user.IncrementCountCrystals(ItemSettings().As<CrystalSettings>()->GetCountCrystals(), false); },
+          [&] {
+            FlyToCounter(
+                {.path = "Interface/CrystalFx", .target = Surroundings::CrystalCounter(), .arrivalScale = 0.8f},
+                "_crystal_01", {user, [&user] { user.WasChangeCrystalsCount(true); }});
+          });
   return true;
 }
 
 bool Energy::ExchangeForEnergy() {
-  Consume([this] {
-    profile::User& user = Player();
-    user.AddEnergy(ItemSettings().As<EnergySettings>()->GetCountEnergy(), false);
-    FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f},
-                 "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
-  });
+  profile::User& user = Player();
+  Consume([&] { user.AddEnergy(ItemSettings().As<EnergySettings>()->GetCountEnergy(), false); },
+          [&] {
+            FlyToCounter({.path = "Interface/EnergyFx", .target = Surroundings::EnergyCounter(), .arrivalScale = 0.7f},
+                         "_energy_01", {user, [&user] { user.WasChangeEnergyCount(true); }});
+          });
   return true;
 }
 
 void Star::OnDoubleClick() {
-  Consume([this] {
-    profile::User& user = Player();
+  profile::User& user = Player();
+  const auto pay = [&] {
     const int count = ItemSettings()->GetCountStar();
     user.IncrementCountStar(count, false);
     tournaments::TournamentsController::Instance()->OnCollectedStar(count);
+  };
+  Consume(pay, [&] {
     FlyToCounter({.path = "Interface/StarFx", .target = Surroundings::StarCounter(), .arrivalScale = 0.75f}, "_star_01",
                  {user, [&user] { user.WasChangeStarCount(true); }});
   });

@@ -26,14 +26,15 @@ void TapTwiceItem::OnStartDrag() {
   _countPress = 0;
 }
 
-void TapTwiceItem::Consume(FunctionView<void()> pay) {
+void TapTwiceItem::Consume(FunctionView<void()> pay, FunctionView<void()> show) {
   SetLockInteractable(true);
+  pay();
   if (_gameField) {
     _gameField->ForgetItem(this);
   } else {
     shell::Log::Assert();
   }
-  pay();
+  show();
   PlayTakeFx(0);
   Remove(true);
 }

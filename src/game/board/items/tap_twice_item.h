@@ -15,8 +15,9 @@ class TapTwiceItem : public MovableItem {
   void OnStartDrag() override;
 
  protected:
-  // Locks the item and takes it off its board, runs `pay`, and lets the view vanish in a burst.
-  void Consume(FunctionView<void()> pay);
+  // Locks the item, runs `pay`, takes it off its board, runs `show`, and lets the view vanish in a burst. Whoever hears
+  // of the item leaving its board finds it paid for already.
+  void Consume(FunctionView<void()> pay, FunctionView<void()> show);
 };
 
 }  // namespace game::board

@@ -86,6 +86,7 @@ void LocationsController::CreateLocation(int locationId) {
   if (_currentLocation) {
     _currentLocation->RemoveBuildFlags();
     DestroyImmediate(Ref<SceneObject>(_currentLocation->Node()));
+    Assets::UnloadUnused();
   }
   App().TutorialController().OnStartLoadLocation();
 
@@ -113,7 +114,8 @@ Ref<LocationSettings> LocationsController::GetLocationSettings(int locationId) {
 
 Ref<Location> LocationsController::GetLocationPrefab(int locationId) {
   const std::string path = LocationSettings::PathOf(locationId);
-  const Ref<Location> prefab = Assets::Load<Location>(path);
+  // Copied at once by every caller: a location's template is released once it is no longer in use.
+  const Ref<Location> prefab = Assets::LoadToCopy<Location>(path);
   if (!prefab) {
     Log::Assert(
         "Локация {}: не найден префаб с компонентом Location. Сохраните префаб по пути Resources/{}.prefab и проверьте "

@@ -89,7 +89,14 @@ void InfoPanel::UpdateButtons(bool smoothly) {
   if (_bubbleItem) return UpdateBubbleButtons(smoothly);
   if (_chest && _chest->GetLeftTimeToOpening() > 0) return UpdateChestButtons(smoothly);
 
-  const int cost = _factory && _factory->IsHaveActiveRecipe() ? _factory->GetCostSpeedUp() : GetSpawnerCost();
+  const bool isWorkingFactory = _factory && _factory->IsHaveActiveRecipe();
+  const bool isFrozenSpawner = _spawner && _spawner->IsFreeze();
+  const int cost = isWorkingFactory ? _factory->GetCostSpeedUp() : GetSpawnerCost();
+  if (isFrozenSpawner && !_spawner->CheckNeedDischargingCoolDown() && !_spawner->CheckNeedChargeFully()) {
+    shell::Log::Assert("!!!!!!!!!!!!!");
+  } else if ((isFrozenSpawner || isWorkingFactory) && cost <= 0) {
+    shell::Log::Assert("[InfoPanel] {} costs {} crystals", _item->GetName(), cost);
+  }
   const bool isTooLongForAdvertising =
       cost > kMaxCostForAdvertising && _spawner && _spawner->CheckNeedDischargingCoolDown();
   OfferCrystals(cost, smoothly);

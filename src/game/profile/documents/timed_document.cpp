@@ -40,21 +40,26 @@ void TimedDocument::OnUpdate() {
   SavedDocument::OnUpdate();
 }
 
+// A second loss in a row keeps the first mark, as the timers have stood still since then.
 void TimedDocument::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) return ApplyTimeWithoutFocus();
-  if (_timeFromLastFocus == 0) _timeFromLastFocus = GetTimeStamp();
+  if (std::exchange(_hasFocus, false)) _timeFromLastFocus = GetTimeStamp();
   Save(false);
 }
 
+// A mark that the clock has not passed yet stays; only the next loss of focus sets it anew, so the time away is
+// never counted twice.
 void TimedDocument::ApplyTimeWithoutFocus() {
-  if (_timeFromLastFocus == 0) return;
-  const double seconds = SecondsSince(std::exchange(_timeFromLastFocus, 0));
-  if (seconds > 0) UpdateTime(seconds, false, true);
+  if (std::exchange(_hasFocus, true) || _timeFromLastFocus <= 0) return;
+  const int64_t now = GetTimeStamp();
+  if (_timeFromLastFocus >= now) return;
+  const double seconds = static_cast<double>(now - std::exchange(_timeFromLastFocus, 0)) / 1000;
+  UpdateTime(seconds, false, true);
 }
 
 // The timers have stood still since the focus was lost.
 void TimedDocument::WhenWriting() {
-  timeStamp = _timeFromLastFocus > 0 ? _timeFromLastFocus : GetTimeStamp();
+  timeStamp = !_hasFocus && _timeFromLastFocus > 0 ? _timeFromLastFocus : GetTimeStamp();
 }
 
 }  // namespace game::profile

@@ -37,6 +37,7 @@ class TimedDocument : public SavedDocument {
   double _timeFromLastSave = 0;
   // When focus was lost; 0 once that time has been made up.
   int64_t _timeFromLastFocus = 0;
+  bool _hasFocus = true;
 };
 
 }  // namespace game::profile

@@ -118,6 +118,12 @@ void MainScreen::OnStartScroll() {
   Locations().CloseAllBuilderObjects();
 }
 
+// The interface and the location follow the share: they hear it once more after the screen has become ready.
+void MainScreen::OnEndScroll() {
+  ApplicationScreen::OnEndScroll();
+  UpdateViewProgressScreen();
+}
+
 void MainScreen::OnChangeViewProgressScreen(float progress) {
   ApplicationScreen::OnChangeViewProgressScreen(progress);
   MainScreenInterface->OnChangeViewProgressScreen(progress);

@@ -26,6 +26,7 @@ class MainScreen : public ApplicationScreen {
   void Init() override;
   void OnChangeCanvasSize() override;
   void OnStartScroll() override;
+  void OnEndScroll() override;
   void OnReadyForInteraction() override;
   void OnChangeViewProgressScreen(float progress) override;
   void OnEnableScreen() override;

@@ -6,7 +6,7 @@ namespace game::shell {
 
 Tween LtdManager::Play(std::string_view nameLtd, Tween ltd) {
   TryCancelLtd(nameLtd);
-  AddLtd(nameLtd, ltd);
+  Register(nameLtd, ltd, true);
   return ltd;
 }
 
@@ -15,18 +15,28 @@ Tween LtdManager::Play(std::string_view nameLtd, Tween ltd, Action onComplete) {
 }
 
 void LtdManager::AddLtd(std::string_view nameLtd, Tween ltd) {
+  Register(nameLtd, std::move(ltd), false);
+}
+
+void LtdManager::Register(std::string_view nameLtd, Tween ltd, bool forgetsOnComplete) {
   const auto entry = std::ranges::find(_data, nameLtd, &LtdData::nameLtd);
   if (entry == _data.end()) {
-    _data.push_back({std::string(nameLtd), std::move(ltd)});
+    _data.push_back({std::string(nameLtd), std::move(ltd), ++_nextSerial, forgetsOnComplete});
   } else {
     entry->ltd = std::move(ltd);
+    entry->forgetsOnComplete = forgetsOnComplete;
   }
 }
 
 void LtdManager::TryCancelLtd(std::string_view nameLtd, bool needComplete) {
   const auto entry = std::ranges::find(_data, nameLtd, &LtdData::nameLtd);
+  if (entry == _data.end() || !entry->ltd.IsRunning()) return;
   // Taken out first: the completion may start the role's next tween, or destroy the registry.
-  if (entry != _data.end()) std::exchange(entry->ltd, {}).Cancel(needComplete);
+  const Tween taken = std::exchange(entry->ltd, {});
+  const uint32_t serial = entry->serial;
+  if (entry->forgetsOnComplete) _data.erase(entry);
+  taken.Cancel(needComplete);
+  std::erase_if(_data, [&](const LtdData& each) { return each.serial == serial; });
 }
 
 void LtdManager::TrySetNullLtd(std::string_view nameLtd) {

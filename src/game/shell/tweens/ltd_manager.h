@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ class LtdManager {
 
   // Registers the tween and leaves the one that it replaces running.
   void AddLtd(std::string_view nameLtd, Tween ltd);
-  // With `needComplete`, the tween's completion runs inside this call.
+  // With `needComplete`, the tween's completion runs inside this call. The role is forgotten afterwards, unless that
+  // completion has started it again through `Play`.
   void TryCancelLtd(std::string_view nameLtd, bool needComplete = false);
   // Forgets the tween and leaves it running.
   void TrySetNullLtd(std::string_view nameLtd);
@@ -34,10 +36,17 @@ class LtdManager {
   struct LtdData {
     std::string nameLtd;
     Tween ltd;
+    // Tells one entry from another of the same name that took its place.
+    uint32_t serial = 0;
+    // Started through `Play`, whose tweens forget their role as the first step of their completion.
+    bool forgetsOnComplete = false;
   };
+
+  void Register(std::string_view nameLtd, Tween ltd, bool forgetsOnComplete);
 
   // Every item of the board has one, and fills it at its first animation of a kind: the pool spares the heap that.
   std::vector<LtdData, BlockPool::Allocator<LtdData>> _data;
+  uint32_t _nextSerial = 0;
 };
 
 }  // namespace game::shell

@@ -68,7 +68,7 @@ void SalesContainer::UpdateItems() {
     for (size_t i = 0; i < items.size(); ++i) _saleItems[i]->ReInit(items[i], kReplaceInterval * static_cast<float>(i));
     return;
   }
-  shell::Log::Warning("[SalesContainer] {} cards for {} items", _saleItems.size(), items.size());
+  shell::Log::Assert("[SalesContainer] {} cards for {} items", _saleItems.size(), items.size());
   for (const Ref<SaleOfferItem>& card : std::exchange(_saleItems, {})) DestroyImmediate(card->Node());
   CreateItems();
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "game/shell/audio/sound_manager.h"
 #include "game/shell/helpers/common_functions.h"
@@ -154,7 +155,11 @@ void Dialog::HideComplete() {
   _state = StateDialog::Hidden;
   Unlock();
   OnHideComplete.RaiseAndClear();
-  if (_needRemove) Destroy(Node());
+  if (_needRemove) {
+    Destroy(Node());
+    // The templates of what it was built from go with it, unless something else still uses them.
+    Assets::UnloadUnused();
+  }
   OnHiddenComplete();
 }
 

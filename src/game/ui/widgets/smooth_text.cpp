@@ -5,6 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/time.h"
 #include "engine/text/text.h"
+#include "game/shell/helpers/graphic_extensions.h"
 #include "game/shell/text/text_extensions.h"
 
 namespace game::ui {
@@ -13,13 +14,15 @@ REGISTER_CLASS(SmoothText);
 
 void SmoothText::Describe(Fields<SmoothText>& fields) {
   fields.Required("_label", &SmoothText::_label);
+  fields.Optional("_shadow", &SmoothText::_shadow);
   fields.Optional("_smoothlyAlpha", &SmoothText::_smoothlyAlpha);
   fields.Optional("_alphaStep", &SmoothText::_alphaStep);
   fields.Optional("_tailCount", &SmoothText::_tailCount);
+  fields.Optional("_removeHtmlTags", &SmoothText::_removeHtmlTags);
 }
 
 void SmoothText::WhenCreated() {
-  _initAlphaShadow = _label->ShadowColor().a;
+  if (_shadow) _initAlphaShadow = shell::ShadowExtensions::GetAlpha(_shadow);
 }
 
 void SmoothText::SetText(std::string_view text) {
@@ -48,6 +51,7 @@ void SmoothText::Start(SmoothShowState state, float time, Action onCompleted) {
   _needTime = time;
   _currentTime = 0;
   _onCompleted = onCompleted;
+  _textColor = _label->GetColor();
 }
 
 void SmoothText::Tick() {
@@ -59,7 +63,7 @@ void SmoothText::Tick() {
   const float shown = _smoothShowState == SmoothShowState::Show ? progress : 1 - progress;
 
   Reveal(ToInt(shown * static_cast<float>(length)), length);
-  _label->SetShadowColor(_label->ShadowColor().WithAlpha(shown * _initAlphaShadow));
+  if (_shadow) shell::ShadowExtensions::SetAlpha(_shadow, shown * _initAlphaShadow);
   if (progress < 1) return;
   // The callback may well start the next phrase.
   _smoothShowState = SmoothShowState::None;
@@ -70,15 +74,16 @@ int SmoothText::Length() const {
   return static_cast<int>(_label->GetLayout().Characters().size());
 }
 
+// Each character drawn as a colour tag of `_textColor` would draw it, whose alpha the label's own multiplies.
 void SmoothText::Reveal(int count, int length) {
   if (count >= length) return _label->SetGlyphPoses({});
   // The tail grows out of nothing at the start.
   const int tail = _smoothlyAlpha ? std::min(_tailCount, count) : 0;
   std::vector<GlyphPose> poses(static_cast<size_t>(length));
-  for (int index = count; index < length; ++index) {
+  for (int index = 0; index < length; ++index) {
     const int i = index - count;
-    const float alpha = i < tail ? Clamp01(1 - _alphaStep * static_cast<float>(i)) : 0;
-    poses[static_cast<size_t>(index)].alpha = alpha * _label->Alpha();
+    const float alpha = i < 0 ? 1 : i < tail ? Clamp01(1 - _alphaStep * static_cast<float>(i)) : 0;
+    if (i >= 0 || !_removeHtmlTags) poses[static_cast<size_t>(index)].color = _textColor.WithAlpha(alpha);
   }
   _label->SetGlyphPoses(poses);
 }

@@ -10,8 +10,10 @@ namespace game::ui {
 
 enum class SmoothShowState { None, Show, Hide };
 
-// Types a text out character by character, with a short fading tail, and takes it away again backwards. The label holds
-// the whole text throughout and only its characters fade, so lines never move and highlights keep their colour.
+// Types a text out character by character, with a short fading tail, and takes it away again backwards, fading the drop
+// shadow of `_shadow` along. The label holds the whole text throughout and only its characters change, so lines never
+// move. What is typed out takes the label's colour of the moment the reveal started; with `_removeHtmlTags` it is drawn
+// as the label draws it, highlights and gradient included.
 class SmoothText : public Component {
  public:
   static void Describe(Fields<SmoothText>& fields);
@@ -39,9 +41,11 @@ class SmoothText : public Component {
   void Reveal(int count, int length);
 
   Ref<engine::Text> _label;
+  Ref<engine::Text> _shadow;
   bool _smoothlyAlpha = true;
   float _alphaStep = 0.08f;
   int _tailCount = 10;
+  bool _removeHtmlTags = false;
 
   std::string _text;
   SmoothShowState _smoothShowState = SmoothShowState::None;
@@ -49,6 +53,7 @@ class SmoothText : public Component {
   float _currentTime = 0;
   float _needTime = 0;
   Action _onCompleted;
+  Color _textColor;
   float _initAlphaShadow = 0;
 };
 

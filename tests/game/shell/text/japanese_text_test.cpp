@@ -78,6 +78,17 @@ TEST_F(JapaneseTextTest, ABestFitLabelKeepsTheLinesItWasBrokenInto) {
   EXPECT_EQ(label->BestFitMaxSize(), 40);
 }
 
+// Broken for six characters a line, the number would be drawn at the largest size, five a line, and split in two.
+TEST_F(JapaneseTextTest, ABestFitLabelNeverSplitsTheNumberOfALineItWasBrokenInto) {
+  label->SetBestFit(true);
+  SetLocalizedText(label, "あ１２３４５６", Japanese);
+  Step(2);
+  EXPECT_EQ(label->GetText(), "あ\n１２３４５６");
+  const auto& lines = label->GetLayout().Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].end - lines[1].begin, 6u) << "the digits stay together";
+}
+
 TEST_F(JapaneseTextTest, AResizeBreaksAgainButNeverBringsAnOldTextBack) {
   SetLocalizedText(label, "あいうえおか", Japanese);
   label->Node().SetSize({130, 200});

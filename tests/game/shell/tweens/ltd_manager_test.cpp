@@ -46,6 +46,16 @@ TEST_F(LtdManagerTest, ACompletionRunByACancelMayStartTheRoleAgain) {
   EXPECT_TRUE(ltd.IsHaveLtd("scale"));
 }
 
+// A tween registered by hand does not forget its role when it completes, so the entry that its completion fills again
+// is the one that the cancel then takes away. (One that `Play` started forgets it first, as the test above shows.)
+TEST_F(LtdManagerTest, ACancelForgetsTheRoleThatItsCompletionRegisteredAgain) {
+  ltd.AddLtd("scale", Tween::Scale(object, 2, 1).OnComplete({this, [this] { ltd.AddLtd("scale", Note('a')); }}));
+  ltd.TryCancelLtd("scale", true);
+  EXPECT_FALSE(ltd.IsHaveLtd("scale"));
+  StepSeconds(1);
+  EXPECT_EQ(notes, "a") << "forgetting stops nothing";
+}
+
 TEST_F(LtdManagerTest, TheLongestExecutionCountsDelays) {
   EXPECT_FLOAT_EQ(LTDescrExtensions::GetMaximumExecutionTime(
                       {Tween::Scale(object, 2, 0.3f).Delay(0.2f), Tween::Scale(object, 2, 0.4f)}),

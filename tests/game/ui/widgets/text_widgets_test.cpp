@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/text/text.h"
 #include "game/ui/widgets/animated_text.h"
 #include "game/ui/widgets/smooth_text.h"
@@ -64,6 +66,56 @@ TEST_F(SmoothTextTest, RefreshStopsItAndTheCallbackMayStartTheNextText) {
   StepSeconds(1);
   EXPECT_EQ(calls, 1);
   EXPECT_THAT(Alphas(), ElementsAre(100, 100));
+}
+
+// In the label's colour of the moment the reveal started, over a highlight; `_removeHtmlTags` keeps the highlight in
+// what has been typed out, though not in the tail.
+TEST_F(SmoothTextTest, TypesOutInTheColourOfTheStartUnlessItLeavesTheTagsAlone) {
+  for (const bool removeHtmlTags : {false, true}) {
+    SCOPED_TRACE(removeHtmlTags);
+    const Ref<SmoothText> typed = Make(fmt::format(R"(<Object size="900 90"><Text color="#336699"/>
+        <SmoothText _label="#." _tailCount="2" _alphaStep="0.5" _removeHtmlTags="{}"/></Object>)",
+                                                   removeHtmlTags))
+                                      ->Get<SmoothText>();
+    typed->SetText("a<color=#ff0000>bc</color>de");
+    typed->Show(0.1f);
+    typed->Text()->SetColor(Color{0, 1, 0, 1});
+    StepSeconds(0.25);
+    std::vector<std::string> colors;
+    for (const Quad& quad : typed->Text()->GetMesh().Quads()) {
+      const Color color = quad.corners[0].color;
+      colors.push_back(fmt::format("{:02x}{:02x}{:02x}/{}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
+                                   RoundToInt(color.b * 255), RoundToInt(color.a * 100)));
+    }
+    EXPECT_THAT(colors, removeHtmlTags ? ElementsAre("00ff00/100", "ff0000/100", "336699/100", "336699/50")
+                                       : ElementsAre("336699/100", "336699/100", "336699/100", "336699/50"));
+    StepSeconds(1);
+    EXPECT_EQ(typed->Text()->GetMesh().Quads()[1].corners[0].color.r, 1) << "the whole text as the label draws it";
+  }
+}
+
+TEST_F(SmoothTextTest, FadesTheShadowItIsGivenAndNoOther) {
+  const auto make = [&](const char* shadow) {
+    return Make(fmt::format(R"(<Object size="900 90"><Text shadow="0 -4" shadowColor="#00000080"/>
+        <SmoothText _label="#." {}/></Object>)",
+                            shadow))
+        ->Get<SmoothText>();
+  };
+  const Ref<SmoothText> withShadow = make(R"(_shadow="#.")");
+  const Ref<SmoothText> without = make("");
+  for (const Ref<SmoothText>& typed : {withShadow, without}) {
+    typed->SetText("abcd");
+    typed->Show(0.1f);
+  }
+  StepSeconds(0.2);
+  EXPECT_NEAR(withShadow->Text()->ShadowColor().a, 0.5f * 0.5f, 0.03f);
+  EXPECT_NEAR(without->Text()->ShadowColor().a, 0.5f, 0.01f);
+  StepSeconds(1);
+  EXPECT_NEAR(withShadow->Text()->ShadowColor().a, 0.5f, 0.01f);
+
+  withShadow->Hide(0.1f);
+  StepSeconds(1);
+  EXPECT_EQ(withShadow->Text()->ShadowColor().a, 0);
 }
 
 using AnimatedTextTest = support::EngineTest;

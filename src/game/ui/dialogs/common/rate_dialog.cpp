@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "game/profile/user.h"
+#include "game/shell/log.h"
 #include "game/shell/main_controller.h"
 #include "game/ui/dialogs/common/star_button.h"
 #include "platform/config.h"
@@ -55,7 +56,11 @@ void RateDialog::ClickStar(int rating) {
 
 void RateDialog::ShowStarComplete(bool needOpenStore) {
   if (!needOpenStore || WillBeHide()) return;
-  if (!GetUrlToStore().empty()) platform::Get().host.OpenUrl(GetUrlToStore());
+  if (GetUrlToStore().empty()) {
+    shell::Log::Assert("[RateDialog] The store page has no address");
+  } else {
+    platform::Get().host.OpenUrl(GetUrlToStore());
+  }
   Hide(true);
 }
 
