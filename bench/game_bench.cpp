@@ -6,15 +6,22 @@
 //
 // --quick takes fewer frames and restarts, --memory measures only the memory, --reverse visits the locations from the
 // last to the first.
+//
+//   build/release/fennimark-game-bench --save DIR [--finished-castle]
+//
+// writes the benchmark's saved game, with the board full, into DIR/save.db, a data folder that the real program opens
+// with --data-dir DIR; with --finished-castle, a save whose castle has every building of its location built.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,10 +37,14 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/screens/screens_controller.h"
 #include "game/support/board.h"
+#include "game/support/castle.h"
 #include "game/support/orders.h"
 #include "game/ui/dialogs/dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/desktop/anchored_clock.h"
 #include "platform/desktop/machine.h"
+#include "platform/desktop/sqlite_storage.h"
+#include "platform/preferences.h"
 #include "support/counting_new.h"
 #include "support/harness.h"
 
@@ -47,6 +58,8 @@ using support::Harness;
 constexpr int kCastleScreenId = 0;
 constexpr int kBoardScreenId = 1;
 constexpr int kLevel = 505;
+// The last location with all its buildings built: the castle at its fullest, with no location to move on to.
+constexpr int kFinishedLevel = 1699;
 constexpr const char* kFiller = "01_tools_01";
 
 double Milliseconds(Clock::duration duration) {
@@ -191,6 +204,8 @@ struct Options {
   bool quick = false;
   bool onlyMemory = false;
   bool reverse = false;  // the locations from the last to the first
+  std::filesystem::path saveFolder;
+  bool finishedCastle = false;
 };
 
 struct Memory {
@@ -380,6 +395,85 @@ void ReportMemory(const Options& options) {
   PrintMemory(MeasureMemory(game, renderer, options));
 }
 
+// Taps what a player taps to be done with the dialogs that open by themselves: a gift is taken, anything else closed.
+void TakeDialogs(Harness& game) {
+  constexpr double kQuietSeconds = 4;
+  constexpr int kMostDialogs = 12;
+  double quiet = 0;
+  for (int taken = 0; quiet < kQuietSeconds && taken < kMostDialogs;) {
+    game.Wait(0.5);
+    if (Dialogs().GetCountDialogs() == 0) {
+      quiet += 0.5;
+      continue;
+    }
+    quiet = 0;
+    ++taken;
+    const engine::Ref<ui::Dialog> dialog = Dialogs().GetActiveDialogs().front();
+    support::WaitForDialog(game, dialog->Type());
+    constexpr const char* kWaysOut[] = {"TapToGet", "TakeButton", "ContinueButton", "CloseButton"};
+    const auto wayOut = [&] {
+      return std::ranges::find_if(kWaysOut, [&](const char* name) { return game.IsVisible(name); });
+    };
+    game.WaitUntil([&] { return wayOut() != std::end(kWaysOut); }, 5);
+    game.Wait(0.5);
+    const std::string name = *wayOut();
+    fmt::print("{}: {}\n", EnumName(dialog->Type()), name);
+    if (name == "CloseButton" || name == "ContinueButton") {
+      game.Tap(name);
+    } else {
+      // The first tap may only hurry its animation along.
+      game.DoubleTap(game.Get(name)->WorldPosition());
+    }
+    game.WaitUntil([&] { return !dialog; }, 5);
+  }
+}
+
+// The save as the game on the test device committed it, in the real program's storage. The steady time goes on from the
+// test device's, so that the program finds its timers where they stood and not months away; the test device keeps
+// today's date, so that what opens once a day has been seen today.
+void WriteSave(const Options& options) {
+  std::filesystem::create_directories(options.saveFolder);
+  const std::filesystem::path file = options.saveFolder / "save.db";
+  std::filesystem::remove(file);
+  platform::desktop::SqliteStorage storage(file);
+  platform::Preferences preferences(storage);
+
+  Harness game({.onProblem = [](const std::string& problem) { fmt::print(stderr, "logged: {}\n", problem); }});
+  game.SetDate(platform::desktop::AnchoredClock(preferences).LocalNow());
+  if (options.finishedCastle) {
+    Prepare(game, kFinishedLevel);
+    game.Launch();
+  } else {
+    // The benchmark only hides what opens by itself, which the real program would show again.
+    OpenFullBoard(game);
+    game.Relaunch();
+  }
+  // What opens by itself is taken as a player would take it, and a launch after that must find nothing left to open.
+  TakeDialogs(game);
+  game.Relaunch(5);
+  if (Dialogs().GetCountDialogs() > 0) {
+    throw std::runtime_error(
+        fmt::format("the save still opens {} on a launch", EnumName(Dialogs().GetActiveDialogs().front()->Type())));
+  }
+  game.Quit();
+
+  for (const auto& [key, text] : game.Platform().storage.entries) preferences.SetString(key, text);
+  // The first reading sets the steady time; the anchor then records the machine's wall clock beside it. With no boot
+  // to go by, the program counts the time since from the wall clock.
+  const int64_t steady = game.Platform().clock.SteadyMilliseconds();
+  bool isFirstReading = true;
+  platform::desktop::AnchoredClock clock(preferences, "", [&] {
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const int64_t now = platform::DateTime::FromUnixMilliseconds(wall.count()).Milliseconds();
+    return platform::desktop::AnchoredClock::Reading{.sinceBoot = 0,
+                                                     .wall = std::exchange(isFirstReading, false) ? steady : now};
+  });
+  clock.StoreAnchor();
+  preferences.Commit();
+  fmt::print("Wrote {}\n", file.string());
+}
+
 }  // namespace
 }  // namespace game
 
@@ -394,12 +488,18 @@ int main(int argc, char** argv) {
       options.onlyMemory = true;
     } else if (std::strcmp(argv[arg], "--reverse") == 0) {
       options.reverse = true;
+    } else if (std::strcmp(argv[arg], "--save") == 0 && arg + 1 < argc) {
+      options.saveFolder = argv[++arg];
+    } else if (std::strcmp(argv[arg], "--finished-castle") == 0) {
+      options.finishedCastle = true;
     } else {
-      fmt::print(stderr, "usage: {} [--quick] [--memory] [--reverse]\n", argv[0]);
+      fmt::print(stderr, "usage: {} [--quick] [--memory] [--reverse] | --save DIR [--finished-castle]\n", argv[0]);
       return 2;
     }
   }
-  if (options.onlyMemory) {
+  if (!options.saveFolder.empty()) {
+    game::WriteSave(options);
+  } else if (options.onlyMemory) {
     game::ReportMemory(options);
   } else {
     game::Report(options);
