@@ -379,6 +379,38 @@ TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {
   EXPECT_TRUE(Shows({214, -14}, "#fff"));
 }
 
+// The stripes are one texel in four: read from the full picture, neighbouring pixels differ widely; from a level
+// that is a quarter of its size or less, they are one even grey.
+TEST_F(RendererTest, ASpriteIsReadSharpUntilItsLessShrunkenSideIsAlmostHalved) {
+  struct Case {
+    Vec2 size;
+    float scale;
+    bool isSharp;
+  };
+  // The picture is 128 texels a side.
+  for (const auto& [size, scale, isSharp] : {
+           Case{{80, 80}, 1, true},                                // 1.6 texels to a pixel
+           Case{{40, 40}, 2, true},                                // so too at twice the screenshot's scale
+           Case{{24, 24}, 1, false},                               // 5.3 texels to a pixel
+           Case{{24, 24}, 0.5f, false}, Case{{24, 128}, 1, true},  // squeezed along one side alone
+           Case{{128, 20}, 1, true}, Case{{40, 40}, 0.5f, false},  // 6.4 texels to a pixel
+       }) {
+    SCOPED_TRACE(fmt::format("{}x{} at {}", size.x, size.y, scale));
+    const auto image = MakeImage("sprite='test_stripes'");
+    image->Node().SetSize(size);
+    Shoot(scale);
+    int least = 255;
+    int most = 0;
+    for (float x = -size.x / 4; x < size.x / 4; x += 1 / scale) {
+      least = std::min<int>(least, PixelAt({x, 0})[0]);
+      most = std::max<int>(most, PixelAt({x, 0})[0]);
+    }
+    EXPECT_EQ(most - least > 60, isSharp) << least << " to " << most;
+    Destroy(&image->Node());
+    Step();
+  }
+}
+
 TEST_F(RendererTest, ALocationsTexturesLeaveWithIt) {
   MakeImage("sprite='test_disc'");
   Shoot();
