@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -409,6 +411,22 @@ TEST_F(RendererTest, ASpriteIsReadSharpUntilItsLessShrunkenSideIsAlmostHalved) {
     Destroy(&image->Node());
     Step();
   }
+}
+
+// A page that a call reads only at its full size is read without its mipmaps, which must not reach a picture of the
+// same page that the same call shrinks.
+TEST_F(RendererTest, APictureAtItsFullSizeLeavesTheMipmapsToAShrunkenOneOfTheSameCall) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="128 128"><Image sprite="test_stripes"/></Object>
+    <Object pos="200 0" size="24 24"><Image sprite="test_stripes"/></Object>
+  </Object>)");
+  Shoot(1);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  std::set<int> full;
+  for (float x = -210; x < -190; ++x) full.insert(PixelAt({x, 0})[0]);
+  EXPECT_THAT(full, testing::Contains(255));
+  EXPECT_THAT(full, testing::Contains(0));
+  for (float x = 195; x < 205; ++x) EXPECT_TRUE(Shows({x, 0}, "#404040", 12));
 }
 
 TEST_F(RendererTest, ALocationsTexturesLeaveWithIt) {

@@ -21,6 +21,8 @@ constexpr float kLargeShareOfTarget = 0.05f;
 // little over half its size.
 constexpr float kSharpening = 0.4f;
 constexpr float kLeastExtent = 1e-3f;
+// The nearest level to the one a quad asks for is the full size below this.
+constexpr float kFirstSmallerLevel = 0.5f;
 
 // The logarithm as the software rasteriser takes it of a rate of texels: the exponent, and a straight line through the
 // mantissa. Levels chosen so fall where they fell when it chose them itself, up to a twelfth of a level lower than the
@@ -89,10 +91,18 @@ QuadBatch::QuadBatch() {
   attribute(3, 3, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, slot));
   attribute(4, 1, GL_FLOAT, false, offsetof(GpuVertex, level));
 
+  glGenSamplers(1, &_fullSizeSampler);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(_fullSizeSampler, filter, GL_LINEAR);
+  }
+  glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   _shaders.Use({});  // a driver that cannot run them should fail now, not in the first frame
 }
 
 QuadBatch::~QuadBatch() {
+  glDeleteSamplers(1, &_fullSizeSampler);
   glDeleteBuffers(1, &_indexBuffer);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteVertexArrays(1, &_vertexArray);
@@ -186,6 +196,7 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Reading& readin
   if (_vertices.size() == kMaxQuads * 4) Flush();
   const Placement* texture = reading.texture;
   const std::uint8_t slot = texture ? SlotOf(*texture->page) : kNoTexture;
+  if (texture && reading.level >= kFirstSmallerLevel) _readsSmallerLevels.at(slot) = true;
   const std::uint8_t grayscale = ToByte(brush.grayscale);
   const auto maskPlace = static_cast<std::uint8_t>(std::clamp(brush.maskPlace, 0, Brush::kUnmasked));
   const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
@@ -229,7 +240,10 @@ void QuadBatch::Flush() {
                                          _style.maskChannels > 2 ? 1.0f : 0.0f, _style.maskChannels > 3 ? 1.0f : 0.0f};
   glUniform4fv(program.ownMasks, 1, ownMasks.data());
 
-  for (int slot = 0; slot < pageCount; ++slot) _pages[slot]->Bind(slot);
+  for (int slot = 0; slot < pageCount; ++slot) {
+    _pages[slot]->Bind(slot);
+    glBindSampler(slot, _readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
+  }
   if (_style.masks) _style.masks->Bind(kMaskUnit);
   if (_style.alphaMap) _style.alphaMap->Bind(kAlphaMapUnit);
 
@@ -250,6 +264,7 @@ void QuadBatch::Flush() {
   _quads += quads;
   _vertices.clear();
   _pages.clear();
+  _readsSmallerLevels = {};
   _pageLimit = kTextureSlots;
 }
 

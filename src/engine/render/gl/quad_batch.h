@@ -104,7 +104,12 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
+  // By slot: whether a quad reads the page at a smaller level than its full size.
+  std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
+  // Reads a page without its mipmaps. The software rasteriser compiles a call's sampling for its textures' filters, and
+  // reading a level that the quad chose costs it more than reading the only one.
+  unsigned _fullSizeSampler = 0;
   int _drawCalls = 0;
   int _quads = 0;
 };
