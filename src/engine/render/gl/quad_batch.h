@@ -107,8 +107,8 @@ class QuadBatch {
   // By slot: whether a quad reads the page at a smaller level than its full size.
   std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
-  // Reads a page without its mipmaps. The software rasteriser compiles a call's sampling for its textures' filters, and
-  // reading a level that the quad chose costs it more than reading the only one.
+  // Reads a page without its mipmaps, for a call that reads it only at its full size: the software rasteriser reads a
+  // texture of one level more cheaply than the first of several, to the same pixels.
   unsigned _fullSizeSampler = 0;
   int _drawCalls = 0;
   int _quads = 0;
