@@ -28,6 +28,7 @@ ticks=$(getconf CLK_TCK)
 screen_width=1200
 screen_height=2000
 
+[[ -z ${KEEP_SHOTS:-} ]] || mkdir -p "$KEEP_SHOTS"
 echo "Load before: $(uptime)"
 Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -fbdir "$scratch" -noreset -nocursor \
   3>"$scratch/display" 2>/dev/null &
