@@ -95,6 +95,21 @@ expect "the sheet does not list its second picture" "1,2 page.png"
 # Two halved pictures of 135 by 256, with a gap of 8 around each: 294 by 272.
 [[ $(od -An -tx1 -j 16 -N 8 sheet.png | tr -d ' \n') == 0000012600000110 ]] || fail "no sheet of 294 by 272"
 
+# Two folders of screenshots set side by side: a picture found in both, a changed one, and one that the second lacks.
+mkdir before after
+cp shot.png before/same.png
+cp shot.png after/same.png
+cp shot.png before/changed.png
+cp page.png after/changed.png
+"$drive" --blank <<<"compare before after" >compare.txt 2>err.txt || fail "two folders of pictures did not compare"
+grep -q '^changed.png  *largest [0-9 ]*, *[0-9.]* % off by more than 2, [0-9.]* dB$' compare.txt ||
+  fail "the changed picture was not measured"
+grep -q '^same.png  *largest   0,   0.000 % off by more than 2, the same$' compare.txt || fail "the same picture differs"
+grep -q '^2 pictures, 1 the same; ' compare.txt || fail "the comparison has no summary"
+cp shot.png before/alone.png
+if "$drive" --blank <<<"compare before after" >compare.txt 2>err.txt; then fail "a picture missing did not fail"; fi
+grep -q '^alone.png: cannot read it in after$' compare.txt || fail "the missing picture was not named"
+
 # A failed command or a logged error is a failure of the whole script.
 if "$drive" <<<"tap Nowhere" >/dev/null 2>err.txt; then fail "a failed command did not fail the script"; fi
 grep -q 'tap Nowhere: no object "Nowhere" is visible' err.txt || fail "the failure was not explained"

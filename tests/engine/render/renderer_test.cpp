@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -377,6 +379,54 @@ TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {
   for (float x = -220; x < -180; x += 2.5f) EXPECT_TRUE(Shows({x, 0}, "#404040", 12));
   EXPECT_TRUE(Shows({186, 14}, "#f00"));
   EXPECT_TRUE(Shows({214, -14}, "#fff"));
+}
+
+// The stripes are one texel in four: read from the full picture, neighbouring pixels differ widely; from a level
+// that is a quarter of its size or less, they are one even grey.
+TEST_F(RendererTest, ASpriteIsReadSharpUntilItsLessShrunkenSideIsAlmostHalved) {
+  struct Case {
+    Vec2 size;
+    float scale;
+    bool isSharp;
+  };
+  // The picture is 128 texels a side.
+  for (const auto& [size, scale, isSharp] : {
+           Case{{80, 80}, 1, true},                                // 1.6 texels to a pixel
+           Case{{40, 40}, 2, true},                                // so too at twice the screenshot's scale
+           Case{{24, 24}, 1, false},                               // 5.3 texels to a pixel
+           Case{{24, 24}, 0.5f, false}, Case{{24, 128}, 1, true},  // squeezed along one side alone
+           Case{{128, 20}, 1, true}, Case{{40, 40}, 0.5f, false},  // 6.4 texels to a pixel
+       }) {
+    SCOPED_TRACE(fmt::format("{}x{} at {}", size.x, size.y, scale));
+    const auto image = MakeImage("sprite='test_stripes'");
+    image->Node().SetSize(size);
+    Shoot(scale);
+    int least = 255;
+    int most = 0;
+    for (float x = -size.x / 4; x < size.x / 4; x += 1 / scale) {
+      least = std::min<int>(least, PixelAt({x, 0})[0]);
+      most = std::max<int>(most, PixelAt({x, 0})[0]);
+    }
+    EXPECT_EQ(most - least > 60, isSharp) << least << " to " << most;
+    Destroy(&image->Node());
+    Step();
+  }
+}
+
+// A page that a call reads only at its full size is read without its mipmaps, which must not reach a picture of the
+// same page that the same call shrinks.
+TEST_F(RendererTest, APictureAtItsFullSizeLeavesTheMipmapsToAShrunkenOneOfTheSameCall) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="128 128"><Image sprite="test_stripes"/></Object>
+    <Object pos="200 0" size="24 24"><Image sprite="test_stripes"/></Object>
+  </Object>)");
+  Shoot(1);
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+  std::set<int> full;
+  for (float x = -210; x < -190; ++x) full.insert(PixelAt({x, 0})[0]);
+  EXPECT_THAT(full, testing::Contains(255));
+  EXPECT_THAT(full, testing::Contains(0));
+  for (float x = 195; x < 205; ++x) EXPECT_TRUE(Shows({x, 0}, "#404040", 12));
 }
 
 TEST_F(RendererTest, ALocationsTexturesLeaveWithIt) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/gl/gl_texture.h"
@@ -16,6 +17,21 @@ constexpr std::uint8_t kNoTexture = 255;
 // About a fifth of the screen wide and high: a backdrop or a panel, not an item on the board, which would then cost a
 // call each.
 constexpr float kLargeShareOfTarget = 0.05f;
+// Below the level that a picture's size asks for, so that it is read from the sharper level until it is drawn at a
+// little over half its size.
+constexpr float kSharpening = 0.4f;
+constexpr float kLeastExtent = 1e-3f;
+// The nearest level to the one a quad asks for is the full size below this.
+constexpr float kFirstSmallerLevel = 0.5f;
+
+// The logarithm as the software rasteriser takes it of a rate of texels: the exponent, and a straight line through the
+// mantissa. Levels chosen so fall where they fell when it chose them itself, up to a twelfth of a level lower than the
+// exact logarithm between powers of two.
+float RoughLog2(float value) {
+  int exponent = 0;
+  const float mantissa = std::frexp(value, &exponent);  // from a half up to 1
+  return static_cast<float>(exponent - 1) + (2 * mantissa - 1);
+}
 
 std::uint8_t ToByte(float share) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): only shares above 0 come here
@@ -73,11 +89,20 @@ QuadBatch::QuadBatch() {
   attribute(1, 2, GL_FLOAT, false, offsetof(GpuVertex, u));
   attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
   attribute(3, 3, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, slot));
+  attribute(4, 1, GL_FLOAT, false, offsetof(GpuVertex, level));
+
+  glGenSamplers(1, &_fullSizeSampler);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(_fullSizeSampler, filter, GL_LINEAR);
+  }
+  glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   _shaders.Use({});  // a driver that cannot run them should fail now, not in the first frame
 }
 
 QuadBatch::~QuadBatch() {
+  glDeleteSamplers(1, &_fullSizeSampler);
   glDeleteBuffers(1, &_indexBuffer);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteVertexArrays(1, &_vertexArray);
@@ -113,12 +138,35 @@ void QuadBatch::Add(const Quad& quad, const Placement* texture, const Brush& bru
   const Vec2 share = (Min(max, clipMax) - Max(min, clipMin)) / _target.area.Size();
   if (share.x * share.y > kLargeShareOfTarget) KeepToOnePage(texture);
 
+  const Reading reading{texture, texture ? LevelOf(corners, *texture) : 0};
   if (brush.clip.Contains(min) && brush.clip.Contains(max)) {
-    Emit(corners, texture, brush);
+    Emit(corners, reading, brush);
   } else {
-    AddClipped(corners[0], corners[1], corners[2], texture, brush);
-    AddClipped(corners[0], corners[2], corners[3], texture, brush);
+    AddClipped(corners[0], corners[1], corners[2], reading, brush);
+    AddClipped(corners[0], corners[2], corners[3], reading, brush);
   }
+}
+
+// Keeps a sprite on the sharper mipmap until it is almost twice as large as needed. The axis that is shrunk less
+// decides, or the squeezed middle of a sliced image would be blurred between its sharp ends. A quad's texels run at
+// the same rate all over it, so its corners give the rate once for all of its pixels.
+float QuadBatch::LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const {
+  const Vec2 pixelsPerUnit = Vec2{static_cast<float>(_target.width), static_cast<float>(_target.height)} /
+                             Max(_target.area.Size(), {kLeastExtent, kLeastExtent});
+  const Vec2 texels =
+      texture.uvSize * Vec2{static_cast<float>(texture.page->Width()), static_cast<float>(texture.page->Height())};
+  const Vec2 across = (corners[1].position - corners[0].position) * pixelsPerUnit;
+  const Vec2 down = (corners[2].position - corners[0].position) * pixelsPerUnit;
+  const Vec2 acrossTexels = (corners[1].uv - corners[0].uv) * texels;
+  const Vec2 downTexels = (corners[2].uv - corners[0].uv) * texels;
+  const float area = across.x * down.y - across.y * down.x;
+  if (std::abs(area) < kLeastExtent) return 0;
+  // The texels passed along a pixel to the right, and along one up.
+  const Vec2 alongX = (acrossTexels * down.y - downTexels * across.y) / area;
+  const Vec2 alongY = (downTexels * across.x - acrossTexels * down.x) / area;
+  const float acrossRate = std::max(alongX.Length(), kLeastExtent);
+  const float downRate = std::max(alongY.Length(), kLeastExtent);
+  return RoughLog2(std::max(acrossRate, downRate)) - kSharpening - std::abs(std::log2(acrossRate / downRate));
 }
 
 // A software rasteriser reads every texture of a call for every pixel, so large quads are worth a call of their own.
@@ -128,7 +176,7 @@ void QuadBatch::KeepToOnePage(const Placement* texture) {
   _pageLimit = texture ? 1 : 0;
 }
 
-void QuadBatch::AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture,
+void QuadBatch::AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading,
                            const Brush& brush) {
   const Vec2 min = brush.clip.min;
   const Vec2 max = brush.clip.max;
@@ -140,13 +188,15 @@ void QuadBatch::AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, co
 
   const auto& fan = polygon.corners;
   for (std::size_t index = 1; index + 1 < polygon.count; index += 2) {
-    Emit({fan[0], fan[index], fan[index + 1], fan[std::min(index + 2, polygon.count - 1)]}, texture, brush);
+    Emit({fan[0], fan[index], fan[index + 1], fan[std::min(index + 2, polygon.count - 1)]}, reading, brush);
   }
 }
 
-void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* texture, const Brush& brush) {
+void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Reading& reading, const Brush& brush) {
   if (_vertices.size() == kMaxQuads * 4) Flush();
+  const Placement* texture = reading.texture;
   const std::uint8_t slot = texture ? SlotOf(*texture->page) : kNoTexture;
+  if (texture && reading.level >= kFirstSmallerLevel) _readsSmallerLevels.at(slot) = true;
   const std::uint8_t grayscale = ToByte(brush.grayscale);
   const auto maskPlace = static_cast<std::uint8_t>(std::clamp(brush.maskPlace, 0, Brush::kUnmasked));
   const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
@@ -161,7 +211,8 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Placement* text
                           ToByte(brush.additive ? 0 : alpha)},
                          slot,
                          grayscale,
-                         maskPlace});
+                         maskPlace,
+                         reading.level});
   }
 }
 
@@ -189,7 +240,10 @@ void QuadBatch::Flush() {
                                          _style.maskChannels > 2 ? 1.0f : 0.0f, _style.maskChannels > 3 ? 1.0f : 0.0f};
   glUniform4fv(program.ownMasks, 1, ownMasks.data());
 
-  for (int slot = 0; slot < pageCount; ++slot) _pages[slot]->Bind(slot);
+  for (int slot = 0; slot < pageCount; ++slot) {
+    _pages[slot]->Bind(slot);
+    glBindSampler(slot, _readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
+  }
   if (_style.masks) _style.masks->Bind(kMaskUnit);
   if (_style.alphaMap) _style.alphaMap->Bind(kAlphaMapUnit);
 
@@ -210,6 +264,7 @@ void QuadBatch::Flush() {
   _quads += quads;
   _vertices.clear();
   _pages.clear();
+  _readsSmallerLevels = {};
   _pageLimit = kTextureSlots;
 }
 

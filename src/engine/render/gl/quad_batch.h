@@ -80,11 +80,19 @@ class QuadBatch {
     std::uint8_t slot;
     std::uint8_t grayscale;
     std::uint8_t maskPlace;
+    float level;
+  };
+
+  // What a quad's corners share besides the brush: its texture and the mipmap level to read it at.
+  struct Reading {
+    const Placement* texture = nullptr;
+    float level = 0;
   };
 
   void KeepToOnePage(const Placement* texture);
-  void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Placement* texture, const Brush& brush);
-  void Emit(const std::array<Vertex, 4>& corners, const Placement* texture, const Brush& brush);
+  float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
+  void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading, const Brush& brush);
+  void Emit(const std::array<Vertex, 4>& corners, const Reading& reading, const Brush& brush);
   std::uint8_t SlotOf(const GlTexture& page);
 
   Shaders _shaders;
@@ -96,7 +104,12 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
+  // By slot: whether a quad reads the page at a smaller level than its full size.
+  std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
+  // Reads a page without its mipmaps, for a call that reads it only at its full size: the software rasteriser reads a
+  // texture of one level more cheaply than the first of several, to the same pixels.
+  unsigned _fullSizeSampler = 0;
   int _drawCalls = 0;
   int _quads = 0;
 };

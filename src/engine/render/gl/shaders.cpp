@@ -17,6 +17,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aStyle;  // texture slot, greyness, place in the masks; all 0..255
+layout(location = 4) in float aLevel;  // the mipmap level to read, the same at every corner of a quad
 
 uniform vec4 uProjection;  // scale and offset from the world to clip space
 uniform mat3x2 uToShares;  // from the world to shares of the graphic's rectangle
@@ -25,12 +26,14 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vShare;
 flat out vec3 vStyle;
+flat out float vLevel;
 
 void main() {
   vUv = aUv;
   vColor = aColor;
   vShare = uToShares * vec3(aPosition, 1.0);
   vStyle = vec3(aStyle.x, aStyle.y / 255.0, aStyle.z);
+  vLevel = aLevel;
   gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
 }
 )";
@@ -41,6 +44,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vShare;
 flat in vec3 vStyle;
+flat in float vLevel;
 
 uniform sampler2D uTextures[SLOTS];
 // The coverage of nested masks, one to a channel, from a quad's place on. As low in precision as the other samplers by
@@ -53,18 +57,11 @@ uniform vec4 uParameters[3];
 
 out vec4 oColor;
 
-// Keeps a sprite on the sharper mipmap until it is almost twice as large as needed. The axis that is shrunk less
-// decides, or the squeezed middle of a sliced image would be blurred between its sharp ends.
-float Bias(vec2 alongX, vec2 alongY, ivec2 size) {
-  vec2 texels = max(vec2(length(alongX * vec2(size)), length(alongY * vec2(size))), 1e-3);
-  return -0.4 - abs(log2(texels.x / texels.y));
-}
-
-#define SLOT(n) if (slot == n) return texture(uTextures[n], uv, Bias(alongX, alongY, textureSize(uTextures[n], 0)));
+// The level comes with the quad: worked out from the pixels' rates of change in here, it cost the software rasteriser
+// more than the reading itself.
+#define SLOT(n) if (slot == n) return textureLod(uTextures[n], uv, vLevel);
 
 vec4 Texel(vec2 uv) {
-  vec2 alongX = dFdx(uv);
-  vec2 alongY = dFdy(uv);
   int slot = int(vStyle.x);
   READ_SLOTS
   return vec4(1.0);
