@@ -352,6 +352,28 @@ TEST_F(RendererTest, GreyAndAdditiveGraphicsShareOneDrawCall) {
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+// A full-screen graphic that only catches taps would end the call of the pictures under it and start another for those
+// over it; one that has faded out by its colour alike. Light added without alpha still draws.
+TEST_F(RendererTest, AGraphicThatPaintsNothingEndsNoCall) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="200 200"><Image sprite="test_quarters"/></Object>
+    <Object size="5000 5000"><Image color="#00000000"/></Object>
+    <Object pos="0 200" size="100 100"><Image sprite="test_square" color="#ffffff00"/></Object>
+    <Object size="100 100"><Image color="#f00"/>
+      <Object anchor="stretch"><Image color="#00ff0080" additive="true"/></Object>
+    </Object>
+    <Object pos="200 0" size="200 200"><Image sprite="test_disc" color="#00f"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-250, 50}, "#f00"));
+  EXPECT_TRUE(Shows({-150, -50}, "#fff"));
+  EXPECT_TRUE(Shows({0, 200}, "#000"));
+  EXPECT_TRUE(Shows({0, 0}, "#ff8000"));
+  EXPECT_TRUE(Shows({200, 0}, "#00f"));
+  EXPECT_TRUE(Shows({0, -300}, "#000"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
 TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {
   const auto image = MakeImage("color='#f00'");
   image->GetMaterial().effect = ShineEffect{.location = 0.5f, .slope = 0.5f};

@@ -122,7 +122,21 @@ void QuadBatch::SetStyle(const Style& style) {
   _style = style;
 }
 
+std::array<std::uint8_t, 4> QuadBatch::ColorOf(const Color& color, const Brush& brush) {
+  const float alpha = std::min(color.a, 1.0f) * brush.alpha;
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(brush.additive ? 0 : alpha)};
+}
+
+bool QuadBatch::PaintsNothing(const Quad& quad, const Brush& brush) {
+  return std::ranges::all_of(quad.corners, [&brush](const Vertex& corner) {
+    return ColorOf(corner.color, brush) == std::array<std::uint8_t, 4>{};
+  });
+}
+
 void QuadBatch::Add(const Quad& quad, const Placement* texture, const Brush& brush) {
+  const bool blendsItsColor = _style.shading != Shading::Coverage && _style.shading != Shading::Blur;
+  if (blendsItsColor && PaintsNothing(quad, brush)) return;  // a quad that only catches taps, or faded out
   std::array<Vertex, 4> corners = quad.corners;
   for (Vertex& corner : corners) corner.position = brush.toWorld.Point(corner.position);
   Vec2 min = corners[0].position;
@@ -202,17 +216,8 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Reading& readin
   const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
   const Vec2 size = texture ? texture->uvSize : Vec2{};
   for (const auto& [position, uv, color] : corners) {
-    const float alpha = std::min(color.a, 1.0f) * brush.alpha;
-    _vertices.push_back({position.x,
-                         position.y,
-                         origin.x + uv.x * size.x,
-                         origin.y + uv.y * size.y,
-                         {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                          ToByte(brush.additive ? 0 : alpha)},
-                         slot,
-                         grayscale,
-                         maskPlace,
-                         reading.level});
+    _vertices.push_back({position.x, position.y, origin.x + uv.x * size.x, origin.y + uv.y * size.y,
+                         ColorOf(color, brush), slot, grayscale, maskPlace, reading.level});
   }
 }
 

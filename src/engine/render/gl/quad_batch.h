@@ -69,6 +69,12 @@ class QuadBatch {
 
   bool HasQuads() const { return !_vertices.empty(); }  // waiting for the next call
 
+  // A corner's colour as the call takes it: premultiplied, in bytes, with no alpha when it is added.
+  static std::array<std::uint8_t, 4> ColorOf(const Color& color, const Brush& brush);
+  // Whether a quad would leave every pixel as it was: nothing in any channel at any corner. Shadings that blend the
+  // colour leave out such a quad; only coverage and blurs draw their texels whatever it is.
+  static bool PaintsNothing(const Quad& quad, const Brush& brush);
+
   void ResetCounts() { _drawCalls = _quads = 0; }
   int DrawCalls() const { return _drawCalls; }
   int Quads() const { return _quads; }
