@@ -485,6 +485,41 @@ TEST_F(RendererTest, TexturesInMemoryFollowTheirWritesAndSpillIntoASecondCall) {
   EXPECT_EQ(renderer.Stats().drawCalls, 2);
 }
 
+// A panel of many small quads on one page, and two small pictures that each have a page of their own: the panel costs
+// fewer reads in a call of its own, wherever the pictures lie in the list, and a small panel is not worth a call.
+TEST_F(RendererTest, ALargeAreaIsReadInACallOfItsOwnPages) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"pictures, panel", 2}, {"panel, pictures", 2}, {"small panel, pictures", 1}};
+  for (const auto& [order, calls] : cases) {
+    const auto root = Make("<Object/>");
+    const auto addPictures = [this, &root] {
+      for (int i = 0; i < 2; ++i) {
+        const auto texture = Texture::CreateCoverage(1, 1);
+        texture->Write(0, 0, 1, 1, std::array{static_cast<uint8_t>(100 + i * 100)});
+        Make(fmt::format("<Object pos='{} 700' size='40 40'><RawImage/></Object>", i * 100), root)
+            ->Get<RawImage>()
+            ->SetTexture(texture);
+      }
+    };
+    if (order.starts_with("pictures")) addPictures();
+    const int side = order.starts_with("small") ? 2 : 10;
+    for (int row = 0; row < side; ++row) {
+      for (int column = 0; column < side; ++column) {
+        Make(fmt::format("<Object pos='{} {}' size='100 100'><Image sprite='test_square' color='#00f'/></Object>",
+                         -450 + column * 100, -450 + row * 100),
+             root);
+      }
+    }
+    if (!order.starts_with("pictures")) addPictures();
+    Shoot();
+    EXPECT_TRUE(Shows({-400, -400}, "#00f")) << order;
+    EXPECT_EQ(PixelAt({0, 700})[0], 100) << order;
+    EXPECT_EQ(PixelAt({100, 700})[0], 200) << order;
+    EXPECT_EQ(renderer.Stats().drawCalls, calls) << order;
+    DestroyImmediate(root.Get());
+  }
+}
+
 TEST_F(RendererTest, ABlurredSnapshotShowsOnlyItsSubjectAndStaysStill) {
   const auto root = Make(R"(<Object><Camera subject="#Subject"/>
     <Object name="Subject" size="800 800"><Image sprite="test_quarters"/></Object>

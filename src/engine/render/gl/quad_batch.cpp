@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/texture_store.h"
@@ -23,6 +25,12 @@ constexpr float kSharpening = 0.4f;
 constexpr float kLeastExtent = 1e-3f;
 // The nearest level to the one a quad asks for is the full size below this.
 constexpr float kFirstSmallerLevel = 0.5f;
+// What a new draw call is taken to cost, as a share of the target's pixels read once: a call is split only where that
+// saves more reads than this. Far more than a call costs the rasteriser, it keeps the screens within their budget of
+// calls and splits off only the reads of large areas.
+constexpr float kCallShareOfTarget = 0.5f;
+// Past this many changes of page, a batch is drawn in one call, as weighing every way to split it would take long.
+constexpr std::size_t kMostStretchesWeighed = 1024;
 
 // The logarithm as the software rasteriser takes it of a rate of texels: the exponent, and a straight line through the
 // mantissa. Levels chosen so fall where they fell when it chose them itself, up to a twelfth of a level lower than the
@@ -231,7 +239,84 @@ std::uint8_t QuadBatch::SlotOf(const GlTexture& page) {
 
 void QuadBatch::Flush() {
   if (_vertices.empty()) return;
-  const int pageCount = static_cast<int>(_pages.size());
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  for (const Span quads : Split()) Draw(quads);
+  _vertices.clear();
+  _pages.clear();
+  _readsSmallerLevels = {};
+  _pageLimit = kTextureSlots;
+}
+
+// A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
+// share of the target's pixels. The quads are taken in stretches of one page (or none), and the cheapest way to cut
+// their sequence into calls is found by trying, for each stretch, every call that may end with it.
+std::vector<QuadBatch::Span> QuadBatch::Split() const {
+  struct Stretch {
+    Span quads;
+    unsigned pages = 0;  // a bit for each slot
+    double pixels = 0;
+  };
+  const double pixelsPerUnit = static_cast<double>(_target.width) * _target.height /
+                               std::max(static_cast<double>(_target.area.Width()) * _target.area.Height(), 1e-9);
+  std::vector<Stretch> stretches;
+  for (std::size_t quad = 0; quad * 4 < _vertices.size(); ++quad) {
+    const GpuVertex* corner = &_vertices[quad * 4];
+    const auto twiceArea = [corner](int b, int c) {
+      return std::abs((corner[b].x - corner[0].x) * (corner[c].y - corner[0].y) -
+                      (corner[b].y - corner[0].y) * (corner[c].x - corner[0].x));
+    };
+    const unsigned pages = corner->slot == kNoTexture ? 0U : 1U << corner->slot;
+    if (stretches.empty() || stretches.back().pages != pages) stretches.push_back({{quad, quad}, pages, 0});
+    stretches.back().quads.end = quad + 1;
+    stretches.back().pixels += (twiceArea(1, 2) + twiceArea(2, 3)) / 2 * pixelsPerUnit;
+  }
+  if (stretches.size() == 1 || stretches.size() > kMostStretchesWeighed) return {{0, _vertices.size() / 4}};
+
+  const double callCost = kCallShareOfTarget * _target.width * _target.height;
+  // For the stretches up to each one: the least cost, and where the last call of it begins.
+  std::vector<double> least(stretches.size() + 1, 0);
+  std::vector<std::size_t> lastBegins(stretches.size() + 1, 0);
+  for (std::size_t end = 1; end <= stretches.size(); ++end) {
+    unsigned pages = 0;
+    double pixels = 0;
+    least[end] = std::numeric_limits<double>::infinity();
+    for (std::size_t begin = end; begin-- > 0;) {
+      pages |= stretches[begin].pages;
+      pixels += stretches[begin].pixels;
+      const double cost = least[begin] + callCost + pixels * (1 + std::popcount(pages));
+      if (cost < least[end]) {
+        least[end] = cost;
+        lastBegins[end] = begin;
+      }
+    }
+  }
+  std::vector<Span> calls;
+  for (std::size_t end = stretches.size(); end > 0; end = lastBegins[end]) {
+    calls.push_back({stretches[lastBegins[end]].quads.first, stretches[end - 1].quads.end});
+  }
+  std::ranges::reverse(calls);
+  return calls;
+}
+
+// Draws some of the batch's quads in one call, with the pages that they read in slots of their own.
+void QuadBatch::Draw(Span quads) {
+  std::array<std::uint8_t, kTextureSlots> slots{};
+  slots.fill(kNoTexture);
+  std::vector<const GlTexture*> pages;
+  std::array<bool, kTextureSlots> readsSmallerLevels{};
+  for (std::size_t index = quads.first * 4; index < quads.end * 4; ++index) {
+    GpuVertex& corner = _vertices[index];
+    if (corner.slot == kNoTexture) continue;
+    std::uint8_t& slot = slots.at(corner.slot);
+    if (slot == kNoTexture) {
+      slot = static_cast<std::uint8_t>(pages.size());
+      pages.push_back(_pages.at(corner.slot));
+      readsSmallerLevels.at(slot) = _readsSmallerLevels.at(corner.slot);
+    }
+    corner.slot = slot;
+  }
+  const int pageCount = static_cast<int>(pages.size());
   const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr});
 
   const Vec2 center = _target.area.Center();
@@ -246,8 +331,8 @@ void QuadBatch::Flush() {
   glUniform4fv(program.ownMasks, 1, ownMasks.data());
 
   for (int slot = 0; slot < pageCount; ++slot) {
-    _pages[slot]->Bind(slot);
-    glBindSampler(slot, _readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
+    pages[slot]->Bind(slot);
+    glBindSampler(slot, readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
   }
   if (_style.masks) _style.masks->Bind(kMaskUnit);
   if (_style.alphaMap) _style.alphaMap->Bind(kAlphaMapUnit);
@@ -258,19 +343,14 @@ void QuadBatch::Flush() {
   const int channels = _style.colorMask;
   glColorMask((channels & 8) != 0, (channels & 4) != 0, (channels & 2) != 0, (channels & 1) != 0);
 
-  const int quads = static_cast<int>(_vertices.size() / 4);
-  glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(GpuVertex), _vertices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+  // Each call sends its own corners, from the first, so that the shared indexes fit them.
+  const std::size_t count = quads.end - quads.first;
+  glBufferData(GL_ARRAY_BUFFER, count * 4 * sizeof(GpuVertex), &_vertices[quads.first * 4], GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   ++_drawCalls;
-  _quads += quads;
-  _vertices.clear();
-  _pages.clear();
-  _readsSmallerLevels = {};
-  _pageLimit = kTextureSlots;
+  _quads += static_cast<int>(count);
 }
 
 }  // namespace engine::gl

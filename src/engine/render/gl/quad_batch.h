@@ -53,8 +53,10 @@ struct Brush {
   int maskPlace = kUnmasked;
 };
 
-// Gathers quads into as few draw calls as their order allows. A call reads several textures, and rectangular clipping
-// is done here on the geometry, so a new call starts only for a change of style, one texture too many or a large quad.
+// Gathers quads into draw calls in their order. A call reads several textures, and rectangular clipping is done here on
+// the geometry, so a new call starts only for a change of style, one texture too many, a large quad, or where the quads
+// gathered are cheaper drawn in several calls: a software rasteriser reads every texture of a call for every pixel that
+// the call covers.
 class QuadBatch {
  public:
   QuadBatch();
@@ -95,7 +97,15 @@ class QuadBatch {
     float level = 0;
   };
 
+  // Quads of the batch, from the first up to the last, that one call draws.
+  struct Span {
+    std::size_t first = 0;
+    std::size_t end = 0;
+  };
+
   void KeepToOnePage(const Placement* texture);
+  std::vector<Span> Split() const;
+  void Draw(Span quads);
   float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
   void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading, const Brush& brush);
   void Emit(const std::array<Vertex, 4>& corners, const Reading& reading, const Brush& brush);
