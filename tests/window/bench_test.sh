@@ -16,20 +16,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 
 source "$(dirname "$(realpath "$0")")/common.sh"
 
-screen_side=1024
-Xvfb -displayfd 3 -screen 0 "${screen_side}x${screen_side}x24" -fbdir "$scratch" -noreset -nocursor \
-  3>"$scratch/display" 2>/dev/null &
-started+=($!)
-eventually "Xvfb did not start" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
-
-# pixel_is X Y RRGGBB, read from the screen that Xvfb keeps in a file.
-pixel_is() {
-  local file=$scratch/Xvfb_screen0 blue green red
-  local offset=$(($(stat -c %s "$file") - (screen_side * screen_side - $2 * screen_side - $1) * 4))
-  read -r blue green red < <(od -An -tx1 -j "$offset" -N 3 "$file")
-  [[ $red$green$blue == "$3" ]]
-}
+start_screen
 
 # query FOLDER SQL: a question to the saved game in the folder.
 query() { sqlite3 "file:$1/save.db?mode=ro" "$2"; }
