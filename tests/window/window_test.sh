@@ -24,14 +24,6 @@ refuses() {
   [[ $output == fennimark:*"$message"* && $output != *$'\n'* ]] || fail "expected one line with '$message': $output"
 }
 
-# pixel_is X Y RRGGBB, read from the screen that Xvfb keeps in a file.
-pixel_is() {
-  local file=$scratch/Xvfb_screen0 blue green red
-  local offset=$(($(stat -c %s "$file") - (screen_side * screen_side - $2 * screen_side - $1) * 4))
-  read -r blue green red < <(od -An -tx1 -j "$offset" -N 3 "$file")
-  [[ $red$green$blue == "$3" ]]
-}
-
 # The program finds its assets beside itself, so a copy of it can be given a first scene of our own.
 mkdir "$scratch/game"
 game=$scratch/game/fennimark
@@ -55,12 +47,7 @@ echo '{"serverAddress": 5}' >"$XDG_CONFIG_HOME/fennimark/config.json"
 refuses 'config.json: "serverAddress" must be a text'
 rm "$XDG_CONFIG_HOME/fennimark/config.json"
 
-screen_side=1024
-Xvfb -displayfd 3 -screen 0 "${screen_side}x${screen_side}x24" -fbdir "$scratch" -noreset -nocursor \
-  3>"$scratch/display" 2>/dev/null &
-started+=($!)
-eventually "Xvfb did not start" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
+start_screen
 
 __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent refuses "OpenGL ES 3 is not available"
 

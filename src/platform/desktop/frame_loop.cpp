@@ -140,11 +140,16 @@ void FrameLoop::Draw() {
   _window.Present();
 }
 
+void WaitForNextFrame(std::chrono::steady_clock::time_point& next, int framesPerSecond) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
+  next = std::max(next + period, Clock::now());
+  std::this_thread::sleep_until(next);
+}
+
 // Waiting for the display is not enough: it may be faster than the target, or not make us wait at all.
 void FrameLoop::WaitForNextFrame() {
-  const auto period = Clock::duration(std::chrono::seconds(1)) / _window.TargetFrameRate();
-  _nextFrame = std::max(_nextFrame + period, Clock::now());
-  std::this_thread::sleep_until(_nextFrame);
+  desktop::WaitForNextFrame(_nextFrame, _window.TargetFrameRate());
 }
 
 }  // namespace platform::desktop

@@ -21,6 +21,10 @@ class AnchoredClock;
 class CurlWeb;
 class Window;
 
+// Sleeps until the next frame is due at that rate, and moves `next` on to it. A frame that ended late is not made up
+// for: the next is drawn at once, and the rate is kept from there.
+void WaitForNextFrame(std::chrono::steady_clock::time_point& next, int framesPerSecond);
+
 // Hands the window's events to the engine, steps it by the real time and shows each frame, at the target rate.
 class FrameLoop : public engine::Object {
  public:
