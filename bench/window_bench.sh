@@ -164,31 +164,10 @@ for round in $(seq "$rounds"); do
   done
 done
 
-# ---- From the saved game at 540x960: the start of the process to the first frame (the curtain) and to the castle
-starts=()
-opened=()
-for round in $(seq "$rounds"); do
-  rm -rf "$scratch/save"
-  cp -r "$scratch/board_save" "$scratch/save"
-  started_at=$(now)
-  "$build/fennimark" --data-dir "$scratch/save" --window 540x960 >>"$scratch/game.log" 2>&1 &
-  pid=$!
-  started+=("$pid")
-  until [[ -s $scratch/Xvfb_screen0 && $(centre_pixel) != 000000 ]]; do sleep 0.002; done
-  curtain=$(centre_pixel)
-  until [[ $(centre_pixel) != "$curtain" ]]; do sleep 0.002; done
-  starts+=("$(figure 3 "$(now) - $started_at")")
-  cp "$scratch/Xvfb_screen0" "$scratch/castle.xwd"
-  # The curtain opens from the middle outwards; it is gone once a corner of the window shows what lies behind it.
-  until [[ $(pixel $(((screen_width - 540) / 2 + 8)) $(((screen_height - 960) / 2 + 8))) != "$curtain" ]]; do
-    sleep 0.002
-  done
-  opened+=("$(figure 3 "$(now) - $started_at")")
-  find_window
-  [[ -z ${KEEP_SHOTS:-} ]] || shot 540x960 "$KEEP_SHOTS/start_castle_$round.png" "$scratch/castle.xwd"
-  sleep 2
-  quit
-done
+# ---- From the saved game at 540x960: the start of the process to the first frame, the castle and the curtain's end,
+# timed as bench/start_bench.sh times them, on a screen of its own
+"$(dirname "$(realpath "$0")")/start_bench.sh" --rounds "$rounds" --save "$scratch/board_save" \
+  ${KEEP_SHOTS:+--shots "$KEEP_SHOTS"} "$build" >"$scratch/start"
 
 # ---- A first launch, at the size of the window figures below
 first=270x512
@@ -293,9 +272,8 @@ awk '
         median(floorShown[key], n), median(free[part[1]], freeCount[part[1]])
     }
   }' "$scratch/table"
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-echo "From the saved game at 540x960, the start of the process to the castle: $(median "${starts[@]}") s" \
-  "(${starts[*]}); to the curtain's end: $(median "${opened[@]}") s (${opened[*]})"
+echo "From the saved game at 540x960, the start of the process to:"
+tail -n +3 "$scratch/start"
 echo
 echo "A first launch at $first:"
 echo "Empty GL window, resident                 ${empty} MB"

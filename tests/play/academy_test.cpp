@@ -32,11 +32,8 @@ class AcademyPlay : public support::GameTest {
 
   // With the generators that the player has been handed by the academy's first level.
   void Launch() {
-    std::vector<support::PlacedItem> generators;
     game.LaunchBlank();
-    for (int x = 0; const auto& generator : support::Supply(218).Generators()) {
-      generators.push_back({generator->GetSettingName(), x++, 8});
-    }
+    const std::vector<support::PlacedItem> generators = support::Supply(218).GeneratorsInRow(8);
     game.Quit();
     support::Prepare(game, {.level = 218, .board = generators});
     support::PrepareOrders(game, {{"prince", {"07_tools_01"}}});
@@ -250,6 +247,19 @@ TEST_F(AcademyPlay, TheFinalGiftCanBeReachedInEveryLaterLocation) {
   for (int location = 3; location <= 16; ++location) {
     EXPECT_EQ(AcademySeries::Generate(location, PoolAt(location * 100 + 1)).size(), 15U) << location;
   }
+}
+
+// With only the first two generators, the first pass must refuse repeats for some steps: each is reported, and the
+// second pass fills the series up.
+TEST_F(AcademyPlay, AStepWhoseEveryOrderWouldBeARepeatIsReportedAndLeftToTheSecondPass) {
+  Launch();
+  const auto generators = support::Supply(218).Generators();
+  ASSERT_GE(generators.size(), 2U);
+  const board::ItemSettingsList pool = merge::GameHelper::GetAvailableItemsForTasks({generators[0], generators[1]});
+  EXPECT_EQ(AcademySeries::Generate(2, pool).size(), 15U);
+  const std::vector<std::string> errors = game.TakeErrors();
+  EXPECT_FALSE(errors.empty());
+  for (const std::string& error : errors) EXPECT_THAT(error, testing::StartsWith("difficulty ")) << error;
 }
 
 TEST_F(AcademyPlay, WhatIsMissingIsReportedAndSkipped) {

@@ -37,6 +37,7 @@
 #include "game/support/castle.h"
 #include "game/support/merge_activities.h"
 #include "game/support/orders.h"
+#include "game/support/supply.h"
 #include "game/support/text_fit.h"
 #include "game/support/tutorial.h"
 #include "game/tournaments/tournaments_controller.h"
@@ -139,6 +140,19 @@ Move Veteran() {
           Launch};
 }
 
+// One who has reached the academy with the generators that the game hands out by then, so that its series can be made
+// without repeats.
+Move Student() {
+  return {[](Harness& game) {
+            game.LaunchBlank();
+            const std::vector<support::PlacedItem> generators = support::Supply(218).GeneratorsInRow(8);
+            game.Quit();
+            support::Prepare(game, {.level = 218, .board = generators});
+            support::PrepareOrders(game, {{"prince", {"07_tools_01"}}});
+          },
+          Launch};
+}
+
 // ---- The table
 
 using enum TypeDialog;
@@ -216,7 +230,7 @@ Rows BoardRows() {
     Player().IncrementCountStar(Player().DailyTasks().tasks.at(2)->countStar, true);
     Player().DailyTasks().time = 0.1;
   };
-  const Move academy{board, [] { Player().Academy().ActiveMode(); }};
+  const Move academy{Student(), GoToBoard, [] { Player().Academy().ActiveMode(); }};
   const Move dig{board, [] { App().ActivitiesController().TryActivateForceActivity(TypeActivity::Dig); }};
   const Move digBoard{dig, See(DigInfo), "ContinueButton"};
   using JourneyState = side_events::BoardActivity::TypeState;

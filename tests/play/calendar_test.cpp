@@ -24,10 +24,7 @@ constexpr int kLevel = 305;
 TEST(Calendar, AYearOfDailyPlayRunsEveryRotationWithNoErrorAndNoStuckDialog) {
   support::Harness game;
   game.LaunchBlank();
-  std::vector<support::PlacedItem> generators;
-  for (int x = 0; const auto& generator : support::Supply(kLevel).Generators()) {
-    generators.push_back({generator->GetSettingName(), x++, 8});
-  }
+  const std::vector<support::PlacedItem> generators = support::Supply(kLevel).GeneratorsInRow(8);
   game.Quit();
   support::Prepare(game, {.level = kLevel, .crystals = 500, .energy = 100, .board = generators, .hasDailies = true});
   game.SetDate({2026, 1, 1, 10, 0});

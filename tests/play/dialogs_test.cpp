@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas_group.h"
@@ -152,10 +153,15 @@ TEST_F(DialogsPlay, AGoodRatingWithoutAStorePageSaysSoAndCloses) {
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());
 }
 
-TEST_F(DialogsPlay, WaitDialogGivesUpByItself) {
+TEST_F(DialogsPlay, WaitDialogTurnsItsGearAndGivesUpByItself) {
   Launch();
   Dialogs().OpenWaitDialog();
-  game.Wait(14);
+  game.Wait(1);
+  const Ref<SceneObject> gear = Dialogs().SearchDialogByType(TypeDialog::Wait)->Node().FindDescendant("Gear");
+  const float before = gear->LocalAngle();
+  game.Wait(0.5);
+  EXPECT_NEAR(std::fmod(before - gear->LocalAngle() + 360, 360.f), 90, 2) << "half a turn a second, clockwise";
+  game.Wait(12.5);
   EXPECT_TRUE(Dialogs().IsAnyDialogOpen());
   game.Wait(2);
   EXPECT_FALSE(Dialogs().IsAnyDialogOpen());

@@ -14,9 +14,6 @@ keep_to_scratch
 screen_side=1024
 start_screen
 
-# pixel_is X Y RRGGBB: the screen has that colour there.
-pixel_is() { [[ $(screen_pixel "$1" "$2") == "$3" ]]; }
-
 # query FOLDER SQL: a question to the saved game in the folder.
 query() { sqlite3 "file:$1/save.db?mode=ro" "$2"; }
 profile() { query "$1" "SELECT json_extract(value, '\$.$2') FROM preferences WHERE key = 'profile'"; }

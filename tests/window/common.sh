@@ -25,6 +25,9 @@ screen_pixel() {
   echo "$red$green$blue"
 }
 
+# pixel_is X Y RRGGBB: the screen has that colour there.
+pixel_is() { [[ $(screen_pixel "$1" "$2") == "$3" ]]; }
+
 # keep_to_scratch: the program's settings, saved game and sound stay in $scratch, and it finds no display until
 # start_screen gives it one.
 keep_to_scratch() {

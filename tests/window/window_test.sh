@@ -20,9 +20,6 @@ refuses() {
   [[ $output == fennimark:*"$message"* && $output != *$'\n'* ]] || fail "expected one line with '$message': $output"
 }
 
-# pixel_is X Y RRGGBB
-pixel_is() { [[ $(screen_pixel "$1" "$2") == "$3" ]]; }
-
 # The program finds its assets beside itself, so a copy of it can be given a first scene of our own.
 mkdir "$scratch/game"
 game=$scratch/game/fennimark

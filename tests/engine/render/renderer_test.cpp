@@ -1,6 +1,9 @@
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -390,6 +393,123 @@ TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {
   Shoot();
   EXPECT_TRUE(Shows({0, 190}, "#f00"));
   EXPECT_TRUE(Shows({180, 180}, "#000"));
+}
+
+// A triangle over half of its rectangle, from the bottom left corner over the top left to the top right.
+class Triangle : public Graphic {
+ protected:
+  void BuildMesh(Mesh& mesh) override {
+    const Rect rect = Node().LocalRect();
+    mesh.AddTriangle({rect.min, {}, GetColor()}, {{rect.min.x, rect.max.y}, {}, GetColor()},
+                     {rect.max, {}, GetColor()});
+  }
+};
+
+// Beneath where the tests put a cover: a backdrop, a picture, and a colour cut to a disc by a mask; over it, a yellow
+// square.
+class CoverTest : public RendererTest {
+ protected:
+  CoverTest() {
+    beneath = Make(R"(<Object>
+      <Object size="1080 2048"><Image color="#0f0"/></Object>
+      <Object size="400 400"><Image sprite="test_quarters"/></Object>
+      <Object size="600 600"><Image sprite="test_disc"/><Mask/>
+        <Object size="600 600"><Image color="#f00"/></Object>
+      </Object>
+    </Object>)");
+    Make(R"(<Object pos="300 700" size="100 100"><Canvas order="1"/><Image color="#ff0"/></Object>)");
+  }
+
+  std::vector<Bitmap::Pixel> Pixels() const { return {shot.Data(), shot.Data() + shot.Width() * shot.Height()}; }
+
+  struct Cover {
+    std::string_view what;
+    std::string markup;
+    std::function<void(SceneObject&)> change = [](SceneObject&) {};
+  };
+
+  static constexpr std::string_view kWholeScreen = R"(<Object size="1080 2048"><Image color="#204060"/></Object>)";
+
+  Ref<SceneObject> beneath;
+};
+
+TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfItIsReady) {
+  const Cover covers[] = {
+      {"a plain colour", std::string(kWholeScreen)},
+      {"a grey colour larger than the screen", R"(<Object size="4000 4000"><Image color="#204060" grayscale="1"/>
+       </Object>)"},
+      {"a closed curtain", R"(<Object size="1080 2048"><Image/></Object>)",
+       [](SceneObject& cover) {
+         cover.Get<Image>()->GetMaterial().effect = CurtainEffect{.color = {0.125f, 0.25f, 0.375f}, .opening = 0};
+       }},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.what);
+    const auto made = Make(cover.markup);
+    cover.change(*made);
+    Shoot();
+    EXPECT_EQ(renderer.Stats().quads, 2);  // the cover and the square over it
+    const std::size_t bytes = renderer.Stats().textureBytes;
+    EXPECT_GT(bytes, 0u);  // the pictures beneath are loaded all the same
+    EXPECT_TRUE(Shows({300, 700}, "#ff0"));
+    const std::vector<Bitmap::Pixel> covered = Pixels();
+
+    beneath->SetActive(false);
+    Shoot();
+    EXPECT_TRUE(Pixels() == covered) << "the cover over nothing looks otherwise";
+
+    beneath->SetActive(true);
+    made->SetActive(false);
+    Shoot();
+    EXPECT_EQ(renderer.Stats().textureBytes, bytes);
+    EXPECT_TRUE(Shows({-150, 150}, "#f00"));  // the quarters
+    EXPECT_TRUE(Shows({0, 250}, "#f00"));     // the disc
+    EXPECT_TRUE(Shows({0, 500}, "#0f0"));
+  }
+}
+
+TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePainted) {
+  Shoot();
+  const int uncovered = renderer.Stats().quads;
+  const auto effect = [](auto effect) {
+    return [effect](SceneObject& cover) { cover.Get<Image>()->GetMaterial().effect = effect; };
+  };
+  const Cover covers[] = {
+      {"a colour not quite opaque", R"(<Object size="1080 2048"><Image color="#204060fe"/></Object>)"},
+      {"in a group not quite opaque", R"(<Object size="1080 2048"><CanvasGroup alpha="0.99"/>
+       <Image color="#204060"/></Object>)"},
+      {"additive", R"(<Object size="1080 2048"><Image color="#204060" additive="true"/></Object>)"},
+      {"writing no alpha", std::string(kWholeScreen),
+       [](SceneObject& cover) { cover.Get<Image>()->GetMaterial().colorMask = 14; }},
+      {"a picture", R"(<Object size="1080 2048"><Image sprite="test_square"/></Object>)"},
+      {"half of it, a triangle", R"(<Object size="1080 2048"/>)",
+       [](SceneObject& cover) {
+         cover.Add<Triangle>()->SetColor({0.125f, 0.25f, 0.375f});
+       }},
+      {"a unit short", R"(<Object size="1080 2047"><Image color="#204060"/></Object>)"},
+      {"turned a little", R"(<Object size="1080 2048" angle="0.01"><Image color="#204060"/></Object>)"},
+      {"cut by a rectangle", R"(<Object size="1080 2040"><RectMask/>
+       <Object size="1080 2048"><Image color="#204060"/></Object></Object>)"},
+      {"cut by a shape", R"(<Object size="1080 2048"><Image sprite="test_square"/><Mask/>
+       <Object size="1080 2048"><Image color="#204060"/></Object></Object>)"},
+      {"an ellipse", std::string(kWholeScreen), effect(EllipseEffect{})},
+      {"an alpha map", std::string(kWholeScreen), effect(AlphaMapEffect{Sprite::Find("test_square")->GetTexture()})},
+      {"a curtain a little open", std::string(kWholeScreen), effect(CurtainEffect{.opening = 0.01f})},
+      {"a curtain of a colour not quite opaque", std::string(kWholeScreen),
+       effect(CurtainEffect{.color = {0, 0, 0, 0.99f}, .opening = 0})},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.what);
+    const auto made = Make(cover.markup);
+    cover.change(*made);
+    Shoot();
+    EXPECT_GE(renderer.Stats().quads, uncovered + 1);
+    made->SetActive(false);
+  }
+  const auto ellipse = Make(std::string(kWholeScreen));
+  effect(EllipseEffect{})(*ellipse);
+  Shoot();
+  EXPECT_TRUE(Shows({-530, 1014}, "#0f0"));  // in a corner that the ellipse leaves
 }
 
 TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {

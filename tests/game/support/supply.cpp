@@ -79,6 +79,12 @@ std::vector<Ref<SpawningItemSettings>> Supply::Generators() const {
   return generators;
 }
 
+std::vector<PlacedItem> Supply::GeneratorsInRow(int y) const {
+  std::vector<PlacedItem> placed;
+  for (int x = 0; const auto& generator : Generators()) placed.push_back({generator->GetSettingName(), x++, y});
+  return placed;
+}
+
 ItemSettingsList Supply::Reachable() const {
   ItemSettingsList items;
   for (const auto& generator : Generators()) items.push_back(generator);

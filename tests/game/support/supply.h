@@ -2,6 +2,7 @@
 
 #include "game/board/settings/game_field_settings.h"
 #include "game/board/settings/spawning_item_settings.h"
+#include "game/support/saved_game.h"
 
 namespace support {
 
@@ -17,6 +18,8 @@ class Supply {
   void Add(engine::Ref<game::board::ItemSettings> item);
   // The best generator or factory of each chain that the parts merge into.
   std::vector<engine::Ref<game::board::SpawningItemSettings>> Generators() const;
+  // Those generators side by side along the row `y` of a saved board.
+  std::vector<PlacedItem> GeneratorsInRow(int y) const;
   // All that those can make without end, by spawning, merging, transitions and recipes.
   game::board::ItemSettingsList Reachable() const;
   // Parts of the first level for the generators and factories that never wear out, by group.

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
@@ -134,6 +136,55 @@ std::optional<Rect> AreaOf(const DrawList::Entry& entry, const Target& target, f
   return Grown({min, max}, PixelOf(target));
 }
 
+bool Spans(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// Whether what a material draws is as opaque as the quads' colours: a plain material that writes every channel, or
+// a curtain of an opaque colour that is closed all over.
+bool KeepsOpacity(const Material& material) {
+  if (material.colorMask != Material::kAllChannels) return false;
+  if (std::holds_alternative<std::monostate>(material.effect)) return true;
+  const auto* curtain = std::get_if<CurtainEffect>(&material.effect);
+  return curtain && curtain->opening <= 0 && curtain->color.a >= 1;
+}
+
+// Whether a quad of plain opaque colour covers the whole area: an upright one, as a backdrop or a curtain is. A quad
+// turned ever so slightly is taken not to, lest its edges leave a pixel of the area uncovered.
+bool CoversOpaquely(const Quad& quad, const Affine& toWorld, const Rect& area) {
+  if (quad.texture >= 0) return false;  // a picture may have holes
+  std::array<Vec2, 4> at;
+  for (std::size_t corner = 0; corner < at.size(); ++corner) {
+    if (!(quad.corners[corner].color.a >= 1)) return false;
+    at[corner] = toWorld.Point(quad.corners[corner].position);
+  }
+  const bool isUpright = (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y) ||
+                         (at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x);
+  return isUpright && Spans({Min(at[0], at[2]), Max(at[0], at[2])}, area);
+}
+
+// Whether a graphic paints every pixel of the target with a colour of its own, whatever lies beneath: at full alpha in
+// its group, blended normally, cut by no mask and by no rectangle within the target.
+bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, float pixelsPerUnit) {
+  Graphic& graphic = *entry.graphic;
+  if (!(entry.alpha >= 1) || entry.shape != DrawList::kNoShape || graphic.IsAdditive()) return false;
+  if (!Spans(entry.clip, target.area) || !KeepsOpacity(graphic.GetMaterial())) return false;
+  const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
+  return std::ranges::any_of(graphic.GetMesh(pixelsPerUnit).Quads(),
+                             [&](const Quad& quad) { return CoversOpaquely(quad, toWorld, target.area); });
+}
+
+// Where painting starts: at the last graphic that hides all that lies beneath it, or at the first of the list. What
+// is hidden is still prepared, so that it shows at once when its cover goes.
+std::size_t FirstShown(const DrawList& list, const Target& target, float pixelsPerUnit) {
+  const std::span<const DrawList::Entry> entries = list.Entries();
+  for (std::size_t index = entries.size(); index > 0; --index) {
+    const DrawList::Entry& entry = entries[index - 1];
+    if (IsVisible(entry, target) && HidesWhatLiesBeneath(entry, target, pixelsPerUnit)) return index - 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void Painter::BeginFrame() {
@@ -156,7 +207,7 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
   Clear(1);
   const std::span<const DrawList::Entry> entries = list.Entries();
   int paintedShape = DrawList::kNoShape;
-  for (std::size_t index = 0; index < entries.size();) {
+  for (std::size_t index = FirstShown(list, target, pixelsPerUnit); index < entries.size();) {
     const DrawList::Entry& entry = entries[index];
     if (!IsVisible(entry, target) || PaintsNothing(entry, pixelsPerUnit)) {
       ++index;

@@ -18,6 +18,10 @@ namespace engine::gl {
 // follow one another, such as a row or a crowd of avatars, are drawn into that texture together, those that overlap
 // into other channels or layers of it; each quad names where its masks lie, and the graphics around them are then
 // painted in an order that lets them share draw calls without changing a pixel.
+//
+// Nothing is painted beneath a graphic that covers the whole target in an opaque colour, such as a closed curtain: the
+// software rasteriser would spend most of such a frame on pixels that are painted over. What lies beneath still has
+// its meshes built and its pictures loaded, so that it shows in the very frame its cover goes.
 class Painter {
  public:
   void BeginFrame();

@@ -203,9 +203,8 @@ void ViewLocationsDialog::ChangeBehindCurtain(Action change, Action onComplete) 
 }
 
 void ViewLocationsDialog::CreateLocation(int locationId) {
-  const Ref<Location> original = LocationsController::GetLocationPrefab(locationId);
-  if (!original) return _previewInputBlocker->SetActive(false);
-  _location = Instantiate(original, _locationDummy);
+  _location = LocationsController::InstantiateLocation(locationId, _locationDummy);
+  if (!_location) return _previewInputBlocker->SetActive(false);
   _location->Node().SetLocalScale(1);
   _location->Node().SetLocalPosition(kZero);
   const Vec2 scene = App().MainScene()->SizeScene();

@@ -93,7 +93,7 @@ void LocationsController::CreateLocation(int locationId) {
   const Ref<LocationSettings> settings = GetLocationSettings(locationId);
   const Ref<Location> prefab = GetLocationPrefab(locationId);
   if (!settings || !prefab) return;
-  _currentLocation = Instantiate(prefab, _dummy);
+  _currentLocation = InstantiateLocation(locationId, _dummy);
   _currentLocation->Init(settings);
   Log::Message("[LocationTransition] Локация {} инициализирована. PersonsDialogAfterTransition: {}.", locationId,
                settings->PersonsDialogAfterTransition() ? "True" : "False");
@@ -114,7 +114,7 @@ Ref<LocationSettings> LocationsController::GetLocationSettings(int locationId) {
 
 Ref<Location> LocationsController::GetLocationPrefab(int locationId) {
   const std::string path = LocationSettings::PathOf(locationId);
-  // Copied at once by every caller: a location's template is released once it is no longer in use.
+  // To be copied through `InstantiateLocation`: a location's template is released once it is no longer in use.
   const Ref<Location> prefab = Assets::LoadToCopy<Location>(path);
   if (!prefab) {
     Log::Assert(
@@ -123,6 +123,11 @@ Ref<Location> LocationsController::GetLocationPrefab(int locationId) {
         locationId, path);
   }
   return prefab;
+}
+
+Ref<Location> LocationsController::InstantiateLocation(int locationId, Ref<SceneObject> parent) {
+  if (!GetLocationPrefab(locationId)) return nullptr;
+  return Assets::Instantiate<Location>(LocationSettings::PathOf(locationId), parent);
 }
 
 Routine LocationsController::GetLocationSettingsAsync(int locationId, Callback<Ref<LocationSettings>> onLoaded) {

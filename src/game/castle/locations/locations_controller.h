@@ -57,6 +57,8 @@ class LocationsController : public Component {
   // A missing asset is an assertion, and gives nothing.
   static Ref<LocationSettings> GetLocationSettings(int locationId);
   static Ref<Location> GetLocationPrefab(int locationId);
+  // A copy under `parent`, which keeps the template from being released while it is shown.
+  static Ref<Location> InstantiateLocation(int locationId, Ref<SceneObject> parent);
   static Routine GetLocationSettingsAsync(int locationId, Callback<Ref<LocationSettings>> onLoaded);
 
   // ---- The current location. Without one, the first four do nothing and the others are assertions.

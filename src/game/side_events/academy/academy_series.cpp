@@ -51,8 +51,7 @@ void TryAppendTask(orders::TaskList& tasks, const board::ItemSettingsList& pool,
     task->AddSubTasks(candidate.items);
     if (allowRepeats || CheckTaskDataAvailable(tasks, *task)) return tasks.push_back(task);
   }
-  // Usual while the player has few generators.
-  shell::Log::Message("[Academy] Every order of difficulty {} would be a repeat", limits.difficulty);
+  shell::Log::Assert("difficulty {}", limits.difficulty);
 }
 
 }  // namespace

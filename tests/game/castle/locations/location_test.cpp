@@ -51,6 +51,24 @@ TEST_F(LocationTest, ASmoothLoadSwapsThePictureBehindTheCurtainAndForgetsTheOldB
       << "builders wait for the location's first conversation";
 }
 
+// The store lets go of a location's template with its last copy, and of no other.
+TEST_F(LocationTest, AReplacedLocationLetsItsTemplateGoWhileTheShownOneKeepsIts) {
+  Start({.level = 302});
+  const Ref<Location> stables = LocationsController::GetLocationPrefab(3);
+  Locations().LoadLocation(4, false);
+  const Ref<Location> shown = LocationsController::GetLocationPrefab(4);
+  game.Step(2);
+  EXPECT_FALSE(stables);
+  ASSERT_TRUE(shown) << "a copy of it is on the screen";
+
+  Assets::UnloadUnused();
+  game.Step(2);
+  EXPECT_TRUE(shown);
+  Locations().LoadLocation(3, false);
+  game.Step(2);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(LocationTest, WithoutItsAssetsThereIsNoLocationAndQueriesGiveTheirDefaults) {
   Start();
   Locations().LoadLocation(17, false);
