@@ -251,15 +251,10 @@ void QuadBatch::Flush() {
 // A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
 // share of the target's pixels. The quads are taken in stretches of one page (or none), and the cheapest way to cut
 // their sequence into calls is found by trying, for each stretch, every call that may end with it.
-std::vector<QuadBatch::Span> QuadBatch::Split() const {
-  struct Stretch {
-    Span quads;
-    unsigned pages = 0;  // a bit for each slot
-    double pixels = 0;
-  };
+const std::vector<QuadBatch::Span>& QuadBatch::Split() {
   const double pixelsPerUnit = static_cast<double>(_target.width) * _target.height /
                                std::max(static_cast<double>(_target.area.Width()) * _target.area.Height(), 1e-9);
-  std::vector<Stretch> stretches;
+  _stretches.clear();
   for (std::size_t quad = 0; quad * 4 < _vertices.size(); ++quad) {
     const GpuVertex* corner = &_vertices[quad * 4];
     const auto twiceArea = [corner](int b, int c) {
@@ -267,56 +262,59 @@ std::vector<QuadBatch::Span> QuadBatch::Split() const {
                       (corner[b].y - corner[0].y) * (corner[c].x - corner[0].x));
     };
     const unsigned pages = corner->slot == kNoTexture ? 0U : 1U << corner->slot;
-    if (stretches.empty() || stretches.back().pages != pages) stretches.push_back({{quad, quad}, pages, 0});
-    stretches.back().quads.end = quad + 1;
-    stretches.back().pixels += (twiceArea(1, 2) + twiceArea(2, 3)) / 2 * pixelsPerUnit;
+    if (_stretches.empty() || _stretches.back().pages != pages) _stretches.push_back({{quad, quad}, pages, 0});
+    _stretches.back().quads.end = quad + 1;
+    _stretches.back().pixels += (twiceArea(1, 2) + twiceArea(2, 3)) / 2 * pixelsPerUnit;
   }
-  if (stretches.size() == 1 || stretches.size() > kMostStretchesWeighed) return {{0, _vertices.size() / 4}};
+  _calls.clear();
+  if (_stretches.size() == 1 || _stretches.size() > kMostStretchesWeighed) {
+    _calls.push_back({0, _vertices.size() / 4});
+    return _calls;
+  }
 
   const double callCost = kCallShareOfTarget * _target.width * _target.height;
   // For the stretches up to each one: the least cost, and where the last call of it begins.
-  std::vector<double> least(stretches.size() + 1, 0);
-  std::vector<std::size_t> lastBegins(stretches.size() + 1, 0);
-  for (std::size_t end = 1; end <= stretches.size(); ++end) {
+  _leastCosts.assign(_stretches.size() + 1, 0);
+  _lastCallBegins.assign(_stretches.size() + 1, 0);
+  for (std::size_t end = 1; end <= _stretches.size(); ++end) {
     unsigned pages = 0;
     double pixels = 0;
-    least[end] = std::numeric_limits<double>::infinity();
+    _leastCosts[end] = std::numeric_limits<double>::infinity();
     for (std::size_t begin = end; begin-- > 0;) {
-      pages |= stretches[begin].pages;
-      pixels += stretches[begin].pixels;
-      const double cost = least[begin] + callCost + pixels * (1 + std::popcount(pages));
-      if (cost < least[end]) {
-        least[end] = cost;
-        lastBegins[end] = begin;
+      pages |= _stretches[begin].pages;
+      pixels += _stretches[begin].pixels;
+      const double cost = _leastCosts[begin] + callCost + pixels * (1 + std::popcount(pages));
+      if (cost < _leastCosts[end]) {
+        _leastCosts[end] = cost;
+        _lastCallBegins[end] = begin;
       }
     }
   }
-  std::vector<Span> calls;
-  for (std::size_t end = stretches.size(); end > 0; end = lastBegins[end]) {
-    calls.push_back({stretches[lastBegins[end]].quads.first, stretches[end - 1].quads.end});
+  for (std::size_t end = _stretches.size(); end > 0; end = _lastCallBegins[end]) {
+    _calls.push_back({_stretches[_lastCallBegins[end]].quads.first, _stretches[end - 1].quads.end});
   }
-  std::ranges::reverse(calls);
-  return calls;
+  std::ranges::reverse(_calls);
+  return _calls;
 }
 
 // Draws some of the batch's quads in one call, with the pages that they read in slots of their own.
 void QuadBatch::Draw(Span quads) {
   std::array<std::uint8_t, kTextureSlots> slots{};
   slots.fill(kNoTexture);
-  std::vector<const GlTexture*> pages;
+  std::array<const GlTexture*, kTextureSlots> pages{};
+  int pageCount = 0;
   std::array<bool, kTextureSlots> readsSmallerLevels{};
   for (std::size_t index = quads.first * 4; index < quads.end * 4; ++index) {
     GpuVertex& corner = _vertices[index];
     if (corner.slot == kNoTexture) continue;
     std::uint8_t& slot = slots.at(corner.slot);
     if (slot == kNoTexture) {
-      slot = static_cast<std::uint8_t>(pages.size());
-      pages.push_back(_pages.at(corner.slot));
+      slot = static_cast<std::uint8_t>(pageCount++);
+      pages.at(slot) = _pages.at(corner.slot);
       readsSmallerLevels.at(slot) = _readsSmallerLevels.at(corner.slot);
     }
     corner.slot = slot;
   }
-  const int pageCount = static_cast<int>(pages.size());
   const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr});
 
   const Vec2 center = _target.area.Center();

@@ -102,9 +102,15 @@ class QuadBatch {
     std::size_t first = 0;
     std::size_t end = 0;
   };
+  // Quads in a row that read one page, or none.
+  struct Stretch {
+    Span quads;
+    unsigned pages = 0;  // a bit for each slot
+    double pixels = 0;
+  };
 
   void KeepToOnePage(const Placement* texture);
-  std::vector<Span> Split() const;
+  const std::vector<Span>& Split();
   void Draw(Span quads);
   float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
   void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading, const Brush& brush);
@@ -120,6 +126,11 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
+  // What splitting the batch into calls works with, kept so that a still frame allocates nothing.
+  std::vector<Stretch> _stretches;
+  std::vector<double> _leastCosts;
+  std::vector<std::size_t> _lastCallBegins;
+  std::vector<Span> _calls;
   // By slot: whether a quad reads the page at a smaller level than its full size.
   std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
