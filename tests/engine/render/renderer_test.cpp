@@ -355,6 +355,28 @@ TEST_F(RendererTest, GreyAndAdditiveGraphicsShareOneDrawCall) {
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+// A full-screen graphic that only catches taps would end the call of the pictures under it and start another for those
+// over it; one that has faded out by its colour alike. Light added without alpha still draws.
+TEST_F(RendererTest, AGraphicThatPaintsNothingEndsNoCall) {
+  Make(R"(<Object>
+    <Object pos="-200 0" size="200 200"><Image sprite="test_quarters"/></Object>
+    <Object size="5000 5000"><Image color="#00000000"/></Object>
+    <Object pos="0 200" size="100 100"><Image sprite="test_square" color="#ffffff00"/></Object>
+    <Object size="100 100"><Image color="#f00"/>
+      <Object anchor="stretch"><Image color="#00ff0080" additive="true"/></Object>
+    </Object>
+    <Object pos="200 0" size="200 200"><Image sprite="test_disc" color="#00f"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_TRUE(Shows({-250, 50}, "#f00"));
+  EXPECT_TRUE(Shows({-150, -50}, "#fff"));
+  EXPECT_TRUE(Shows({0, 200}, "#000"));
+  EXPECT_TRUE(Shows({0, 0}, "#ff8000"));
+  EXPECT_TRUE(Shows({200, 0}, "#00f"));
+  EXPECT_TRUE(Shows({0, -300}, "#000"));
+  EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
 TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {
   const auto image = MakeImage("color='#f00'");
   image->GetMaterial().effect = ShineEffect{.location = 0.5f, .slope = 0.5f};
@@ -581,6 +603,41 @@ TEST_F(RendererTest, TexturesInMemoryFollowTheirWritesAndSpillIntoASecondCall) {
     EXPECT_TRUE(Shows({i * 50.0f, 190}, "#000"));
   }
   EXPECT_EQ(renderer.Stats().drawCalls, 2);
+}
+
+// A panel of many small quads on one page, and two small pictures that each have a page of their own: the panel costs
+// fewer reads in a call of its own, wherever the pictures lie in the list, and a small panel is not worth a call.
+TEST_F(RendererTest, ALargeAreaIsReadInACallOfItsOwnPages) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"pictures, panel", 2}, {"panel, pictures", 2}, {"small panel, pictures", 1}};
+  for (const auto& [order, calls] : cases) {
+    const auto root = Make("<Object/>");
+    const auto addPictures = [this, &root] {
+      for (int i = 0; i < 2; ++i) {
+        const auto texture = Texture::CreateCoverage(1, 1);
+        texture->Write(0, 0, 1, 1, std::array{static_cast<uint8_t>(100 + i * 100)});
+        Make(fmt::format("<Object pos='{} 700' size='40 40'><RawImage/></Object>", i * 100), root)
+            ->Get<RawImage>()
+            ->SetTexture(texture);
+      }
+    };
+    if (order.starts_with("pictures")) addPictures();
+    const int side = order.starts_with("small") ? 2 : 10;
+    for (int row = 0; row < side; ++row) {
+      for (int column = 0; column < side; ++column) {
+        Make(fmt::format("<Object pos='{} {}' size='100 100'><Image sprite='test_square' color='#00f'/></Object>",
+                         -450 + column * 100, -450 + row * 100),
+             root);
+      }
+    }
+    if (!order.starts_with("pictures")) addPictures();
+    Shoot();
+    EXPECT_TRUE(Shows({-400, -400}, "#00f")) << order;
+    EXPECT_EQ(PixelAt({0, 700})[0], 100) << order;
+    EXPECT_EQ(PixelAt({100, 700})[0], 200) << order;
+    EXPECT_EQ(renderer.Stats().drawCalls, calls) << order;
+    DestroyImmediate(root.Get());
+  }
 }
 
 TEST_F(RendererTest, ABlurredSnapshotShowsOnlyItsSubjectAndStaysStill) {

@@ -104,12 +104,22 @@ std::array<float, 12> ParametersOf(const CurtainEffect& curtain) {
   return {center.x, center.y, aspect, 0, color.r, color.g, color.b, color.a, outer - edge, outer};
 }
 
+// A graphic that would leave every pixel as it found it, such as one that only catches taps or one faded out by its
+// colour, is not painted: it would set a style and make a call end for nothing. Input finds it in the list all the
+// same.
+bool PaintsNothing(const DrawList::Entry& entry, float pixelsPerUnit) {
+  Graphic& graphic = *entry.graphic;
+  const Brush brush{.alpha = entry.alpha, .additive = graphic.IsAdditive()};
+  return std::ranges::all_of(graphic.GetMesh(pixelsPerUnit).Quads(),
+                             [&brush](const Quad& quad) { return QuadBatch::PaintsNothing(quad, brush); });
+}
+
 // Where a graphic can leave pixels: around its quads, within its clip, with a pixel to spare all round. None when it
 // has nothing to draw there.
 std::optional<Rect> AreaOf(const DrawList::Entry& entry, const Target& target, float pixelsPerUnit) {
   Graphic& graphic = *entry.graphic;
   const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
-  if (mesh.Quads().empty()) return std::nullopt;
+  if (PaintsNothing(entry, pixelsPerUnit)) return std::nullopt;
   const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
   Vec2 min = toWorld.Point(mesh.Quads().front().corners[0].position);
   Vec2 max = min;
@@ -199,7 +209,7 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
   int paintedShape = DrawList::kNoShape;
   for (std::size_t index = FirstShown(list, target, pixelsPerUnit); index < entries.size();) {
     const DrawList::Entry& entry = entries[index];
-    if (!IsVisible(entry, target)) {
+    if (!IsVisible(entry, target) || PaintsNothing(entry, pixelsPerUnit)) {
       ++index;
     } else if (entry.shape != DrawList::kNoShape && entry.shape != paintedShape) {
       index = GatherRun(list, index, target, pixelsPerUnit);

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/texture_store.h"
@@ -23,6 +25,12 @@ constexpr float kSharpening = 0.4f;
 constexpr float kLeastExtent = 1e-3f;
 // The nearest level to the one a quad asks for is the full size below this.
 constexpr float kFirstSmallerLevel = 0.5f;
+// What a new draw call is taken to cost, as a share of the target's pixels read once: a call is split only where that
+// saves more reads than this. Far more than a call costs the rasteriser, it keeps the screens within their budget of
+// calls and splits off only the reads of large areas.
+constexpr float kCallShareOfTarget = 0.5f;
+// Past this many changes of page, a batch is drawn in one call, as weighing every way to split it would take long.
+constexpr std::size_t kMostStretchesWeighed = 1024;
 
 // The logarithm as the software rasteriser takes it of a rate of texels: the exponent, and a straight line through the
 // mantissa. Levels chosen so fall where they fell when it chose them itself, up to a twelfth of a level lower than the
@@ -122,7 +130,21 @@ void QuadBatch::SetStyle(const Style& style) {
   _style = style;
 }
 
+std::array<std::uint8_t, 4> QuadBatch::ColorOf(const Color& color, const Brush& brush) {
+  const float alpha = std::min(color.a, 1.0f) * brush.alpha;
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(brush.additive ? 0 : alpha)};
+}
+
+bool QuadBatch::PaintsNothing(const Quad& quad, const Brush& brush) {
+  return std::ranges::all_of(quad.corners, [&brush](const Vertex& corner) {
+    return ColorOf(corner.color, brush) == std::array<std::uint8_t, 4>{};
+  });
+}
+
 void QuadBatch::Add(const Quad& quad, const Placement* texture, const Brush& brush) {
+  const bool blendsItsColor = _style.shading != Shading::Coverage && _style.shading != Shading::Blur;
+  if (blendsItsColor && PaintsNothing(quad, brush)) return;  // a quad that only catches taps, or faded out
   std::array<Vertex, 4> corners = quad.corners;
   for (Vertex& corner : corners) corner.position = brush.toWorld.Point(corner.position);
   Vec2 min = corners[0].position;
@@ -202,17 +224,8 @@ void QuadBatch::Emit(const std::array<Vertex, 4>& corners, const Reading& readin
   const Vec2 origin = texture ? texture->uvOrigin : Vec2{};
   const Vec2 size = texture ? texture->uvSize : Vec2{};
   for (const auto& [position, uv, color] : corners) {
-    const float alpha = std::min(color.a, 1.0f) * brush.alpha;
-    _vertices.push_back({position.x,
-                         position.y,
-                         origin.x + uv.x * size.x,
-                         origin.y + uv.y * size.y,
-                         {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                          ToByte(brush.additive ? 0 : alpha)},
-                         slot,
-                         grayscale,
-                         maskPlace,
-                         reading.level});
+    _vertices.push_back({position.x, position.y, origin.x + uv.x * size.x, origin.y + uv.y * size.y,
+                         ColorOf(color, brush), slot, grayscale, maskPlace, reading.level});
   }
 }
 
@@ -226,7 +239,82 @@ std::uint8_t QuadBatch::SlotOf(const GlTexture& page) {
 
 void QuadBatch::Flush() {
   if (_vertices.empty()) return;
-  const int pageCount = static_cast<int>(_pages.size());
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  for (const Span quads : Split()) Draw(quads);
+  _vertices.clear();
+  _pages.clear();
+  _readsSmallerLevels = {};
+  _pageLimit = kTextureSlots;
+}
+
+// A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
+// share of the target's pixels. The quads are taken in stretches of one page (or none), and the cheapest way to cut
+// their sequence into calls is found by trying, for each stretch, every call that may end with it.
+const std::vector<QuadBatch::Span>& QuadBatch::Split() {
+  const double pixelsPerUnit = static_cast<double>(_target.width) * _target.height /
+                               std::max(static_cast<double>(_target.area.Width()) * _target.area.Height(), 1e-9);
+  _stretches.clear();
+  for (std::size_t quad = 0; quad * 4 < _vertices.size(); ++quad) {
+    const GpuVertex* corner = &_vertices[quad * 4];
+    const auto twiceArea = [corner](int b, int c) {
+      return std::abs((corner[b].x - corner[0].x) * (corner[c].y - corner[0].y) -
+                      (corner[b].y - corner[0].y) * (corner[c].x - corner[0].x));
+    };
+    const unsigned pages = corner->slot == kNoTexture ? 0U : 1U << corner->slot;
+    if (_stretches.empty() || _stretches.back().pages != pages) _stretches.push_back({{quad, quad}, pages, 0});
+    _stretches.back().quads.end = quad + 1;
+    _stretches.back().pixels += (twiceArea(1, 2) + twiceArea(2, 3)) / 2 * pixelsPerUnit;
+  }
+  _calls.clear();
+  if (_stretches.size() == 1 || _stretches.size() > kMostStretchesWeighed) {
+    _calls.push_back({0, _vertices.size() / 4});
+    return _calls;
+  }
+
+  const double callCost = kCallShareOfTarget * _target.width * _target.height;
+  // For the stretches up to each one: the least cost, and where the last call of it begins.
+  _leastCosts.assign(_stretches.size() + 1, 0);
+  _lastCallBegins.assign(_stretches.size() + 1, 0);
+  for (std::size_t end = 1; end <= _stretches.size(); ++end) {
+    unsigned pages = 0;
+    double pixels = 0;
+    _leastCosts[end] = std::numeric_limits<double>::infinity();
+    for (std::size_t begin = end; begin-- > 0;) {
+      pages |= _stretches[begin].pages;
+      pixels += _stretches[begin].pixels;
+      const double cost = _leastCosts[begin] + callCost + pixels * (1 + std::popcount(pages));
+      if (cost < _leastCosts[end]) {
+        _leastCosts[end] = cost;
+        _lastCallBegins[end] = begin;
+      }
+    }
+  }
+  for (std::size_t end = _stretches.size(); end > 0; end = _lastCallBegins[end]) {
+    _calls.push_back({_stretches[_lastCallBegins[end]].quads.first, _stretches[end - 1].quads.end});
+  }
+  std::ranges::reverse(_calls);
+  return _calls;
+}
+
+// Draws some of the batch's quads in one call, with the pages that they read in slots of their own.
+void QuadBatch::Draw(Span quads) {
+  std::array<std::uint8_t, kTextureSlots> slots{};
+  slots.fill(kNoTexture);
+  std::array<const GlTexture*, kTextureSlots> pages{};
+  int pageCount = 0;
+  std::array<bool, kTextureSlots> readsSmallerLevels{};
+  for (std::size_t index = quads.first * 4; index < quads.end * 4; ++index) {
+    GpuVertex& corner = _vertices[index];
+    if (corner.slot == kNoTexture) continue;
+    std::uint8_t& slot = slots.at(corner.slot);
+    if (slot == kNoTexture) {
+      slot = static_cast<std::uint8_t>(pageCount++);
+      pages.at(slot) = _pages.at(corner.slot);
+      readsSmallerLevels.at(slot) = _readsSmallerLevels.at(corner.slot);
+    }
+    corner.slot = slot;
+  }
   const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr});
 
   const Vec2 center = _target.area.Center();
@@ -241,8 +329,8 @@ void QuadBatch::Flush() {
   glUniform4fv(program.ownMasks, 1, ownMasks.data());
 
   for (int slot = 0; slot < pageCount; ++slot) {
-    _pages[slot]->Bind(slot);
-    glBindSampler(slot, _readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
+    pages[slot]->Bind(slot);
+    glBindSampler(slot, readsSmallerLevels.at(slot) ? 0 : _fullSizeSampler);
   }
   if (_style.masks) _style.masks->Bind(kMaskUnit);
   if (_style.alphaMap) _style.alphaMap->Bind(kAlphaMapUnit);
@@ -253,19 +341,14 @@ void QuadBatch::Flush() {
   const int channels = _style.colorMask;
   glColorMask((channels & 8) != 0, (channels & 4) != 0, (channels & 2) != 0, (channels & 1) != 0);
 
-  const int quads = static_cast<int>(_vertices.size() / 4);
-  glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(GpuVertex), _vertices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+  // Each call sends its own corners, from the first, so that the shared indexes fit them.
+  const std::size_t count = quads.end - quads.first;
+  glBufferData(GL_ARRAY_BUFFER, count * 4 * sizeof(GpuVertex), &_vertices[quads.first * 4], GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   ++_drawCalls;
-  _quads += quads;
-  _vertices.clear();
-  _pages.clear();
-  _readsSmallerLevels = {};
-  _pageLimit = kTextureSlots;
+  _quads += static_cast<int>(count);
 }
 
 }  // namespace engine::gl

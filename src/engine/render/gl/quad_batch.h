@@ -53,8 +53,10 @@ struct Brush {
   int maskPlace = kUnmasked;
 };
 
-// Gathers quads into as few draw calls as their order allows. A call reads several textures, and rectangular clipping
-// is done here on the geometry, so a new call starts only for a change of style, one texture too many or a large quad.
+// Gathers quads into draw calls in their order. A call reads several textures, and rectangular clipping is done here on
+// the geometry, so a new call starts only for a change of style, one texture too many, a large quad, or where the quads
+// gathered are cheaper drawn in several calls: a software rasteriser reads every texture of a call for every pixel that
+// the call covers.
 class QuadBatch {
  public:
   QuadBatch();
@@ -68,6 +70,12 @@ class QuadBatch {
   void Flush();
 
   bool HasQuads() const { return !_vertices.empty(); }  // waiting for the next call
+
+  // A corner's colour as the call takes it: premultiplied, in bytes, with no alpha when it is added.
+  static std::array<std::uint8_t, 4> ColorOf(const Color& color, const Brush& brush);
+  // Whether a quad would leave every pixel as it was: nothing in any channel at any corner. Shadings that blend the
+  // colour leave out such a quad; only coverage and blurs draw their texels whatever it is.
+  static bool PaintsNothing(const Quad& quad, const Brush& brush);
 
   void ResetCounts() { _drawCalls = _quads = 0; }
   int DrawCalls() const { return _drawCalls; }
@@ -89,7 +97,21 @@ class QuadBatch {
     float level = 0;
   };
 
+  // Quads of the batch, from the first up to the last, that one call draws.
+  struct Span {
+    std::size_t first = 0;
+    std::size_t end = 0;
+  };
+  // Quads in a row that read one page, or none.
+  struct Stretch {
+    Span quads;
+    unsigned pages = 0;  // a bit for each slot
+    double pixels = 0;
+  };
+
   void KeepToOnePage(const Placement* texture);
+  const std::vector<Span>& Split();
+  void Draw(Span quads);
   float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
   void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading, const Brush& brush);
   void Emit(const std::array<Vertex, 4>& corners, const Reading& reading, const Brush& brush);
@@ -104,6 +126,11 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
+  // What splitting the batch into calls works with, kept so that a still frame allocates nothing.
+  std::vector<Stretch> _stretches;
+  std::vector<double> _leastCosts;
+  std::vector<std::size_t> _lastCallBegins;
+  std::vector<Span> _calls;
   // By slot: whether a quad reads the page at a smaller level than its full size.
   std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
