@@ -36,8 +36,8 @@ builds=()
 for build in "$@"; do builds+=("$(realpath "$build")"); done
 
 scratch=$(mktemp -d)
-helpers=()
-trap 'kill "${helpers[@]}" 2>/dev/null || true; wait 2>/dev/null; rm -rf "$scratch"' EXIT
+background=()
+trap 'kill "${background[@]}" 2>/dev/null || true; wait 2>/dev/null; rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 
@@ -52,7 +52,7 @@ height=${window#*x}
 screen=$((((width > height ? width : height) + 63) / 64 * 64))
 Xvfb -displayfd 3 -screen 0 "${screen}x${screen}x24" -fbdir "$scratch" -noreset -nocursor 3>"$scratch/display" \
   2>/dev/null &
-helpers+=($!)
+background+=($!)
 until [[ -s $scratch/display ]]; do sleep 0.05; done
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
@@ -64,7 +64,7 @@ pinned=()
 [[ -z $cores ]] || pinned=(taskset -c "$cores")
 for ((loop = 0; loop < busy; loop++)); do
   "${pinned[@]}" sh -c 'while :; do :; done' &
-  helpers+=($!)
+  background+=($!)
 done
 
 seconds() { date +%s.%N; }
