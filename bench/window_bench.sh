@@ -4,13 +4,19 @@
 # floor program's (fennimark-floor: the board's quads in one draw call), and the time from the start of the process to
 # the castle from a saved game. Then, on a first launch: time to the first frame, resident memory above that of an
 # empty window, CPU use at idle, frame pacing, and what it does while its window is hidden.
-# Usage: window_bench.sh BUILD_FOLDER
+# Usage: window_bench.sh BUILD_FOLDER [OTHER_BUILD_FOLDER...]
 # It needs the targets fennimark, fennimark-floor and fennimark-game-bench built. ROUNDS (3) sets how many times each
-# figure of the table is taken; KEEP_SHOTS=DIR keeps a picture of each screen measured.
+# figure of the table is taken; KEEP_SHOTS=DIR keeps a picture of each screen measured. With several builds, the table
+# and the start are taken for each, in turn in every round beside one floor (the first build's), so that versions are
+# compared under the same load; the first launch only for the first build. SIZES and SCREENS narrow the table (by
+# default "540x960 1080x1920" and "board castle store").
 # The frames and the writes are counted with perf, which needs the rights to add a probe (root).
 set -euo pipefail
 
-build=$(realpath "$1")
+[[ $# -gt 0 ]] || { sed -n '2,14p' "$0" | cut -c3- >&2 && exit 2; }
+builds=()
+for folder in "$@"; do builds+=("$(realpath "$folder")"); done
+build=${builds[0]}
 scratch=$(mktemp -d)
 started=()
 rounds=${ROUNDS:-3}
@@ -94,13 +100,14 @@ tap() {
   xdotool mousemove --window "$window" "$(figure 0 "${1%x*} * $2")" "$(figure 0 "${1#*x} * $3")" click 1
 }
 
-# open_game SIZE SCREEN: starts the program on a copy of a saved game and brings up the screen; sets $pid and $window.
+# open_game SIZE SCREEN BUILD: starts the program on a copy of a saved game and brings up the screen; sets $pid and
+# $window.
 open_game() {
   local save=board_save
   [[ $2 != castle ]] || save=castle_save
   rm -rf "$scratch/save"
   cp -r "$scratch/$save" "$scratch/save"
-  "$build/fennimark" --data-dir "$scratch/save" --window "$1" >>"$scratch/game.log" 2>&1 &
+  "$3/fennimark" --data-dir "$scratch/save" --window "$1" >>"$scratch/game.log" 2>&1 &
   pid=$!
   started+=("$pid")
   find_window
@@ -138,21 +145,27 @@ open_floor() {
 # keep_shot NAME: the window as it is now, when KEEP_SHOTS asks for pictures.
 keep_shot() { [[ -z ${KEEP_SHOTS:-} ]] || shot "$size" "$KEEP_SHOTS/$1.png"; }
 
-# ---- CPU per shown frame: the game and the floor in turn, each round, each size and screen
+# ---- CPU per shown frame: each build's game and the floor in turn, each round, each size and screen
 : >"$scratch/table"
 for round in $(seq "$rounds"); do
-  for size in 540x960 1080x1920; do
-    for screen in board castle store; do
-      open_game "$size" "$screen"
-      measure
-      keep_shot "${size}_${screen}_$round"
-      quit
-      game_ms=$cpu_ms game_shown=$shown
+  for size in ${SIZES:-540x960 1080x1920}; do
+    for screen in ${SCREENS:-board castle store}; do
+      games=()
+      for index in "${!builds[@]}"; do
+        open_game "$size" "$screen" "${builds[index]}"
+        measure
+        keep_shot "${size}_${screen}_${index}_$round"
+        quit
+        games+=("$cpu_ms $shown")
+      done
       open_floor "$size"
       measure
       keep_shot "${size}_floor_$round"
       quit
-      echo "$size $screen $game_ms $cpu_ms $game_shown $shown" >>"$scratch/table"
+      for index in "${!games[@]}"; do
+        read -r game_ms game_shown <<<"${games[index]}"
+        echo "$index $size $screen $game_ms $cpu_ms $game_shown $shown" >>"$scratch/table"
+      done
     done
     # What the floor draws in a second when nothing waits: the median of its seconds, the first left out.
     open_floor "$size" --unthrottled
@@ -160,14 +173,14 @@ for round in $(seq "$rounds"); do
     quit
     unthrottled=$(awk '/frames drawn/ && n++ {print $NF}' "$scratch/floor.log" | sort -n |
       awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-    echo "$size unthrottled $unthrottled" >>"$scratch/table"
+    echo "- $size unthrottled $unthrottled" >>"$scratch/table"
   done
 done
 
 # ---- From the saved game at 540x960: the start of the process to the first frame, the castle and the curtain's end,
 # timed as bench/start_bench.sh times them, on a screen of its own
 "$(dirname "$(realpath "$0")")/start_bench.sh" --rounds "$rounds" --save "$scratch/board_save" \
-  ${KEEP_SHOTS:+--shots "$KEEP_SHOTS"} "$build" >"$scratch/start"
+  ${KEEP_SHOTS:+--shots "$KEEP_SHOTS"} "${builds[@]}" >"$scratch/start"
 
 # ---- A first launch, at the size of the window figures below
 first=270x512
@@ -246,6 +259,7 @@ quit
 # The medians of the rounds; the ratio is that of the medians.
 echo
 echo "CPU per shown frame, median of $rounds rounds, the game and the floor in turn (ms of all threads' CPU)"
+for index in "${!builds[@]}"; do echo "build $index: ${builds[index]}"; done
 awk '
   function median(list, count,   i, j, t, v) {
     split(list, v, " ")
@@ -254,26 +268,26 @@ awk '
   }
   function low(list,   v, n, i, m) { n = split(list, v, " "); m = v[1]; for (i = 2; i <= n; i++) if (v[i] < m) m = v[i]; return m }
   function high(list,   v, n, i, m) { n = split(list, v, " "); m = v[1]; for (i = 2; i <= n; i++) if (v[i] > m) m = v[i]; return m }
-  $2 == "unthrottled" { free[$1] = free[$1] " " $3; freeCount[$1]++; next }
+  $3 == "unthrottled" { free[$2] = free[$2] " " $4; freeCount[$2]++; next }
   {
-    key = $1 " " $2
+    key = $2 " " $3 " " $1
     if (!(key in count)) order[++rows] = key
-    count[key]++; game[key] = game[key] " " $3; floor_[key] = floor_[key] " " $4; shown[key] = shown[key] " " $5
-    floorShown[key] = floorShown[key] " " $6
+    count[key]++; game[key] = game[key] " " $4; floor_[key] = floor_[key] " " $5; shown[key] = shown[key] " " $6
+    floorShown[key] = floorShown[key] " " $7
   }
   END {
-    printf "%-10s %-7s %8s %9s %6s  %-22s %-12s %s\n", "size", "screen", "game ms", "floor ms", "ratio",
+    printf "%-10s %-7s %5s %8s %9s %6s  %-22s %-12s %s\n", "size", "screen", "build", "game ms", "floor ms", "ratio",
       "frames shown a second", "floor shown", "floor unthrottled, frames a second"
     for (r = 1; r <= rows; r++) {
       key = order[r]; n = count[key]; split(key, part, " ")
       g = median(game[key], n); f = median(floor_[key], n)
-      printf "%-10s %-7s %8.1f %9.1f %5.1fx  %-22s %-12.1f %s\n", part[1], part[2], g, f, g / f,
+      printf "%-10s %-7s %5s %8.1f %9.1f %5.1fx  %-22s %-12.1f %s\n", part[1], part[2], part[3], g, f, g / f,
         sprintf("%.1f (%.1f to %.1f)", median(shown[key], n), low(shown[key]), high(shown[key])),
         median(floorShown[key], n), median(free[part[1]], freeCount[part[1]])
     }
   }' "$scratch/table"
 echo "From the saved game at 540x960, the start of the process to:"
-tail -n +3 "$scratch/start"
+tail -n +2 "$scratch/start"
 echo
 echo "A first launch at $first:"
 echo "Empty GL window, resident                 ${empty} MB"
