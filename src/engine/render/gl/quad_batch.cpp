@@ -254,7 +254,7 @@ void QuadBatch::Flush() {
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   TakeStretches(_vertices);
-  const double reads = SplitCheapest(_calls);
+  const double reads = Split(_calls);
   if (_calls.size() > 1 && Regroup()) {
     TakeStretches(_regrouped);
     if (SplitReadingLess(_calls.size(), reads)) {
@@ -364,7 +364,7 @@ double QuadBatch::ReadsOf(std::size_t begin, std::size_t end) const {
 // A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
 // share of the target's pixels. The cheapest way to cut the stretches into calls is found by trying, for each
 // stretch, every call that may end with it. Gives the reads of the calls chosen.
-double QuadBatch::SplitCheapest(std::vector<Span>& calls) {
+double QuadBatch::Split(std::vector<Span>& calls) {
   calls.clear();
   if (_stretches.size() == 1 || _stretches.size() > kMostStretchesWeighed) {
     calls.push_back({0, _stretches.back().quads.end});

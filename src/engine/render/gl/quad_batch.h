@@ -123,7 +123,7 @@ class QuadBatch {
   bool MayTouch(const Run& run, const Rect& bounds, int& compared) const;
   void TakeStretches(const std::vector<GpuVertex>& vertices);
   double ReadsOf(std::size_t begin, std::size_t end) const;
-  double SplitCheapest(std::vector<Span>& calls);
+  double Split(std::vector<Span>& calls);
   bool SplitReadingLess(std::size_t mostCalls, double reads);
   void Draw(Span quads);
   float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
