@@ -43,7 +43,8 @@ class Renderer::Passes {
   }
 
   RenderStats Stats() const {
-    return {_painter.Batch().DrawCalls(), _painter.Batch().Quads(), _painter.Textures().Bytes()};
+    return {_painter.Batch().DrawCalls(), _painter.Batch().Quads(), _painter.Textures().Bytes(),
+            _painter.Batch().PagesRead()};
   }
 
  private:

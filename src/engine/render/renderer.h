@@ -26,6 +26,7 @@ struct RenderStats {
   int drawCalls = 0;
   int quads = 0;
   std::size_t textureBytes = 0;
+  int pagesRead = 0;  // the pages that each call reads, summed over the calls
 };
 
 // Draws the scene of the current run with OpenGL ES 3. A context must be current for as long as the renderer lives; it

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
+#include "support/allocation_count.h"
 #include "support/render_test.h"
 
 namespace engine {
@@ -637,6 +638,118 @@ TEST_F(RendererTest, ALargeAreaIsReadInACallOfItsOwnPages) {
     EXPECT_EQ(PixelAt({100, 700})[0], 200) << order;
     EXPECT_EQ(renderer.Stats().drawCalls, calls) << order;
     DestroyImmediate(root.Get());
+  }
+}
+
+// Cells of two pages, each a plain colour at half alpha, in two rows over a panel of the first page that is worth a
+// call of its own. Pixels of the two pages where they overlap show which was drawn last.
+class RegroupTest : public RendererTest {
+ protected:
+  static constexpr Bitmap::Pixel kFirst{128, 0, 0, 255};
+  static constexpr Bitmap::Pixel kSecond{0, 0, 128, 255};
+
+  // A picture of a page of its own, white all over.
+  static std::shared_ptr<Texture> Page() {
+    auto texture = Texture::CreatePixels(1, 1);
+    texture->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+    return texture;
+  }
+
+  void Add(const Ref<SceneObject>& root, const std::shared_ptr<Texture>& page, Vec2 at, float size,
+           std::string_view color) {
+    Make(fmt::format("<Object pos='{} {}' size='{} {}'><RawImage color='{}'/></Object>", at.x, at.y, size, size, color),
+         root)
+        ->Get<RawImage>()
+        ->SetTexture(page);
+  }
+
+  Ref<SceneObject> PanelOf(const std::shared_ptr<Texture>& page) {
+    const auto root = Make("<Object/>");
+    for (int row = 0; row < 14; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        Add(root, page, {-450.0f + column * 100, -950.0f + row * 100}, 100, "#333");
+      }
+    }
+    return root;
+  }
+
+  static bool IsNear(const Bitmap::Pixel& have, const Bitmap::Pixel& want) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      if (std::abs(have[channel] - want[channel]) > 2) return false;
+    }
+    return true;
+  }
+};
+
+// In the list's order, the cells' call reads both pages. Regrouped, one call reads the panel and the cells of its page,
+// and another the cells of the other page: the cells share no pixel, even those that only share an edge (their edges
+// lie on the centres of pixels, which the rasteriser gives to one side alone), so that no pixel is painted twice or
+// missed. A still frame so drawn allocates nothing.
+TEST_F(RegroupTest, CellsOfTwoPagesThatShareNoPixelAreReadInACallOfEachPage) {
+  for (const float size : {80.0f, 100.0f}) {
+    const auto first = Page();
+    const auto second = Page();
+    const auto root = PanelOf(first);
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const bool isFirst = (row + column) % 2 == 0;
+        Add(root, isFirst ? first : second, {-449.0f + column * 100, 651.0f - row * 100}, size,
+            isFirst ? "#ff000080" : "#0000ff80");
+      }
+    }
+    Shoot();
+    EXPECT_EQ(renderer.Stats().drawCalls, 2) << size;
+    EXPECT_EQ(renderer.Stats().pagesRead, 2) << size;
+    EXPECT_TRUE(Shows({0, 0}, "#333")) << size;
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        const Bitmap::Pixel want = (row + column) % 2 == 0 ? kFirst : kSecond;
+        EXPECT_TRUE(IsNear(PixelAt({-449.0f + column * 100, 651.0f - row * 100}), want)) << size;
+      }
+    }
+    if (size == 100) {
+      // Within the outer edges of the rows, every pixel is one cell's alone.
+      int wrong = 0;
+      for (float y = 700; y > 502; y -= 2) {
+        for (float x = -497; x < 500; x += 2) {
+          const Bitmap::Pixel pixel = PixelAt({x, y});
+          wrong += !IsNear(pixel, kFirst) && !IsNear(pixel, kSecond);
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+
+      renderer.Draw(540, 1024);
+      const long allocations = support::allocationCount;
+      renderer.Draw(540, 1024);
+      if (support::kCountsAllocations) {
+        EXPECT_EQ(support::allocationCount - allocations, 0);
+      }
+      EXPECT_EQ(renderer.Stats().pagesRead, 2);
+    }
+    DestroyImmediate(root.Get());
+  }
+}
+
+// Each cell of the second page lies over the edge of the cell before it and under the edge of the next, so that no cell
+// may pass another: the pixels are those of the list's order, where the pages alternate.
+TEST_F(RegroupTest, CellsThatOverlapKeepTheirOrder) {
+  const auto first = Page();
+  const auto second = Page();
+  const auto root = PanelOf(first);
+  for (int cell = 0; cell < 5; ++cell) {
+    const float x = -450.0f + cell * 180;
+    Add(root, first, {x, 650}, 100, "#ff000080");
+    Add(root, second, {x + 90, 650}, 100, "#0000ff80");
+  }
+  Shoot();
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  for (int cell = 0; cell < 5; ++cell) {
+    const float x = -450.0f + cell * 180;
+    // Over the cell before it, and under the next.
+    EXPECT_TRUE(IsNear(PixelAt({x + 45, 650}), {64, 0, 128, 255})) << cell;
+    if (cell < 4) {
+      EXPECT_TRUE(IsNear(PixelAt({x + 135, 650}), {128, 0, 64, 255})) << cell;
+    }
   }
 }
 

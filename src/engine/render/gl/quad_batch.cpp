@@ -31,6 +31,15 @@ constexpr float kFirstSmallerLevel = 0.5f;
 constexpr float kCallShareOfTarget = 0.5f;
 // Past this many changes of page, a batch is drawn in one call, as weighing every way to split it would take long.
 constexpr std::size_t kMostStretchesWeighed = 1024;
+// How far a quad looks back for a run of its page, and how many quads it compares itself with on the way, so that a
+// batch of thousands of glyphs stays cheap to regroup. One that gives up starts a run of its own.
+constexpr std::size_t kMostRunsPassed = 16;
+constexpr int kMostQuadsCompared = 64;
+constexpr std::uint32_t kEndOfRun = std::numeric_limits<std::uint32_t>::max();
+// Regrouped quads are drawn only where they read less than in their order, in as many calls or fewer, and weighing
+// every way to cut them takes no more steps than this.
+constexpr std::size_t kMostSplitSteps = 1 << 16;
+constexpr double kLeastShareSaved = 0.999;
 
 // The logarithm as the software rasteriser takes it of a rate of texels: the exponent, and a straight line through the
 // mantissa. Levels chosen so fall where they fell when it chose them itself, up to a twelfth of a level lower than the
@@ -237,26 +246,99 @@ std::uint8_t QuadBatch::SlotOf(const GlTexture& page) {
   return static_cast<std::uint8_t>(_pages.size() - 1);
 }
 
+// The quads are cut into calls in their order first. Where that takes several calls, the quads regrouped by page are
+// drawn instead if they can be cut into as many calls or fewer that read fewer pixels: so a batch never takes more
+// calls than in its order, and the calls stay within the budget that the cost of a call keeps them to.
 void QuadBatch::Flush() {
   if (_vertices.empty()) return;
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  for (const Span quads : Split()) Draw(quads);
+  TakeStretches(_vertices);
+  const double reads = Split(_calls);
+  if (_calls.size() > 1 && Regroup()) {
+    TakeStretches(_regrouped);
+    if (SplitReadingLess(_calls.size(), reads)) {
+      std::swap(_vertices, _regrouped);
+      std::swap(_calls, _regroupedCalls);
+    }
+  }
+  for (const Span quads : _calls) Draw(quads);
   _vertices.clear();
   _pages.clear();
   _readsSmallerLevels = {};
   _pageLimit = kTextureSlots;
 }
 
-// A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
-// share of the target's pixels. The quads are taken in stretches of one page (or none), and the cheapest way to cut
-// their sequence into calls is found by trying, for each stretch, every call that may end with it.
-const std::vector<QuadBatch::Span>& QuadBatch::Split() {
+// Two quads that share no pixel leave the same pixels drawn in either order, however they blend, the maximum of
+// coverage included. So the quads are taken into runs of one page, or of none: looking back from the last run, each
+// joins the first run of its page that it reaches, and it cannot pass a run that holds a quad it may touch, where it
+// starts a run of its own. Laid out one after the other, the runs keep the order of every two quads that may touch,
+// and change pages far less often than the list. Gives whether that changed the order at all.
+//
+// A quad's pixels lie within the bounds of its corners, and two rectangles that only share an edge share no pixel
+// under the rasteriser's rule for pixels on an edge, which gives each to one side alone.
+bool QuadBatch::Regroup() {
+  const std::size_t count = _vertices.size() / 4;
+  _runs.clear();
+  _quadBounds.resize(count);
+  _nextInRun.resize(count);
+  for (std::size_t quad = 0; quad < count; ++quad) {
+    const GpuVertex* corner = &_vertices[quad * 4];
+    Rect bounds{{corner->x, corner->y}, {corner->x, corner->y}};
+    for (int index = 1; index < 4; ++index) {
+      bounds.min = Min(bounds.min, {corner[index].x, corner[index].y});
+      bounds.max = Max(bounds.max, {corner[index].x, corner[index].y});
+    }
+    _quadBounds[quad] = bounds;
+    _nextInRun[quad] = kEndOfRun;
+
+    Run* joined = nullptr;
+    int compared = 0;
+    for (std::size_t back = _runs.size(); back > 0 && _runs.size() - back < kMostRunsPassed; --back) {
+      Run& run = _runs[back - 1];
+      if (run.slot == corner->slot) {
+        joined = &run;
+        break;
+      }
+      if (MayTouch(run, bounds, compared)) break;
+    }
+    const auto index = static_cast<std::uint32_t>(quad);
+    if (!joined) {
+      _runs.push_back({corner->slot, bounds, index, index});
+      continue;
+    }
+    _nextInRun[joined->last] = index;
+    joined->last = index;
+    joined->bounds = {Min(joined->bounds.min, bounds.min), Max(joined->bounds.max, bounds.max)};
+  }
+  if (_runs.size() >= _stretches.size()) return false;
+
+  _regrouped.clear();
+  for (const Run& run : _runs) {
+    for (std::uint32_t quad = run.first; quad != kEndOfRun; quad = _nextInRun[quad]) {
+      _regrouped.insert(_regrouped.end(), &_vertices[quad * 4], &_vertices[quad * 4] + 4);
+    }
+  }
+  return true;
+}
+
+// Whether a quad within these bounds may share a pixel with one of the run's; past the quads it may compare, it is
+// taken to.
+bool QuadBatch::MayTouch(const Run& run, const Rect& bounds, int& compared) const {
+  if (!run.bounds.Overlaps(bounds)) return false;
+  for (std::uint32_t quad = run.first; quad != kEndOfRun; quad = _nextInRun[quad]) {
+    if (++compared > kMostQuadsCompared || _quadBounds[quad].Overlaps(bounds)) return true;
+  }
+  return false;
+}
+
+// Takes the quads in stretches of one page (or none), each with the pixels that it covers.
+void QuadBatch::TakeStretches(const std::vector<GpuVertex>& vertices) {
   const double pixelsPerUnit = static_cast<double>(_target.width) * _target.height /
                                std::max(static_cast<double>(_target.area.Width()) * _target.area.Height(), 1e-9);
   _stretches.clear();
-  for (std::size_t quad = 0; quad * 4 < _vertices.size(); ++quad) {
-    const GpuVertex* corner = &_vertices[quad * 4];
+  for (std::size_t quad = 0; quad * 4 < vertices.size(); ++quad) {
+    const GpuVertex* corner = &vertices[quad * 4];
     const auto twiceArea = [corner](int b, int c) {
       return std::abs((corner[b].x - corner[0].x) * (corner[c].y - corner[0].y) -
                       (corner[b].y - corner[0].y) * (corner[c].x - corner[0].x));
@@ -266,10 +348,27 @@ const std::vector<QuadBatch::Span>& QuadBatch::Split() {
     _stretches.back().quads.end = quad + 1;
     _stretches.back().pixels += (twiceArea(1, 2) + twiceArea(2, 3)) / 2 * pixelsPerUnit;
   }
-  _calls.clear();
+}
+
+// The pixels of the stretches from `begin` up to `end`, and the pages they read: what one call of them costs in reads.
+double QuadBatch::ReadsOf(std::size_t begin, std::size_t end) const {
+  unsigned pages = 0;
+  double pixels = 0;
+  for (std::size_t stretch = begin; stretch < end; ++stretch) {
+    pages |= _stretches[stretch].pages;
+    pixels += _stretches[stretch].pixels;
+  }
+  return pixels * (1 + std::popcount(pages));
+}
+
+// A pixel costs a read of every page of its call, and one more for the rest of its work; a call costs as many as a
+// share of the target's pixels. The cheapest way to cut the stretches into calls is found by trying, for each
+// stretch, every call that may end with it. Gives the reads of the calls chosen.
+double QuadBatch::Split(std::vector<Span>& calls) {
+  calls.clear();
   if (_stretches.size() == 1 || _stretches.size() > kMostStretchesWeighed) {
-    _calls.push_back({0, _vertices.size() / 4});
-    return _calls;
+    calls.push_back({0, _stretches.back().quads.end});
+    return ReadsOf(0, _stretches.size());
   }
 
   const double callCost = kCallShareOfTarget * _target.width * _target.height;
@@ -290,11 +389,53 @@ const std::vector<QuadBatch::Span>& QuadBatch::Split() {
       }
     }
   }
+  double reads = 0;
   for (std::size_t end = _stretches.size(); end > 0; end = _lastCallBegins[end]) {
-    _calls.push_back({_stretches[_lastCallBegins[end]].quads.first, _stretches[end - 1].quads.end});
+    calls.push_back({_stretches[_lastCallBegins[end]].quads.first, _stretches[end - 1].quads.end});
+    reads += ReadsOf(_lastCallBegins[end], end);
   }
-  std::ranges::reverse(_calls);
-  return _calls;
+  std::ranges::reverse(calls);
+  return reads;
+}
+
+// The regrouped stretches cut into no more calls than the batch took in its order, reading the fewest pixels: the
+// least reads of the stretches up to each one in each number of calls. Gives whether that reads fewer than `reads`;
+// then the calls are in `_regroupedCalls`.
+bool QuadBatch::SplitReadingLess(std::size_t mostCalls, double reads) {
+  const std::size_t count = _stretches.size();
+  if (count * count * mostCalls > kMostSplitSteps) return false;
+  const std::size_t row = count + 1;
+  _leastCosts.assign(row * (mostCalls + 1), std::numeric_limits<double>::infinity());
+  _lastCallBegins.assign(row * (mostCalls + 1), 0);
+  _leastCosts[0] = 0;
+  for (std::size_t end = 1; end <= count; ++end) {
+    unsigned pages = 0;
+    double pixels = 0;
+    for (std::size_t begin = end; begin-- > 0;) {
+      pages |= _stretches[begin].pages;
+      pixels += _stretches[begin].pixels;
+      const double cost = pixels * (1 + std::popcount(pages));
+      for (std::size_t calls = 1; calls <= std::min(mostCalls, end); ++calls) {
+        const double total = _leastCosts[(calls - 1) * row + begin] + cost;
+        if (total < _leastCosts[calls * row + end]) {
+          _leastCosts[calls * row + end] = total;
+          _lastCallBegins[calls * row + end] = begin;
+        }
+      }
+    }
+  }
+  std::size_t best = 1;
+  for (std::size_t calls = 2; calls <= mostCalls; ++calls) {
+    if (_leastCosts[calls * row + count] < _leastCosts[best * row + count]) best = calls;
+  }
+  if (!(_leastCosts[best * row + count] < reads * kLeastShareSaved)) return false;
+  _regroupedCalls.clear();
+  for (std::size_t end = count, calls = best; end > 0; end = _lastCallBegins[calls-- * row + end]) {
+    _regroupedCalls.push_back(
+        {_stretches[_lastCallBegins[calls * row + end]].quads.first, _stretches[end - 1].quads.end});
+  }
+  std::ranges::reverse(_regroupedCalls);
+  return true;
 }
 
 // Draws some of the batch's quads in one call, with the pages that they read in slots of their own.
@@ -349,6 +490,7 @@ void QuadBatch::Draw(Span quads) {
 
   ++_drawCalls;
   _quads += static_cast<int>(count);
+  _pagesRead += pageCount;
 }
 
 }  // namespace engine::gl

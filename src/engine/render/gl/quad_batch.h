@@ -53,10 +53,11 @@ struct Brush {
   int maskPlace = kUnmasked;
 };
 
-// Gathers quads into draw calls in their order. A call reads several textures, and rectangular clipping is done here on
-// the geometry, so a new call starts only for a change of style, one texture too many, a large quad, or where the quads
-// gathered are cheaper drawn in several calls: a software rasteriser reads every texture of a call for every pixel that
-// the call covers.
+// Gathers quads into draw calls. A call reads several textures, and rectangular clipping is done here on the geometry,
+// so a new call starts only for a change of style, one texture too many, a large quad, or where the quads gathered are
+// cheaper drawn in several calls: a software rasteriser reads every texture of a call for every pixel that the call
+// covers. Quads that share no pixel may be drawn grouped by page rather than in their order, to the same pixels, where
+// that reads fewer in no more calls.
 class QuadBatch {
  public:
   QuadBatch();
@@ -77,9 +78,10 @@ class QuadBatch {
   // colour leave out such a quad; only coverage and blurs draw their texels whatever it is.
   static bool PaintsNothing(const Quad& quad, const Brush& brush);
 
-  void ResetCounts() { _drawCalls = _quads = 0; }
+  void ResetCounts() { _drawCalls = _quads = _pagesRead = 0; }
   int DrawCalls() const { return _drawCalls; }
   int Quads() const { return _quads; }
+  int PagesRead() const { return _pagesRead; }
 
  private:
   struct GpuVertex {
@@ -102,6 +104,13 @@ class QuadBatch {
     std::size_t first = 0;
     std::size_t end = 0;
   };
+  // Quads of one page (or none) that are drawn one after the other, chained in the order they joined.
+  struct Run {
+    std::uint8_t slot = 0;
+    Rect bounds;
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+  };
   // Quads in a row that read one page, or none.
   struct Stretch {
     Span quads;
@@ -110,7 +119,12 @@ class QuadBatch {
   };
 
   void KeepToOnePage(const Placement* texture);
-  const std::vector<Span>& Split();
+  bool Regroup();
+  bool MayTouch(const Run& run, const Rect& bounds, int& compared) const;
+  void TakeStretches(const std::vector<GpuVertex>& vertices);
+  double ReadsOf(std::size_t begin, std::size_t end) const;
+  double Split(std::vector<Span>& calls);
+  bool SplitReadingLess(std::size_t mostCalls, double reads);
   void Draw(Span quads);
   float LevelOf(const std::array<Vertex, 4>& corners, const Placement& texture) const;
   void AddClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Reading& reading, const Brush& brush);
@@ -126,11 +140,16 @@ class QuadBatch {
   Style _style;
   std::vector<GpuVertex> _vertices;
   std::vector<const GlTexture*> _pages;
-  // What splitting the batch into calls works with, kept so that a still frame allocates nothing.
+  // What regrouping and splitting the batch work with, kept so that a still frame allocates nothing.
+  std::vector<GpuVertex> _regrouped;
+  std::vector<Run> _runs;
+  std::vector<Rect> _quadBounds;
+  std::vector<std::uint32_t> _nextInRun;
   std::vector<Stretch> _stretches;
   std::vector<double> _leastCosts;
   std::vector<std::size_t> _lastCallBegins;
   std::vector<Span> _calls;
+  std::vector<Span> _regroupedCalls;
   // By slot: whether a quad reads the page at a smaller level than its full size.
   std::array<bool, kTextureSlots> _readsSmallerLevels{};
   std::size_t _pageLimit = kTextureSlots;
@@ -139,6 +158,7 @@ class QuadBatch {
   unsigned _fullSizeSampler = 0;
   int _drawCalls = 0;
   int _quads = 0;
+  int _pagesRead = 0;
 };
 
 }  // namespace engine::gl
