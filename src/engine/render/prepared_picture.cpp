@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +64,18 @@ PreparedPicture PreparedPicture::Prepare(const Bitmap& premultiplied) {
   PreparedPicture picture(premultiplied.Width(), premultiplied.Height());
   picture._levels.push_back(premultiplied.Extended(kGutter, CellSide(picture._width), CellSide(picture._height)));
   while (picture._levels.size() < kMipLevels) picture._levels.push_back(picture._levels.back().Halved());
+  picture.FindOpacity();
   return picture;
+}
+
+// Most pictures have a transparent texel near their first corner, so this seldom reads far; one that is opaque, such
+// as a backdrop, is read once, on the thread that inflates it.
+void PreparedPicture::FindOpacity() {
+  constexpr std::uint8_t kFull = 255;
+  _isOpaque = std::ranges::all_of(_levels, [](const Bitmap& level) {
+    return std::all_of(level.Data(), level.Data() + static_cast<std::size_t>(level.Width()) * level.Height(),
+                       [](const Bitmap::Pixel& texel) { return texel[3] == kFull; });
+  });
 }
 
 std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
@@ -106,6 +118,7 @@ std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
   const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == BytesOf(picture._levels);
   inflateEnd(&stream);
   if (!whole) return {};
+  picture.FindOpacity();
   return picture;
 }
 

@@ -42,12 +42,18 @@ class PreparedPicture {
   // From the full size down; the first is the picture in its cell.
   const std::vector<Bitmap>& Levels() const { return _levels; }
 
+  // Whether every texel of every level, the gutter's too, has full alpha: whatever part of the picture a quad reads,
+  // at whatever level, hides what lies beneath it. Worked out when the picture is made or read.
+  bool IsOpaque() const { return _isOpaque; }
+
  private:
   PreparedPicture(int width, int height);
+  void FindOpacity();
 
   int _width = 0;
   int _height = 0;
   std::vector<Bitmap> _levels;
+  bool _isOpaque = false;
 };
 
 }  // namespace engine

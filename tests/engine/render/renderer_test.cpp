@@ -30,6 +30,8 @@ class RendererTest : public support::RenderTest {
     art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
              "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
     art.Draw("test/test_square", "width='100' height='100'", "<path d='M0 0h100v100H0z' fill='#fff'/>");
+    art.Draw("test/test_nearly_opaque", "width='100' height='100'",
+             "<path d='M0 0h96v100H0z' fill='#fff'/><path d='M96 0h4v100h-4z' fill='#fff' fill-opacity='0.99'/>");
     art.Draw("test/test_stripes", "width='128' height='128'",
              "<path d='M0 64h128' stroke='#fff' stroke-width='128' stroke-dasharray='1 3'/>");
     art.Draw("locations/test_place/test_sky", "width='1536' height='2048' data-scale='0.1'",
@@ -442,6 +444,9 @@ TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfIt
        [](SceneObject& cover) {
          cover.Get<Image>()->GetMaterial().effect = CurtainEffect{.color = {0.125f, 0.25f, 0.375f}, .opening = 0};
        }},
+      {"a picture opaque in every texel", R"(<Object size="1080 2048"><Image sprite="test_square"/></Object>)"},
+      {"a tinted grey picture larger than the screen",
+       R"(<Object size="2000 2400"><Image sprite="test_sky" color="#80ff80" grayscale="0.5"/></Object>)"},
   };
   for (const Cover& cover : covers) {
     SCOPED_TRACE(cover.what);
@@ -481,7 +486,13 @@ TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePaint
       {"additive", R"(<Object size="1080 2048"><Image color="#204060" additive="true"/></Object>)"},
       {"writing no alpha", std::string(kWholeScreen),
        [](SceneObject& cover) { cover.Get<Image>()->GetMaterial().colorMask = 14; }},
-      {"a picture", R"(<Object size="1080 2048"><Image sprite="test_square"/></Object>)"},
+      {"a picture with holes", R"(<Object size="1080 2048"><Image sprite="test_disc"/></Object>)"},
+      {"a picture of a few texels not quite opaque",
+       R"(<Object size="1080 2048"><Image sprite="test_nearly_opaque"/></Object>)"},
+      {"an opaque picture not quite opaque in its colour",
+       R"(<Object size="1080 2048"><Image sprite="test_square" color="#fffffffe"/></Object>)"},
+      {"an opaque picture sliced, none of its quads whole",
+       R"(<Object size="1080 2048"><Image sprite="test_frame" type="Sliced"/></Object>)"},
       {"half of it, a triangle", R"(<Object size="1080 2048"/>)",
        [](SceneObject& cover) {
          cover.Add<Triangle>()->SetColor({0.125f, 0.25f, 0.375f});

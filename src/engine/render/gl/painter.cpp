@@ -149,14 +149,20 @@ bool KeepsOpacity(const Material& material) {
   return curtain && curtain->opening <= 0 && curtain->color.a >= 1;
 }
 
-// Whether a quad of plain opaque colour covers the whole area: an upright one, as a backdrop or a curtain is. A quad
-// turned ever so slightly is taken not to, lest its edges leave a pixel of the area uncovered.
-bool CoversOpaquely(const Quad& quad, const Affine& toWorld, const Rect& area) {
-  if (quad.texture >= 0) return false;  // a picture may have holes
+// Whether a quad covers the whole area opaquely: an upright one, as a backdrop or a curtain is, of an opaque colour,
+// and of no picture or one whose every texel is opaque (`picture`, as it has been placed; most pictures have holes).
+// A quad turned ever so slightly is taken not to, lest its edges leave a pixel of the area uncovered.
+bool CoversOpaquely(const Quad& quad, const Placement* picture, const Affine& toWorld, const Rect& area) {
+  if (quad.texture >= 0 && !(picture && picture->page && picture->isOpaque)) return false;
   std::array<Vec2, 4> at;
   for (std::size_t corner = 0; corner < at.size(); ++corner) {
-    if (!(quad.corners[corner].color.a >= 1)) return false;
-    at[corner] = toWorld.Point(quad.corners[corner].position);
+    const Vertex& vertex = quad.corners[corner];
+    if (!(vertex.color.a >= 1)) return false;
+    // Within its picture, which the gutter of its cell extends by its own edge.
+    if (quad.texture >= 0 && !(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1)) {
+      return false;
+    }
+    at[corner] = toWorld.Point(vertex.position);
   }
   const bool isUpright = (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y) ||
                          (at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x);
@@ -165,22 +171,26 @@ bool CoversOpaquely(const Quad& quad, const Affine& toWorld, const Rect& area) {
 
 // Whether a graphic paints every pixel of the target with a colour of its own, whatever lies beneath: at full alpha in
 // its group, blended normally, cut by no mask and by no rectangle within the target.
-bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, float pixelsPerUnit) {
+bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, const TextureStore& textures,
+                          float pixelsPerUnit) {
   Graphic& graphic = *entry.graphic;
   if (!(entry.alpha >= 1) || entry.shape != DrawList::kNoShape || graphic.IsAdditive()) return false;
   if (!Spans(entry.clip, target.area) || !KeepsOpacity(graphic.GetMaterial())) return false;
   const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
-  return std::ranges::any_of(graphic.GetMesh(pixelsPerUnit).Quads(),
-                             [&](const Quad& quad) { return CoversOpaquely(quad, toWorld, target.area); });
+  const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  return std::ranges::any_of(mesh.Quads(), [&](const Quad& quad) {
+    const Placement* picture = quad.texture < 0 ? nullptr : textures.Find(*mesh.Textures()[quad.texture]);
+    return CoversOpaquely(quad, picture, toWorld, target.area);
+  });
 }
 
 // Where painting starts: at the last graphic that hides all that lies beneath it, or at the first of the list. What
 // is hidden is still prepared, so that it shows at once when its cover goes.
-std::size_t FirstShown(const DrawList& list, const Target& target, float pixelsPerUnit) {
+std::size_t FirstShown(const DrawList& list, const Target& target, const TextureStore& textures, float pixelsPerUnit) {
   const std::span<const DrawList::Entry> entries = list.Entries();
   for (std::size_t index = entries.size(); index > 0; --index) {
     const DrawList::Entry& entry = entries[index - 1];
-    if (IsVisible(entry, target) && HidesWhatLiesBeneath(entry, target, pixelsPerUnit)) return index - 1;
+    if (IsVisible(entry, target) && HidesWhatLiesBeneath(entry, target, textures, pixelsPerUnit)) return index - 1;
   }
   return 0;
 }
@@ -207,7 +217,7 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
   Clear(1);
   const std::span<const DrawList::Entry> entries = list.Entries();
   int paintedShape = DrawList::kNoShape;
-  for (std::size_t index = FirstShown(list, target, pixelsPerUnit); index < entries.size();) {
+  for (std::size_t index = FirstShown(list, target, _textures, pixelsPerUnit); index < entries.size();) {
     const DrawList::Entry& entry = entries[index];
     if (!IsVisible(entry, target) || PaintsNothing(entry, pixelsPerUnit)) {
       ++index;

@@ -19,9 +19,10 @@ namespace engine::gl {
 // into other channels or layers of it; each quad names where its masks lie, and the graphics around them are then
 // painted in an order that lets them share draw calls without changing a pixel.
 //
-// Nothing is painted beneath a graphic that covers the whole target in an opaque colour, such as a closed curtain: the
-// software rasteriser would spend most of such a frame on pixels that are painted over. What lies beneath still has
-// its meshes built and its pictures loaded, so that it shows in the very frame its cover goes.
+// Nothing is painted beneath a graphic that covers the whole target opaquely, in a colour such as a closed curtain's or
+// with a picture that has no texel less than opaque, such as a dialog's backdrop: the software rasteriser would spend
+// most of such a frame on pixels that are painted over. What lies beneath still has its meshes built and its pictures
+// loaded, so that it shows in the very frame its cover goes.
 class Painter {
  public:
   void BeginFrame();

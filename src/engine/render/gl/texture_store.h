@@ -23,6 +23,7 @@ struct Placement {
   std::shared_ptr<GlTexture> page;  // none when the picture could not be read
   Vec2 uvOrigin{0, 0};
   Vec2 uvSize{1, 1};
+  bool isOpaque = false;  // every texel of the picture, at every level, has full alpha
 };
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
