@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -64,18 +65,56 @@ PreparedPicture PreparedPicture::Prepare(const Bitmap& premultiplied) {
   PreparedPicture picture(premultiplied.Width(), premultiplied.Height());
   picture._levels.push_back(premultiplied.Extended(kGutter, CellSide(picture._width), CellSide(picture._height)));
   while (picture._levels.size() < kMipLevels) picture._levels.push_back(picture._levels.back().Halved());
-  picture.FindOpacity();
+  picture.Survey();
   return picture;
 }
 
 // Most pictures have a transparent texel near their first corner, so this seldom reads far; one that is opaque, such
 // as a backdrop, is read once, on the thread that inflates it.
-void PreparedPicture::FindOpacity() {
+void PreparedPicture::Survey() {
   constexpr std::uint8_t kFull = 255;
   _isOpaque = std::ranges::all_of(_levels, [](const Bitmap& level) {
     return std::all_of(level.Data(), level.Data() + static_cast<std::size_t>(level.Width()) * level.Height(),
                        [](const Bitmap::Pixel& texel) { return texel[3] == kFull; });
   });
+  _empty = std::make_shared<const EmptyBlocks>(_levels.front(), _width, _height, kGutter, kAlignment);
+}
+
+EmptyBlocks::EmptyBlocks(const Bitmap& cell, int width, int height, int gutter, int block)
+    : _width(width),
+      _height(height),
+      _gutter(gutter),
+      _block(block),
+      _columns(cell.Width() / block),
+      _rows(cell.Height() / block),
+      _empty(static_cast<std::size_t>(_columns) * _rows, true) {
+  for (int y = 0; y < _rows * block; ++y) {
+    const Bitmap::Pixel* row = cell.Data() + static_cast<std::size_t>(y) * cell.Width();
+    for (int x = 0; x < _columns * block; ++x) {
+      if (row[x] != Bitmap::Pixel{}) _empty[static_cast<std::size_t>(y / block) * _columns + x / block] = false;
+    }
+  }
+}
+
+// A texel of a level is a block's side to the power of the level across; filtering reads the texels around a point,
+// so a point reaches a texel and a half of the smallest level further than its own: two blocks are taken.
+bool EmptyBlocks::Hold(Vec2 min, Vec2 max) const {
+  const float reach = 2.0f * _block;
+  const auto block = [this](float texels, int count) {
+    return std::clamp(static_cast<int>(std::floor(texels / static_cast<float>(_block))), 0, count - 1);
+  };
+  const int left = block(_gutter + std::min(min.x, max.x) * _width - reach, _columns);
+  const int right = block(_gutter + std::max(min.x, max.x) * _width + reach, _columns);
+  const int top = block(_gutter + std::min(min.y, max.y) * _height - reach, _rows);
+  const int bottom = block(_gutter + std::max(min.y, max.y) * _height + reach, _rows);
+  // The middle first: most parts that are read hold something there.
+  if (!IsEmpty((left + right) / 2, (top + bottom) / 2)) return false;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!IsEmpty(column, row)) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
@@ -118,7 +157,7 @@ std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
   const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == BytesOf(picture._levels);
   inflateEnd(&stream);
   if (!whole) return {};
-  picture.FindOpacity();
+  picture.Survey();
   return picture;
 }
 

@@ -30,6 +30,11 @@ class RendererTest : public support::RenderTest {
     art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
              "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
     art.Draw("test/test_square", "width='100' height='100'", "<path d='M0 0h100v100H0z' fill='#fff'/>");
+    // Rings with an empty middle, far from the ring, and one with a dot in it.
+    const std::string ring = "<path d='M0 0h200v200H0zM20 20v160h160V20z' fill='#f00' fill-rule='evenodd'/>";
+    art.Draw("test/test_ring", "width='200' height='200' data-border='50 50 50 50'", ring);
+    art.Draw("test/test_dotted_ring", "width='200' height='200' data-border='50 50 50 50'",
+             ring + "<path d='M98 98h4v4h-4z' fill='#00f'/>");
     art.Draw("test/test_nearly_opaque", "width='100' height='100'",
              "<path d='M0 0h96v100H0z' fill='#fff'/><path d='M96 0h4v100h-4z' fill='#fff' fill-opacity='0.99'/>");
     art.Draw("test/test_stripes", "width='128' height='128'",
@@ -377,6 +382,25 @@ TEST_F(RendererTest, AGraphicThatPaintsNothingEndsNoCall) {
   EXPECT_TRUE(Shows({200, 0}, "#00f"));
   EXPECT_TRUE(Shows({0, -300}, "#000"));
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AQuadThatReadsOnlyTheEmptyPartOfItsPictureIsLeftOut) {
+  Make(R"(<Object>
+    <Object size="1080 1000"><Image color="#0f0"/></Object>
+    <Object pos="-250 0" size="500 500"><Image sprite="test_ring" type="Sliced"/></Object>
+    <Object pos="250 0" size="500 500"><Image sprite="test_dotted_ring" type="Sliced" color="#ffffff80"/></Object>
+    <Object pos="0 -400" size="200 200"><Image sprite="test_ring"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_EQ(renderer.Stats().quads, 1 + 8 + 9 + 1);  // the middle of the first ring is left out
+  EXPECT_TRUE(Shows({-250, 0}, "#0f0"));
+  EXPECT_TRUE(Shows({-250, 150}, "#0f0"));
+  EXPECT_TRUE(Shows({-490, 0}, "#f00"));
+  EXPECT_TRUE(Shows({250, 0}, "#008080"));
+  EXPECT_TRUE(Shows({250, 150}, "#0f0"));
+  EXPECT_TRUE(Shows({490, 0}, "#808000"));
+  EXPECT_TRUE(Shows({0, -400}, "#0f0"));
+  EXPECT_TRUE(Shows({-95, -400}, "#f00"));
 }
 
 TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <variant>
 
+#include "engine/render/prepared_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 
@@ -134,6 +135,16 @@ std::optional<Rect> AreaOf(const DrawList::Entry& entry, const Target& target, f
   max = Min(max, entry.clip.max);
   if (min.x > max.x || min.y > max.y) return std::nullopt;
   return Grown({min, max}, PixelOf(target));
+}
+
+bool ReadsNothing(const Quad& quad, const EmptyBlocks& empty) {
+  Vec2 min = quad.corners[0].uv;
+  Vec2 max = min;
+  for (const Vertex& corner : quad.corners) {
+    min = Min(min, corner.uv);
+    max = Max(max, corner.uv);
+  }
+  return empty.Hold(min, max);
 }
 
 bool Spans(const Rect& outer, const Rect& inner) {
@@ -464,6 +475,9 @@ Style Painter::StyleOf(const DrawList::Entry& entry, bool readsMasks) const {
   return style;
 }
 
+// A quad that reads only the empty part of its picture, as the middle of a frame drawn sliced over a board or a panel
+// does, is left out: it would leave every pixel as it was, and a software rasteriser would read its pages for every
+// one of them.
 void Painter::AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit) {
   if (graphic.IsMeshInWorldSpace()) brush.toWorld = {};
   const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
@@ -474,7 +488,9 @@ void Painter::AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit) {
       textureIndex = quad.texture;
       placement = textureIndex < 0 ? nullptr : _textures.Find(*mesh.Textures()[textureIndex]);
     }
-    if (textureIndex < 0 || (placement && placement->page)) _batch.Add(quad, placement, brush);
+    if (textureIndex >= 0 && !(placement && placement->page)) continue;
+    if (placement && placement->empty && ReadsNothing(quad, *placement->empty)) continue;
+    _batch.Add(quad, placement, brush);
   }
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 class Texture;
 class PreparedPicture;
+class EmptyBlocks;
 }  // namespace engine
 
 namespace engine::gl {
@@ -23,7 +24,8 @@ struct Placement {
   std::shared_ptr<GlTexture> page;  // none when the picture could not be read
   Vec2 uvOrigin{0, 0};
   Vec2 uvSize{1, 1};
-  bool isOpaque = false;  // every texel of the picture, at every level, has full alpha
+  bool isOpaque = false;                     // every texel of the picture, at every level, has full alpha
+  std::shared_ptr<const EmptyBlocks> empty;  // where a baked picture holds nothing
 };
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
