@@ -11,20 +11,22 @@
 
 namespace engine {
 
-// Where a picture in its cell is empty, with no colour and no alpha: in blocks as wide and high as a texel of its
-// smallest level. A block empty at the full size is empty at every level, as each texel of a smaller level is the mean
-// of texels of the full size that lie in one block. A quad that reads only empty texels leaves every pixel as it was,
-// however it is blended, tinted or shaded.
-class EmptyBlocks {
+// Where a picture in its cell is empty (no colour and no alpha) and where it is opaque (full alpha), in blocks as wide
+// and high as a texel of its smallest level, at every level. A quad that reads only empty texels leaves every pixel as
+// it was, however it is blended, tinted or shaded; one that reads only opaque texels in an opaque colour hides what
+// lies beneath it.
+class PictureBlocks {
  public:
-  EmptyBlocks(const Bitmap& cell, int width, int height, int gutter, int block);
+  // `levels` from the full size down, each the cell of a picture of `width` by `height` with that gutter.
+  PictureBlocks(const std::vector<Bitmap>& levels, int width, int height, int gutter);
 
   // Whether every texel that a quad reading the picture from `min` to `max` (its texture coordinates, from 0 to 1 over
-  // the picture's own size) may filter, at any level, is empty.
-  bool Hold(Vec2 min, Vec2 max) const;
+  // the picture's own size) may filter, at any level, is empty; opaque. Neither for a quad that reads outside it.
+  bool AreEmpty(Vec2 min, Vec2 max) const { return All(_empty, min, max); }
+  bool AreOpaque(Vec2 min, Vec2 max) const { return All(_opaque, min, max); }
 
  private:
-  bool IsEmpty(int column, int row) const { return _empty[static_cast<std::size_t>(row) * _columns + column]; }
+  bool All(const std::vector<bool>& blocks, Vec2 min, Vec2 max) const;
 
   int _width;
   int _height;
@@ -33,6 +35,7 @@ class EmptyBlocks {
   int _columns;
   int _rows;
   std::vector<bool> _empty;  // row by row from the top
+  std::vector<bool> _opaque;
 };
 
 // A baked picture as the texture pages take it: premultiplied, in a cell whose gutter repeats the picture's edges,
@@ -68,11 +71,8 @@ class PreparedPicture {
   // From the full size down; the first is the picture in its cell.
   const std::vector<Bitmap>& Levels() const { return _levels; }
 
-  // Whether every texel of every level, the gutter's too, has full alpha: whatever part of the picture a quad reads,
-  // at whatever level, hides what lies beneath it. Worked out when the picture is made or read, as are its empty
-  // blocks.
-  bool IsOpaque() const { return _isOpaque; }
-  const std::shared_ptr<const EmptyBlocks>& Empty() const { return _empty; }
+  // Where it is empty and where opaque, worked out when the picture is made or read.
+  const std::shared_ptr<const PictureBlocks>& Blocks() const { return _blocks; }
 
  private:
   PreparedPicture(int width, int height);
@@ -81,8 +81,7 @@ class PreparedPicture {
   int _width = 0;
   int _height = 0;
   std::vector<Bitmap> _levels;
-  bool _isOpaque = false;
-  std::shared_ptr<const EmptyBlocks> _empty;
+  std::shared_ptr<const PictureBlocks> _blocks;
 };
 
 }  // namespace engine

@@ -477,7 +477,7 @@ TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfIt
     const auto made = Make(cover.markup);
     cover.change(*made);
     Shoot();
-    EXPECT_EQ(renderer.Stats().quads, 2);  // the cover and the square over it
+    const int quads = renderer.Stats().quads;  // the cover, around the square, and the square over it
     const std::size_t bytes = renderer.Stats().textureBytes;
     EXPECT_GT(bytes, 0u);  // the pictures beneath are loaded all the same
     EXPECT_TRUE(Shows({300, 700}, "#ff0"));
@@ -485,6 +485,7 @@ TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfIt
 
     beneath->SetActive(false);
     Shoot();
+    EXPECT_EQ(renderer.Stats().quads, quads);
     EXPECT_TRUE(Pixels() == covered) << "the cover over nothing looks otherwise";
 
     beneath->SetActive(true);
@@ -545,6 +546,38 @@ TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePaint
   effect(EllipseEffect{})(*ellipse);
   Shoot();
   EXPECT_TRUE(Shows({-530, 1014}, "#0f0"));  // in a corner that the ellipse leaves
+}
+
+// Large quads beneath, a picture, a turned translucent colour and a colour cut by a rectangle; opaque ones over them,
+// a picture, a colour and a frame drawn sliced. In a group that is not quite opaque, the same colours are sent to the
+// rasteriser but none is taken to hide what lies beneath it.
+TEST_F(RendererTest, ALargeQuadIsPaintedOnlyAroundWhatOpaqueGraphicsPaintOverItAndLooksTheSame) {
+  const auto scene = [](std::string_view group) {
+    return std::string(R"(<Object>
+      <Object size="1080 2048"><Image sprite="test_sky" color="#ff8080"/></Object>
+      <Object size="900 900" angle="10"><Image color="#0000ff80"/></Object>
+      <Object pos="0 -500" size="1000 600"><RectMask/>
+        <Object size="1080 1000"><Image color="#80ff00c0"/></Object>
+      </Object>
+      <Object anchor="stretch"><CanvasGroup alpha=")") +
+           std::string(group) + R"("/>
+        <Object pos="-200 301" size="300 301"><Image sprite="test_square" color="#ff0"/></Object>
+        <Object pos="200 -300.3" size="300.3 200"><Image color="#0f0"/></Object>
+        <Object pos="0 -650" size="500 250"><Image sprite="test_frame" type="Sliced"/></Object>
+      </Object>
+    </Object>)";
+  };
+  const auto whole = Make(scene("0.9999"));
+  Shoot();
+  const Bitmap painted = shot;
+  const int quads = renderer.Stats().quads;
+  whole->SetActive(false);
+  Make(scene("1"));
+  Shoot();
+  EXPECT_GT(renderer.Stats().quads, quads);  // the large ones in pieces
+  EXPECT_TRUE(std::equal(shot.Data(), shot.Data() + shot.Width() * shot.Height(), painted.Data()));
+  EXPECT_TRUE(Shows({-200, 300}, "#ff0"));
+  EXPECT_TRUE(Shows({200, -300}, "#0f0"));
 }
 
 TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {

@@ -57,7 +57,10 @@ class Painter {
   Style StyleOf(const DrawList::Entry& entry, bool readsMasks) const;
   // Where the coverage of a shape of the last run lies, for its graphics' quads.
   int PlaceOf(int shape) const;
-  void AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit);
+  // Quads of a graphic of the list are cut around the holes that later ones leave; those of a mask's shape are not.
+  void AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit, const DrawList::Entry* entry = nullptr);
+  void FindHoles(const DrawList& list, std::size_t first, const Target& target, float pixelsPerUnit);
+  void AddAroundHoles(const Quad& quad, const Placement* texture, const Brush& brush, const DrawList::Entry& entry);
 
   TextureStore _textures;
   QuadBatch _batch;
@@ -75,6 +78,15 @@ class Painter {
   };
   std::vector<RunShape> _runShapes;
   std::vector<Placed> _run;
+  // Where a graphic paints opaquely, so that what the list has beneath it need not be painted there.
+  struct Hole {
+    Rect area;
+    const DrawList::Entry* entry = nullptr;
+  };
+  std::vector<Hole> _holes;
+  float _leastCut = 0;  // the area of a quad worth cutting
+  std::vector<Rect> _pieces;
+  std::vector<Rect> _cut;
 };
 
 }  // namespace engine::gl

@@ -210,8 +210,7 @@ Placement TextureStore::Place(const PreparedPicture& picture, std::shared_ptr<Gl
   return {page,
           {static_cast<float>(spot.x + kGutter) / pageSize.x, static_cast<float>(spot.y + kGutter) / pageSize.y},
           {static_cast<float>(picture.Width()) / pageSize.x, static_cast<float>(picture.Height()) / pageSize.y},
-          picture.IsOpaque(),
-          picture.Empty()};
+          picture.Blocks()};
 }
 
 }  // namespace engine::gl
