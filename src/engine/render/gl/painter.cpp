@@ -176,22 +176,26 @@ bool IsUpright(const std::array<Vec2, 4>& at) {
          (at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x);
 }
 
-// The rectangle of the world that a quad covers opaquely: an upright one, as a backdrop, a curtain or the middle of a
-// panel is, of an opaque colour, and of no picture or only opaque texels of one (`picture`, as it has been placed).
-// None for any other: a quad turned ever so slightly is taken not to, lest its edges leave a pixel uncovered.
-std::optional<Rect> OpaqueRectOf(const Quad& quad, const Placement* picture, const Affine& toWorld) {
+// The rectangle of the world that a quad of a mesh covers opaquely, when it is at least `leastArea`: an upright one, as
+// a backdrop, a curtain or the middle of a panel is, of an opaque colour, and of no picture or only opaque texels of
+// one, as it has been placed. None for any other: a quad turned ever so slightly is taken not to, lest its edges leave
+// a pixel uncovered. The picture is looked up last, as most quads are glyphs too small to matter.
+std::optional<Rect> OpaqueRectOf(const Quad& quad, const Mesh& mesh, const TextureStore& textures,
+                                 const Affine& toWorld, float leastArea) {
   std::array<Vec2, 4> at;
   for (std::size_t corner = 0; corner < at.size(); ++corner) {
     if (!(quad.corners[corner].color.a >= 1)) return std::nullopt;
     at[corner] = toWorld.Point(quad.corners[corner].position);
   }
-  if (!IsUpright(at)) return std::nullopt;
+  const Rect rect{Min(at[0], at[2]), Max(at[0], at[2])};
+  if (!IsUpright(at) || !(rect.Width() * rect.Height() >= leastArea)) return std::nullopt;
   if (quad.texture >= 0) {
+    const Placement* picture = textures.Find(*mesh.Textures()[quad.texture]);
     if (!picture || !picture->page || !picture->blocks) return std::nullopt;
     const Rect uv = UvBoundsOf(quad);
     if (!picture->blocks->AreOpaque(uv.min, uv.max)) return std::nullopt;
   }
-  return Rect{Min(at[0], at[2]), Max(at[0], at[2])};
+  return rect;
 }
 
 // Whether a graphic paints its quads in the colours that they carry, whatever lies beneath: at full alpha in its group,
@@ -210,9 +214,9 @@ bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, co
   if (!PaintsAsItsQuads(entry) || !Spans(entry.clip, target.area)) return false;
   const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
   const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  const float targetArea = target.area.Width() * target.area.Height();
   return std::ranges::any_of(mesh.Quads(), [&](const Quad& quad) {
-    const Placement* picture = quad.texture < 0 ? nullptr : textures.Find(*mesh.Textures()[quad.texture]);
-    const std::optional<Rect> covered = OpaqueRectOf(quad, picture, toWorld);
+    const std::optional<Rect> covered = OpaqueRectOf(quad, mesh, textures, toWorld, targetArea);
     return covered && Spans(*covered, target.area);
   });
 }
@@ -286,6 +290,7 @@ void Painter::FindHoles(const DrawList& list, std::size_t first, const Target& t
   const std::span<const DrawList::Entry> entries = list.Entries();
   const float targetArea = target.area.Width() * target.area.Height();
   _leastCut = kLeastCutShare * targetArea;
+  const float leastHole = kLeastHoleShare * targetArea;
   const Vec2 pixelsPerUnitOfTarget = Vec2{static_cast<float>(target.width), static_cast<float>(target.height)} /
                                      Max(target.area.Size(), {kMinExtent, kMinExtent});
   const auto toWholePixels = [&](float at, float origin, float scale, bool isMin) {
@@ -299,8 +304,7 @@ void Painter::FindHoles(const DrawList& list, std::size_t first, const Target& t
     const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
     const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
     for (const Quad& quad : mesh.Quads()) {
-      const Placement* picture = quad.texture < 0 ? nullptr : _textures.Find(*mesh.Textures()[quad.texture]);
-      const std::optional<Rect> covered = OpaqueRectOf(quad, picture, toWorld);
+      const std::optional<Rect> covered = OpaqueRectOf(quad, mesh, _textures, toWorld, leastHole);
       if (!covered) continue;
       const Vec2 min = Max(covered->min, Max(entry.clip.min, target.area.min));
       const Vec2 max = Min(covered->max, Min(entry.clip.max, target.area.max));
@@ -308,7 +312,7 @@ void Painter::FindHoles(const DrawList& list, std::size_t first, const Target& t
                        toWholePixels(min.y, target.area.min.y, pixelsPerUnitOfTarget.y, true)},
                       {toWholePixels(max.x, target.area.min.x, pixelsPerUnitOfTarget.x, false),
                        toWholePixels(max.y, target.area.min.y, pixelsPerUnitOfTarget.y, false)}};
-      if (hole.Width() > 0 && hole.Height() > 0 && hole.Width() * hole.Height() >= kLeastHoleShare * targetArea) {
+      if (hole.Width() > 0 && hole.Height() > 0 && hole.Width() * hole.Height() >= leastHole) {
         _holes.push_back({hole, &entry});
       }
     }
@@ -319,8 +323,9 @@ void Painter::FindHoles(const DrawList& list, std::size_t first, const Target& t
 void Painter::AddAroundHoles(const Quad& quad, const Placement* texture, const Brush& brush,
                              const DrawList::Entry& entry) {
   std::array<Vec2, 4> at;
-  for (std::size_t corner = 0; corner < at.size(); ++corner)
+  for (std::size_t corner = 0; corner < at.size(); ++corner) {
     at[corner] = brush.toWorld.Point(quad.corners[corner].position);
+  }
   const Rect whole{Max(Min(at[0], at[2]), brush.clip.min), Min(Max(at[0], at[2]), brush.clip.max)};
   // A turned quad is left whole: cut, its slanting sides would move by a bit here and there.
   if (_holes.empty() || !IsUpright(at) || !(whole.Width() * whole.Height() >= _leastCut)) {
