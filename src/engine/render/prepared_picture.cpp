@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -63,7 +65,62 @@ PreparedPicture PreparedPicture::Prepare(const Bitmap& premultiplied) {
   PreparedPicture picture(premultiplied.Width(), premultiplied.Height());
   picture._levels.push_back(premultiplied.Extended(kGutter, CellSide(picture._width), CellSide(picture._height)));
   while (picture._levels.size() < kMipLevels) picture._levels.push_back(picture._levels.back().Halved());
+  picture.Survey();
   return picture;
+}
+
+// On the thread that inflates the picture.
+void PreparedPicture::Survey() {
+  _blocks = std::make_shared<const PictureBlocks>(_levels, _width, _height, kGutter);
+}
+
+PictureBlocks::PictureBlocks(const std::vector<Bitmap>& levels, int width, int height, int gutter)
+    : _width(width),
+      _height(height),
+      _gutter(gutter),
+      _block(1 << (levels.size() - 1)),
+      _columns(levels.front().Width() / _block),
+      _rows(levels.front().Height() / _block),
+      _empty(static_cast<std::size_t>(_columns) * _rows, true),
+      _opaque(_empty.size(), true) {
+  constexpr std::uint8_t kFull = 255;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& bitmap = levels[level];
+    const int texelsToABlock = _block >> level;
+    for (int y = 0; y < std::min(bitmap.Height(), _rows * texelsToABlock); ++y) {
+      const Bitmap::Pixel* row = bitmap.Data() + static_cast<std::size_t>(y) * bitmap.Width();
+      for (int x = 0; x < std::min(bitmap.Width(), _columns * texelsToABlock); ++x) {
+        const std::size_t index = static_cast<std::size_t>(y / texelsToABlock) * _columns + x / texelsToABlock;
+        if (row[x] != Bitmap::Pixel{}) _empty[index] = false;
+        if (row[x][3] != kFull) _opaque[index] = false;
+      }
+    }
+  }
+}
+
+// A texel of a level is a block's side to the power of the level across; filtering reads the texels around a point,
+// so a point reaches a texel and a half of the smallest level further than its own: two blocks are taken. The gutter
+// of the cell repeats the picture's edge, and filtering never reads past it.
+bool PictureBlocks::All(const std::vector<bool>& blocks, Vec2 min, Vec2 max) const {
+  if (!(min.x >= 0 && min.y >= 0 && max.x <= 1 && max.y <= 1)) return false;
+  const float reach = 2.0f * static_cast<float>(_block);
+  const auto block = [this](float texels, int count) {
+    return std::clamp(static_cast<int>(std::floor(texels / static_cast<float>(_block))), 0, count - 1);
+  };
+  const auto gutter = static_cast<float>(_gutter);
+  const int left = block(gutter + min.x * static_cast<float>(_width) - reach, _columns);
+  const int right = block(gutter + max.x * static_cast<float>(_width) + reach, _columns);
+  const int top = block(gutter + min.y * static_cast<float>(_height) - reach, _rows);
+  const int bottom = block(gutter + max.y * static_cast<float>(_height) + reach, _rows);
+  const auto holds = [&](int column, int row) { return blocks[static_cast<std::size_t>(row) * _columns + column]; };
+  // The middle first: most parts that are read are neither empty nor opaque there.
+  if (!holds((left + right) / 2, (top + bottom) / 2)) return false;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!holds(column, row)) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
@@ -106,6 +163,7 @@ std::optional<PreparedPicture> PreparedPicture::Load(const std::string& path) {
   const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == BytesOf(picture._levels);
   inflateEnd(&stream);
   if (!whole) return {};
+  picture.Survey();
   return picture;
 }
 

@@ -1,13 +1,42 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
+
+// Where a picture in its cell is empty (no colour and no alpha) and where it is opaque (full alpha), in blocks as wide
+// and high as a texel of its smallest level, at every level. A quad that reads only empty texels leaves every pixel as
+// it was, however it is blended, tinted or shaded; one that reads only opaque texels in an opaque colour hides what
+// lies beneath it.
+class PictureBlocks {
+ public:
+  // `levels` from the full size down, each the cell of a picture of `width` by `height` with that gutter.
+  PictureBlocks(const std::vector<Bitmap>& levels, int width, int height, int gutter);
+
+  // Whether every texel that a quad reading the picture from `min` to `max` (its texture coordinates, from 0 to 1 over
+  // the picture's own size) may filter, at any level, is empty; opaque. Neither for a quad that reads outside it.
+  bool AreEmpty(Vec2 min, Vec2 max) const { return All(_empty, min, max); }
+  bool AreOpaque(Vec2 min, Vec2 max) const { return All(_opaque, min, max); }
+
+ private:
+  bool All(const std::vector<bool>& blocks, Vec2 min, Vec2 max) const;
+
+  int _width;
+  int _height;
+  int _gutter;
+  int _block;
+  int _columns;
+  int _rows;
+  std::vector<bool> _empty;  // row by row from the top
+  std::vector<bool> _opaque;
+};
 
 // A baked picture as the texture pages take it: premultiplied, in a cell whose gutter repeats the picture's edges,
 // with its mipmap levels. The build prepares every picture this way once, so that showing one only has to inflate it.
@@ -42,12 +71,17 @@ class PreparedPicture {
   // From the full size down; the first is the picture in its cell.
   const std::vector<Bitmap>& Levels() const { return _levels; }
 
+  // Where it is empty and where opaque, worked out when the picture is made or read.
+  const std::shared_ptr<const PictureBlocks>& Blocks() const { return _blocks; }
+
  private:
   PreparedPicture(int width, int height);
+  void Survey();
 
   int _width = 0;
   int _height = 0;
   std::vector<Bitmap> _levels;
+  std::shared_ptr<const PictureBlocks> _blocks;
 };
 
 }  // namespace engine

@@ -31,6 +31,13 @@ class RendererTest : public support::RenderTest {
     art.Draw("test/test_frame", "width='100' height='100' data-border='10 40 20 30' data-scale='2'",
              "<path d='M0 0h100v100H0z' fill='#f00'/><path d='M10 30h70v30H10z' fill='#00f'/>");
     art.Draw("test/test_square", "width='100' height='100'", "<path d='M0 0h100v100H0z' fill='#fff'/>");
+    // Rings with an empty middle, far from the ring, and one with a dot in it.
+    const std::string ring = "<path d='M0 0h200v200H0zM20 20v160h160V20z' fill='#f00' fill-rule='evenodd'/>";
+    art.Draw("test/test_ring", "width='200' height='200' data-border='50 50 50 50'", ring);
+    art.Draw("test/test_dotted_ring", "width='200' height='200' data-border='50 50 50 50'",
+             ring + "<path d='M98 98h4v4h-4z' fill='#00f'/>");
+    art.Draw("test/test_nearly_opaque", "width='100' height='100'",
+             "<path d='M0 0h96v100H0z' fill='#fff'/><path d='M96 0h4v100h-4z' fill='#fff' fill-opacity='0.99'/>");
     art.Draw("test/test_stripes", "width='128' height='128'",
              "<path d='M0 64h128' stroke='#fff' stroke-width='128' stroke-dasharray='1 3'/>");
     art.Draw("locations/test_place/test_sky", "width='1536' height='2048' data-scale='0.1'",
@@ -378,6 +385,25 @@ TEST_F(RendererTest, AGraphicThatPaintsNothingEndsNoCall) {
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, AQuadThatReadsOnlyTheEmptyPartOfItsPictureIsLeftOut) {
+  Make(R"(<Object>
+    <Object size="1080 1000"><Image color="#0f0"/></Object>
+    <Object pos="-250 0" size="500 500"><Image sprite="test_ring" type="Sliced"/></Object>
+    <Object pos="250 0" size="500 500"><Image sprite="test_dotted_ring" type="Sliced" color="#ffffff80"/></Object>
+    <Object pos="0 -400" size="200 200"><Image sprite="test_ring"/></Object>
+  </Object>)");
+  Shoot();
+  EXPECT_EQ(renderer.Stats().quads, 1 + 8 + 9 + 1);  // the middle of the first ring is left out
+  EXPECT_TRUE(Shows({-250, 0}, "#0f0"));
+  EXPECT_TRUE(Shows({-250, 150}, "#0f0"));
+  EXPECT_TRUE(Shows({-490, 0}, "#f00"));
+  EXPECT_TRUE(Shows({250, 0}, "#008080"));
+  EXPECT_TRUE(Shows({250, 150}, "#0f0"));
+  EXPECT_TRUE(Shows({490, 0}, "#808000"));
+  EXPECT_TRUE(Shows({0, -400}, "#0f0"));
+  EXPECT_TRUE(Shows({-95, -400}, "#f00"));
+}
+
 TEST_F(RendererTest, EffectsShadeWithinTheRectangle) {
   const auto image = MakeImage("color='#f00'");
   image->GetMaterial().effect = ShineEffect{.location = 0.5f, .slope = 0.5f};
@@ -443,13 +469,16 @@ TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfIt
        [](SceneObject& cover) {
          cover.Get<Image>()->GetMaterial().effect = CurtainEffect{.color = {0.125f, 0.25f, 0.375f}, .opening = 0};
        }},
+      {"a picture opaque in every texel", R"(<Object size="1080 2048"><Image sprite="test_square"/></Object>)"},
+      {"a tinted grey picture larger than the screen",
+       R"(<Object size="2000 2400"><Image sprite="test_sky" color="#80ff80" grayscale="0.5"/></Object>)"},
   };
   for (const Cover& cover : covers) {
     SCOPED_TRACE(cover.what);
     const auto made = Make(cover.markup);
     cover.change(*made);
     Shoot();
-    EXPECT_EQ(renderer.Stats().quads, 2);  // the cover and the square over it
+    const int quads = renderer.Stats().quads;  // the cover, around the square, and the square over it
     const std::size_t bytes = renderer.Stats().textureBytes;
     EXPECT_GT(bytes, 0u);  // the pictures beneath are loaded all the same
     EXPECT_TRUE(Shows({300, 700}, "#ff0"));
@@ -457,6 +486,7 @@ TEST_F(CoverTest, NothingBeneathAnOpaqueCoverOfTheWholeScreenIsPaintedYetAllOfIt
 
     beneath->SetActive(false);
     Shoot();
+    EXPECT_EQ(renderer.Stats().quads, quads);
     EXPECT_TRUE(Pixels() == covered) << "the cover over nothing looks otherwise";
 
     beneath->SetActive(true);
@@ -482,7 +512,13 @@ TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePaint
       {"additive", R"(<Object size="1080 2048"><Image color="#204060" additive="true"/></Object>)"},
       {"writing no alpha", std::string(kWholeScreen),
        [](SceneObject& cover) { cover.Get<Image>()->GetMaterial().colorMask = 14; }},
-      {"a picture", R"(<Object size="1080 2048"><Image sprite="test_square"/></Object>)"},
+      {"a picture with holes", R"(<Object size="1080 2048"><Image sprite="test_disc"/></Object>)"},
+      {"a picture of a few texels not quite opaque",
+       R"(<Object size="1080 2048"><Image sprite="test_nearly_opaque"/></Object>)"},
+      {"an opaque picture not quite opaque in its colour",
+       R"(<Object size="1080 2048"><Image sprite="test_square" color="#fffffffe"/></Object>)"},
+      {"an opaque picture sliced, none of its quads whole",
+       R"(<Object size="1080 2048"><Image sprite="test_frame" type="Sliced"/></Object>)"},
       {"half of it, a triangle", R"(<Object size="1080 2048"/>)",
        [](SceneObject& cover) {
          cover.Add<Triangle>()->SetColor({0.125f, 0.25f, 0.375f});
@@ -511,6 +547,38 @@ TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePaint
   effect(EllipseEffect{})(*ellipse);
   Shoot();
   EXPECT_TRUE(Shows({-530, 1014}, "#0f0"));  // in a corner that the ellipse leaves
+}
+
+// Large quads beneath, a picture, a turned translucent colour and a colour cut by a rectangle; opaque ones over them,
+// a picture, a colour and a frame drawn sliced. In a group that is not quite opaque, the same colours are sent to the
+// rasteriser but none is taken to hide what lies beneath it.
+TEST_F(RendererTest, ALargeQuadIsPaintedOnlyAroundWhatOpaqueGraphicsPaintOverItAndLooksTheSame) {
+  const auto scene = [](std::string_view group) {
+    return std::string(R"(<Object>
+      <Object size="1080 2048"><Image sprite="test_sky" color="#ff8080"/></Object>
+      <Object size="900 900" angle="10"><Image color="#0000ff80"/></Object>
+      <Object pos="0 -500" size="1000 600"><RectMask/>
+        <Object size="1080 1000"><Image color="#80ff00c0"/></Object>
+      </Object>
+      <Object anchor="stretch"><CanvasGroup alpha=")") +
+           std::string(group) + R"("/>
+        <Object pos="-200 301" size="300 301"><Image sprite="test_square" color="#ff0"/></Object>
+        <Object pos="200 -300.3" size="300.3 200"><Image color="#0f0"/></Object>
+        <Object pos="0 -650" size="500 250"><Image sprite="test_frame" type="Sliced"/></Object>
+      </Object>
+    </Object>)";
+  };
+  const auto whole = Make(scene("0.9999"));
+  Shoot();
+  const Bitmap painted = shot;
+  const int quads = renderer.Stats().quads;
+  whole->SetActive(false);
+  Make(scene("1"));
+  Shoot();
+  EXPECT_GT(renderer.Stats().quads, quads);  // the large ones in pieces
+  EXPECT_TRUE(std::equal(shot.Data(), shot.Data() + shot.Width() * shot.Height(), painted.Data()));
+  EXPECT_TRUE(Shows({-200, 300}, "#ff0"));
+  EXPECT_TRUE(Shows({200, -300}, "#0f0"));
 }
 
 TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {

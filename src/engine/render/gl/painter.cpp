@@ -9,6 +9,7 @@
 #include <span>
 #include <variant>
 
+#include "engine/render/prepared_picture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 
@@ -22,6 +23,12 @@ constexpr int kMaskChannels = 4;  // masks nested deeper still clip by their rec
 constexpr int kMaskLayers = 4;
 constexpr float kBlurTaps = 3;  // on each side of a pixel
 constexpr float kMinExtent = 1e-4f;
+// A quad at least this share of the target is cut around the opaque rectangles painted over it later, those of at
+// least the second share: a backdrop around the cards of a dialog, a board's ground around its cells.
+constexpr float kLeastCutShare = 0.02f;
+constexpr float kLeastHoleShare = 0.004f;
+// Into no more than this many pieces, past which what is left of a quad is painted in the pieces it has.
+constexpr std::size_t kMostPieces = 256;
 
 bool IsVisible(const DrawList::Entry& entry, const Target& target) {
   return entry.alpha > 0 && entry.graphic && entry.clip.Overlaps(target.area);
@@ -136,6 +143,19 @@ std::optional<Rect> AreaOf(const DrawList::Entry& entry, const Target& target, f
   return Grown({min, max}, PixelOf(target));
 }
 
+// The least and the most of a quad's texture coordinates.
+Rect UvBoundsOf(const Quad& quad) {
+  Rect bounds{quad.corners[0].uv, quad.corners[0].uv};
+  for (const Vertex& corner : quad.corners) bounds = {Min(bounds.min, corner.uv), Max(bounds.max, corner.uv)};
+  return bounds;
+}
+
+bool ReadsNothing(const Quad& quad, const Placement* picture) {
+  if (!picture || !picture->blocks) return false;
+  const Rect uv = UvBoundsOf(quad);
+  return picture->blocks->AreEmpty(uv.min, uv.max);
+}
+
 bool Spans(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
@@ -149,38 +169,65 @@ bool KeepsOpacity(const Material& material) {
   return curtain && curtain->opening <= 0 && curtain->color.a >= 1;
 }
 
-// Whether a quad of plain opaque colour covers the whole area: an upright one, as a backdrop or a curtain is. A quad
-// turned ever so slightly is taken not to, lest its edges leave a pixel of the area uncovered.
-bool CoversOpaquely(const Quad& quad, const Affine& toWorld, const Rect& area) {
-  if (quad.texture >= 0) return false;  // a picture may have holes
-  std::array<Vec2, 4> at;
-  for (std::size_t corner = 0; corner < at.size(); ++corner) {
-    if (!(quad.corners[corner].color.a >= 1)) return false;
-    at[corner] = toWorld.Point(quad.corners[corner].position);
-  }
-  const bool isUpright = (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y) ||
-                         (at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x);
-  return isUpright && Spans({Min(at[0], at[2]), Max(at[0], at[2])}, area);
+// Whether the corners of a quad, in their order, lie on the sides of a rectangle that is not turned. Its sides then
+// stay where they are, to the bit, when it is cut by a rectangle.
+bool IsUpright(const std::array<Vec2, 4>& at) {
+  return (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y) ||
+         (at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x);
 }
 
-// Whether a graphic paints every pixel of the target with a colour of its own, whatever lies beneath: at full alpha in
-// its group, blended normally, cut by no mask and by no rectangle within the target.
-bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, float pixelsPerUnit) {
+// The rectangle of the world that a quad of a mesh covers opaquely, when it is at least `leastArea`: an upright one, as
+// a backdrop, a curtain or the middle of a panel is, of an opaque colour, and of no picture or only opaque texels of
+// one, as it has been placed. None for any other: a quad turned ever so slightly is taken not to, lest its edges leave
+// a pixel uncovered. The picture is looked up last, as most quads are glyphs too small to matter.
+std::optional<Rect> OpaqueRectOf(const Quad& quad, const Mesh& mesh, const TextureStore& textures,
+                                 const Affine& toWorld, float leastArea) {
+  std::array<Vec2, 4> at;
+  for (std::size_t corner = 0; corner < at.size(); ++corner) {
+    if (!(quad.corners[corner].color.a >= 1)) return std::nullopt;
+    at[corner] = toWorld.Point(quad.corners[corner].position);
+  }
+  const Rect rect{Min(at[0], at[2]), Max(at[0], at[2])};
+  if (!IsUpright(at) || !(rect.Width() * rect.Height() >= leastArea)) return std::nullopt;
+  if (quad.texture >= 0) {
+    const Placement* picture = textures.Find(*mesh.Textures()[quad.texture]);
+    if (!picture || !picture->page || !picture->blocks) return std::nullopt;
+    const Rect uv = UvBoundsOf(quad);
+    if (!picture->blocks->AreOpaque(uv.min, uv.max)) return std::nullopt;
+  }
+  return rect;
+}
+
+// Whether a graphic paints its quads in the colours that they carry, whatever lies beneath: at full alpha in its group,
+// blended normally, cut by no mask.
+bool PaintsAsItsQuads(const DrawList::Entry& entry) {
+  const Graphic& graphic = *entry.graphic;
+  return entry.alpha >= 1 && entry.shape == DrawList::kNoShape && !graphic.IsAdditive() &&
+         KeepsOpacity(graphic.GetMaterial());
+}
+
+// Whether a graphic paints every pixel of the target with a colour of its own, whatever lies beneath, cut by no
+// rectangle within the target.
+bool HidesWhatLiesBeneath(const DrawList::Entry& entry, const Target& target, const TextureStore& textures,
+                          float pixelsPerUnit) {
   Graphic& graphic = *entry.graphic;
-  if (!(entry.alpha >= 1) || entry.shape != DrawList::kNoShape || graphic.IsAdditive()) return false;
-  if (!Spans(entry.clip, target.area) || !KeepsOpacity(graphic.GetMaterial())) return false;
+  if (!PaintsAsItsQuads(entry) || !Spans(entry.clip, target.area)) return false;
   const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
-  return std::ranges::any_of(graphic.GetMesh(pixelsPerUnit).Quads(),
-                             [&](const Quad& quad) { return CoversOpaquely(quad, toWorld, target.area); });
+  const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  const float targetArea = target.area.Width() * target.area.Height();
+  return std::ranges::any_of(mesh.Quads(), [&](const Quad& quad) {
+    const std::optional<Rect> covered = OpaqueRectOf(quad, mesh, textures, toWorld, targetArea);
+    return covered && Spans(*covered, target.area);
+  });
 }
 
 // Where painting starts: at the last graphic that hides all that lies beneath it, or at the first of the list. What
 // is hidden is still prepared, so that it shows at once when its cover goes.
-std::size_t FirstShown(const DrawList& list, const Target& target, float pixelsPerUnit) {
+std::size_t FirstShown(const DrawList& list, const Target& target, const TextureStore& textures, float pixelsPerUnit) {
   const std::span<const DrawList::Entry> entries = list.Entries();
   for (std::size_t index = entries.size(); index > 0; --index) {
     const DrawList::Entry& entry = entries[index - 1];
-    if (IsVisible(entry, target) && HidesWhatLiesBeneath(entry, target, pixelsPerUnit)) return index - 1;
+    if (IsVisible(entry, target) && HidesWhatLiesBeneath(entry, target, textures, pixelsPerUnit)) return index - 1;
   }
   return 0;
 }
@@ -207,7 +254,9 @@ void Painter::Paint(const DrawList& list, const Target& target, float pixelsPerU
   Clear(1);
   const std::span<const DrawList::Entry> entries = list.Entries();
   int paintedShape = DrawList::kNoShape;
-  for (std::size_t index = FirstShown(list, target, pixelsPerUnit); index < entries.size();) {
+  const std::size_t first = FirstShown(list, target, _textures, pixelsPerUnit);
+  FindHoles(list, first, target, pixelsPerUnit);
+  for (std::size_t index = first; index < entries.size();) {
     const DrawList::Entry& entry = entries[index];
     if (!IsVisible(entry, target) || PaintsNothing(entry, pixelsPerUnit)) {
       ++index;
@@ -230,7 +279,83 @@ void Painter::PaintEntry(const DrawList::Entry& entry, const Style& style, float
   _batch.SetStyle(style);
   AddMesh(graphic,
           {entry.toWorld, entry.clip, entry.alpha, graphic.Grayscale(), graphic.IsAdditive(), PlaceOf(entry.shape)},
-          pixelsPerUnit);
+          pixelsPerUnit, &entry);
+}
+
+// The opaque rectangles that graphics from the first painted on leave, each drawn in by a pixel on every side and to
+// whole pixels, so that what is cut around them is cut between pixels and the pixels along their edges are painted
+// as before, first by what lies beneath and then by them.
+void Painter::FindHoles(const DrawList& list, std::size_t first, const Target& target, float pixelsPerUnit) {
+  _holes.clear();
+  const std::span<const DrawList::Entry> entries = list.Entries();
+  const float targetArea = target.area.Width() * target.area.Height();
+  _leastCut = kLeastCutShare * targetArea;
+  const float leastHole = kLeastHoleShare * targetArea;
+  const Vec2 pixelsPerUnitOfTarget = Vec2{static_cast<float>(target.width), static_cast<float>(target.height)} /
+                                     Max(target.area.Size(), {kMinExtent, kMinExtent});
+  const auto toWholePixels = [&](float at, float origin, float scale, bool isMin) {
+    const float pixel = (at - origin) * scale;
+    return origin + (isMin ? std::ceil(pixel) + 1 : std::floor(pixel) - 1) / scale;
+  };
+  for (std::size_t index = first; index < entries.size(); ++index) {
+    const DrawList::Entry& entry = entries[index];
+    if (!IsVisible(entry, target) || !PaintsAsItsQuads(entry)) continue;
+    Graphic& graphic = *entry.graphic;
+    const Affine toWorld = graphic.IsMeshInWorldSpace() ? Affine{} : entry.toWorld;
+    const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+    for (const Quad& quad : mesh.Quads()) {
+      const std::optional<Rect> covered = OpaqueRectOf(quad, mesh, _textures, toWorld, leastHole);
+      if (!covered) continue;
+      const Vec2 min = Max(covered->min, Max(entry.clip.min, target.area.min));
+      const Vec2 max = Min(covered->max, Min(entry.clip.max, target.area.max));
+      const Rect hole{{toWholePixels(min.x, target.area.min.x, pixelsPerUnitOfTarget.x, true),
+                       toWholePixels(min.y, target.area.min.y, pixelsPerUnitOfTarget.y, true)},
+                      {toWholePixels(max.x, target.area.min.x, pixelsPerUnitOfTarget.x, false),
+                       toWholePixels(max.y, target.area.min.y, pixelsPerUnitOfTarget.y, false)}};
+      if (hole.Width() > 0 && hole.Height() > 0 && hole.Width() * hole.Height() >= leastHole) {
+        _holes.push_back({hole, &entry});
+      }
+    }
+  }
+}
+
+// Adds a large quad in the pieces of it that the holes of later graphics leave, each as the quad cut to a rectangle.
+void Painter::AddAroundHoles(const Quad& quad, const Placement* texture, const Brush& brush,
+                             const DrawList::Entry& entry) {
+  std::array<Vec2, 4> at;
+  for (std::size_t corner = 0; corner < at.size(); ++corner) {
+    at[corner] = brush.toWorld.Point(quad.corners[corner].position);
+  }
+  const Rect whole{Max(Min(at[0], at[2]), brush.clip.min), Min(Max(at[0], at[2]), brush.clip.max)};
+  // A turned quad is left whole: cut, its slanting sides would move by a bit here and there.
+  if (_holes.empty() || !IsUpright(at) || !(whole.Width() * whole.Height() >= _leastCut)) {
+    _batch.Add(quad, texture, brush);
+    return;
+  }
+  _pieces.assign(1, whole);
+  for (const Hole& hole : _holes) {
+    if (hole.entry <= &entry || !hole.area.Overlaps(whole)) continue;
+    _cut.clear();
+    for (const Rect& piece : _pieces) {
+      if (!hole.area.Overlaps(piece)) {
+        _cut.push_back(piece);
+        continue;
+      }
+      const float bottom = std::max(piece.min.y, hole.area.min.y);
+      const float top = std::min(piece.max.y, hole.area.max.y);
+      if (hole.area.min.y > piece.min.y) _cut.push_back({piece.min, {piece.max.x, hole.area.min.y}});
+      if (hole.area.max.y < piece.max.y) _cut.push_back({{piece.min.x, hole.area.max.y}, piece.max});
+      if (hole.area.min.x > piece.min.x) _cut.push_back({{piece.min.x, bottom}, {hole.area.min.x, top}});
+      if (hole.area.max.x < piece.max.x) _cut.push_back({{hole.area.max.x, bottom}, {piece.max.x, top}});
+    }
+    if (_cut.size() > kMostPieces) break;
+    std::swap(_pieces, _cut);
+  }
+  Brush cut = brush;
+  for (const Rect& piece : _pieces) {
+    cut.clip = piece;
+    _batch.Add(quad, texture, cut);
+  }
 }
 
 int Painter::PlaceOf(int shape) const {
@@ -454,7 +579,10 @@ Style Painter::StyleOf(const DrawList::Entry& entry, bool readsMasks) const {
   return style;
 }
 
-void Painter::AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit) {
+// A quad that reads only the empty part of its picture, as the middle of a frame drawn sliced over a board or a panel
+// does, is left out: it would leave every pixel as it was, and a software rasteriser would read its pages for every
+// one of them.
+void Painter::AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit, const DrawList::Entry* entry) {
   if (graphic.IsMeshInWorldSpace()) brush.toWorld = {};
   const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
   int textureIndex = -1;
@@ -464,7 +592,13 @@ void Painter::AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit) {
       textureIndex = quad.texture;
       placement = textureIndex < 0 ? nullptr : _textures.Find(*mesh.Textures()[textureIndex]);
     }
-    if (textureIndex < 0 || (placement && placement->page)) _batch.Add(quad, placement, brush);
+    if (textureIndex >= 0 && !(placement && placement->page)) continue;
+    if (ReadsNothing(quad, placement)) continue;
+    if (entry) {
+      AddAroundHoles(quad, placement, brush, *entry);
+    } else {
+      _batch.Add(quad, placement, brush);
+    }
   }
 }
 

@@ -19,9 +19,10 @@ namespace engine::gl {
 // into other channels or layers of it; each quad names where its masks lie, and the graphics around them are then
 // painted in an order that lets them share draw calls without changing a pixel.
 //
-// Nothing is painted beneath a graphic that covers the whole target in an opaque colour, such as a closed curtain: the
-// software rasteriser would spend most of such a frame on pixels that are painted over. What lies beneath still has
-// its meshes built and its pictures loaded, so that it shows in the very frame its cover goes.
+// Nothing is painted beneath a graphic that covers the whole target opaquely, in a colour such as a closed curtain's or
+// with a picture that has no texel less than opaque, such as a dialog's backdrop: the software rasteriser would spend
+// most of such a frame on pixels that are painted over. What lies beneath still has its meshes built and its pictures
+// loaded, so that it shows in the very frame its cover goes.
 class Painter {
  public:
   void BeginFrame();
@@ -56,7 +57,10 @@ class Painter {
   Style StyleOf(const DrawList::Entry& entry, bool readsMasks) const;
   // Where the coverage of a shape of the last run lies, for its graphics' quads.
   int PlaceOf(int shape) const;
-  void AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit);
+  // Quads of a graphic of the list are cut around the holes that later ones leave; those of a mask's shape are not.
+  void AddMesh(Graphic& graphic, Brush brush, float pixelsPerUnit, const DrawList::Entry* entry = nullptr);
+  void FindHoles(const DrawList& list, std::size_t first, const Target& target, float pixelsPerUnit);
+  void AddAroundHoles(const Quad& quad, const Placement* texture, const Brush& brush, const DrawList::Entry& entry);
 
   TextureStore _textures;
   QuadBatch _batch;
@@ -74,6 +78,15 @@ class Painter {
   };
   std::vector<RunShape> _runShapes;
   std::vector<Placed> _run;
+  // Where a graphic paints opaquely, so that what the list has beneath it need not be painted there.
+  struct Hole {
+    Rect area;
+    const DrawList::Entry* entry = nullptr;
+  };
+  std::vector<Hole> _holes;
+  float _leastCut = 0;  // the area of a quad worth cutting
+  std::vector<Rect> _pieces;
+  std::vector<Rect> _cut;
 };
 
 }  // namespace engine::gl

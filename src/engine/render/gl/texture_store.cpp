@@ -209,7 +209,8 @@ Placement TextureStore::Place(const PreparedPicture& picture, std::shared_ptr<Gl
   const Vec2 pageSize{static_cast<float>(page->Width()), static_cast<float>(page->Height())};
   return {page,
           {static_cast<float>(spot.x + kGutter) / pageSize.x, static_cast<float>(spot.y + kGutter) / pageSize.y},
-          {static_cast<float>(picture.Width()) / pageSize.x, static_cast<float>(picture.Height()) / pageSize.y}};
+          {static_cast<float>(picture.Width()) / pageSize.x, static_cast<float>(picture.Height()) / pageSize.y},
+          picture.Blocks()};
 }
 
 }  // namespace engine::gl

@@ -14,6 +14,7 @@
 namespace engine {
 class Texture;
 class PreparedPicture;
+class PictureBlocks;
 }  // namespace engine
 
 namespace engine::gl {
@@ -23,6 +24,7 @@ struct Placement {
   std::shared_ptr<GlTexture> page;  // none when the picture could not be read
   Vec2 uvOrigin{0, 0};
   Vec2 uvSize{1, 1};
+  std::shared_ptr<const PictureBlocks> blocks;  // where a baked picture is empty, and where opaque
 };
 
 // Keeps the textures that have been drawn on the GPU until their owners let go of them. Baked pictures are packed into
