@@ -363,6 +363,38 @@ TEST_F(RendererTest, GreyAndAdditiveGraphicsShareOneDrawCall) {
   EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+// Calls without grey quads skip the greyness. Each call of a batch decides for itself: the pictures and the panel
+// after them are one batch, drawn in two calls.
+TEST_F(RendererTest, EachCallOfABatchIsGreyOnlyWhereItsQuadsAre) {
+  for (const bool isPanelGrey : {false, true}) {
+    SCOPED_TRACE(isPanelGrey ? "a grey panel" : "grey pictures");
+    const auto root = Make("<Object/>");
+    for (int i = 0; i < 2; ++i) {
+      const auto texture = Texture::CreateCoverage(1, 1);
+      texture->Write(0, 0, 1, 1, std::array{std::uint8_t{255}});
+      Make(fmt::format("<Object pos='{} 700' size='40 40'><RawImage color='#f00' grayscale='{:d}'/></Object>", i * 100,
+                       !isPanelGrey && i == 0),
+           root)
+          ->Get<RawImage>()
+          ->SetTexture(texture);
+    }
+    for (int row = 0; row < 10; ++row) {
+      for (int column = 0; column < 10; ++column) {
+        Make(fmt::format("<Object pos='{} {}' size='100 100'><Image sprite='test_square' color='#00f' "
+                         "grayscale='{:d}'/></Object>",
+                         -450 + column * 100, -450 + row * 100, isPanelGrey),
+             root);
+      }
+    }
+    Shoot();
+    EXPECT_TRUE(Shows({0, 700}, isPanelGrey ? "#f00" : "#4c4c4c"));
+    EXPECT_TRUE(Shows({100, 700}, "#f00"));
+    EXPECT_TRUE(Shows({-400, -400}, isPanelGrey ? "#1d1d1d" : "#00f"));
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    DestroyImmediate(root.Get());
+  }
+}
+
 // A full-screen graphic that only catches taps would end the call of the pictures under it and start another for those
 // over it; one that has faded out by its colour alike. Light added without alpha still draws.
 TEST_F(RendererTest, AGraphicThatPaintsNothingEndsNoCall) {

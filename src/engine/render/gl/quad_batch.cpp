@@ -445,8 +445,10 @@ void QuadBatch::Draw(Span quads) {
   std::array<const GlTexture*, kTextureSlots> pages{};
   int pageCount = 0;
   std::array<bool, kTextureSlots> readsSmallerLevels{};
+  bool isGrayed = false;
   for (std::size_t index = quads.first * 4; index < quads.end * 4; ++index) {
     GpuVertex& corner = _vertices[index];
+    isGrayed = isGrayed || corner.grayscale > 0;
     if (corner.slot == kNoTexture) continue;
     std::uint8_t& slot = slots.at(corner.slot);
     if (slot == kNoTexture) {
@@ -456,7 +458,7 @@ void QuadBatch::Draw(Span quads) {
     }
     corner.slot = slot;
   }
-  const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr});
+  const Shaders::Program& program = _shaders.Use({_style.shading, pageCount, _style.masks != nullptr, isGrayed});
 
   const Vec2 center = _target.area.Center();
   const float scaleX = 2 / _target.area.Size().x;

@@ -91,7 +91,9 @@ void main() {
            8.0 * (Texel(vUv - 3.0 * tap) + Texel(vUv + 3.0 * tap))) / 254.0;
 #endif
 
+#if GRAYED
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vStyle.y);
+#endif
 
 #if MASKED
   int place = int(vStyle.z);
@@ -111,9 +113,10 @@ std::string Preamble(const Shaders::Variant& variant) {
   std::string slots;
   for (int slot = 0; slot < variant.textures; ++slot) slots += fmt::format(" SLOT({})", slot);
   return fmt::format(
-      "#version 300 es\nprecision highp float;\n#define {}\n#define MASKED {:d}\n#define SLOTS {}\n"
-      "#define READ_SLOTS{}\n",
-      kShadingNames.at(static_cast<std::size_t>(variant.shading)), variant.isMasked, kTextureSlots, slots);
+      "#version 300 es\nprecision highp float;\n#define {}\n#define MASKED {:d}\n#define GRAYED {:d}\n"
+      "#define SLOTS {}\n#define READ_SLOTS{}\n",
+      kShadingNames.at(static_cast<std::size_t>(variant.shading)), variant.isMasked, variant.isGrayed, kTextureSlots,
+      slots);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {

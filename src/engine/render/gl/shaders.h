@@ -20,6 +20,7 @@ class Shaders {
     Shading shading = Shading::Plain;
     int textures = 0;
     bool isMasked = false;
+    bool isGrayed = false;  // whether any of its quads is drawn in shades of grey
     auto operator<=>(const Variant&) const = default;
   };
 
