@@ -74,6 +74,10 @@ void PreparedPicture::Survey() {
   _blocks = std::make_shared<const PictureBlocks>(_levels, _width, _height, kGutter);
 }
 
+// Each smaller level halves the one above it by the mean of each two by two texels, and a block covers whole texels of
+// every level: so a block that is empty, or opaque, at the full size is so at every level (the mean of nothing is
+// nothing, and of full alpha full alpha), and the full size alone is looked at. A block's texels are looked at until
+// it is known to be neither, as most blocks that are not wholly one or the other show at once.
 PictureBlocks::PictureBlocks(const std::vector<Bitmap>& levels, int width, int height, int gutter)
     : _width(width),
       _height(height),
@@ -84,16 +88,21 @@ PictureBlocks::PictureBlocks(const std::vector<Bitmap>& levels, int width, int h
       _empty(static_cast<std::size_t>(_columns) * _rows, true),
       _opaque(_empty.size(), true) {
   constexpr std::uint8_t kFull = 255;
-  for (std::size_t level = 0; level < levels.size(); ++level) {
-    const Bitmap& bitmap = levels[level];
-    const int texelsToABlock = _block >> level;
-    for (int y = 0; y < std::min(bitmap.Height(), _rows * texelsToABlock); ++y) {
-      const Bitmap::Pixel* row = bitmap.Data() + static_cast<std::size_t>(y) * bitmap.Width();
-      for (int x = 0; x < std::min(bitmap.Width(), _columns * texelsToABlock); ++x) {
-        const std::size_t index = static_cast<std::size_t>(y / texelsToABlock) * _columns + x / texelsToABlock;
-        if (row[x] != Bitmap::Pixel{}) _empty[index] = false;
-        if (row[x][3] != kFull) _opaque[index] = false;
+  const Bitmap& full = levels.front();
+  for (int row = 0; row < _rows; ++row) {
+    for (int column = 0; column < _columns; ++column) {
+      bool isEmpty = true;
+      bool isOpaque = true;
+      for (int y = row * _block; y < (row + 1) * _block && (isEmpty || isOpaque); ++y) {
+        const Bitmap::Pixel* texel = full.Data() + static_cast<std::size_t>(y) * full.Width() + column * _block;
+        for (int x = 0; x < _block; ++x, ++texel) {
+          isEmpty = isEmpty && *texel == Bitmap::Pixel{};
+          isOpaque = isOpaque && (*texel)[3] == kFull;
+        }
       }
+      const std::size_t index = static_cast<std::size_t>(row) * _columns + column;
+      _empty[index] = isEmpty;
+      _opaque[index] = isOpaque;
     }
   }
 }
