@@ -120,6 +120,84 @@ TEST_F(PreparedPictureTest, ADamagedOrForeignFileIsRefused) {
   EXPECT_TRUE(PreparedPicture::Load(File("good")));
 }
 
+// Opaque all over but for two translucent texels and an empty middle that holds an opaque square. For every
+// part of the picture that a quad may read, between the edges of these and a coarse grid, what is taken to be empty or
+// opaque must be so in every texel that filtering may blend at any level: around each point read, the two texels on
+// either side of it, at the edge of the cell no further.
+TEST_F(PreparedPictureTest, WhatIsTakenAsEmptyOrOpaqueIsSoInEveryTexelThatFilteringReadsAtAnyLevel) {
+  constexpr int kWidth = 200;
+  constexpr int kHeight = 160;
+  constexpr Bitmap::Pixel kOpaque{255, 0, 0, 255};
+  Bitmap source(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool isEmpty = x >= 12 && x < 150 && y >= 10 && y < 120 && !(x >= 110 && x < 118 && y >= 60 && y < 68);
+      source.Data()[y * kWidth + x] = isEmpty ? Bitmap::Pixel{} : kOpaque;
+    }
+  }
+  source.Data()[5 * kWidth + 5] = {128, 0, 0, 128};
+  source.Data()[130 * kWidth + 180] = {128, 0, 0, 128};
+  const PreparedPicture picture = PreparedPicture::Prepare(source);
+  const PictureBlocks& blocks = *picture.Blocks();
+
+  // Whether every texel that points from `min` to `max` read at some level meets the condition.
+  const auto allRead = [&](Vec2 min, Vec2 max, auto&& holds) {
+    for (std::size_t level = 0; level < picture.Levels().size(); ++level) {
+      const Bitmap& bitmap = picture.Levels()[level];
+      const auto scale = static_cast<float>(1 << level);
+      const auto texels = [scale](float share, int size, int count) {
+        const float at = (static_cast<float>(PreparedPicture::kGutter) + share * static_cast<float>(size)) / scale;
+        return std::clamp(static_cast<int>(std::floor(at - 0.5f)), 0, count - 1);
+      };
+      const int right = std::min(texels(max.x, kWidth, bitmap.Width()) + 1, bitmap.Width() - 1);
+      const int bottom = std::min(texels(max.y, kHeight, bitmap.Height()) + 1, bitmap.Height() - 1);
+      for (int y = texels(min.y, kHeight, bitmap.Height()); y <= bottom; ++y) {
+        for (int x = texels(min.x, kWidth, bitmap.Width()); x <= right; ++x) {
+          if (!holds(bitmap.At(x, y))) return false;
+        }
+      }
+    }
+    return true;
+  };
+  const auto sharesOf = [](std::vector<int> edges, int size) {
+    std::vector<float> shares;
+    for (int step = 0; step <= 20; ++step) shares.push_back(static_cast<float>(step) / 20);
+    for (const int edge : edges) shares.push_back(static_cast<float>(edge) / static_cast<float>(size));
+    return shares;
+  };
+  const std::vector<float> across = sharesOf({12, 110, 118, 150, 5, 6, 180, 181}, kWidth);
+  const std::vector<float> down = sharesOf({10, 60, 68, 120, 5, 6, 130, 131}, kHeight);
+  int empty = 0;
+  int opaque = 0;
+  for (const float left : across) {
+    for (const float right : across) {
+      for (const float top : down) {
+        for (const float bottom : down) {
+          if (right < left || bottom < top) continue;
+          const Vec2 min{left, top};
+          const Vec2 max{right, bottom};
+          if (blocks.AreEmpty(min, max)) {
+            ++empty;
+            EXPECT_TRUE(allRead(min, max, [](const Bitmap::Pixel& texel) { return texel == Bitmap::Pixel{}; }))
+                << "empty: " << left << " " << top << " to " << right << " " << bottom;
+          }
+          if (blocks.AreOpaque(min, max)) {
+            ++opaque;
+            EXPECT_TRUE(allRead(min, max, [](const Bitmap::Pixel& texel) { return texel[3] == 255; }))
+                << "opaque: " << left << " " << top << " to " << right << " " << bottom;
+          }
+        }
+      }
+    }
+  }
+  // Neither ever holds for what reads outside the picture.
+  EXPECT_FALSE(blocks.AreEmpty({0.3f, 0.3f}, {0.4f, 1.1f}));
+  EXPECT_FALSE(blocks.AreOpaque({-0.1f, 0}, {0.1f, 0.1f}));
+  // The middle is large enough for parts of it to be found empty, and the sides opaque.
+  EXPECT_GT(empty, 0);
+  EXPECT_GT(opaque, 0);
+}
+
 #ifndef __SANITIZE_ADDRESS__  // the sanitizer needs more address space than the limit leaves
 // A short file whose header claims the largest size is refused before its levels take a quarter of a gigabyte.
 TEST_F(PreparedPictureTest, AShortFileThatClaimsAHugeSizeIsRefusedWithoutTakingItsMemory) {
