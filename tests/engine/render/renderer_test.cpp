@@ -582,7 +582,8 @@ TEST_F(CoverTest, ACoverThatIsNotQuiteOpaqueOrNotQuiteWholeLetsAllBeneathBePaint
 }
 
 // Large quads beneath, a picture, a turned translucent colour and a colour cut by a rectangle; opaque ones over them,
-// a picture, a colour and a frame drawn sliced. In a group that is not quite opaque, the same colours are sent to the
+// a picture, a colour and a frame drawn sliced; and a large translucent colour over some of those, which they must not
+// cut. In a group that is not quite opaque, the same colours are sent to the
 // rasteriser but none is taken to hide what lies beneath it.
 TEST_F(RendererTest, ALargeQuadIsPaintedOnlyAroundWhatOpaqueGraphicsPaintOverItAndLooksTheSame) {
   const auto scene = [](std::string_view group) {
@@ -598,6 +599,7 @@ TEST_F(RendererTest, ALargeQuadIsPaintedOnlyAroundWhatOpaqueGraphicsPaintOverItA
         <Object pos="200 -300.3" size="300.3 200"><Image color="#0f0"/></Object>
         <Object pos="0 -650" size="500 250"><Image sprite="test_frame" type="Sliced"/></Object>
       </Object>
+      <Object pos="0 -512" size="1080 1024"><Image color="#ff00ff40"/></Object>
     </Object>)";
   };
   const auto whole = Make(scene("0.9999"));
@@ -610,7 +612,7 @@ TEST_F(RendererTest, ALargeQuadIsPaintedOnlyAroundWhatOpaqueGraphicsPaintOverItA
   EXPECT_GT(renderer.Stats().quads, quads);  // the large ones in pieces
   EXPECT_TRUE(std::equal(shot.Data(), shot.Data() + shot.Width() * shot.Height(), painted.Data()));
   EXPECT_TRUE(Shows({-200, 300}, "#ff0"));
-  EXPECT_TRUE(Shows({200, -300}, "#0f0"));
+  EXPECT_TRUE(Shows({200, -300}, "#40bf40"));  // under the translucent quad painted last, which no hole cuts
 }
 
 TEST_F(RendererTest, ShrunkenSpritesAverageTheirDetailAndKeepTheirOwnEdges) {
