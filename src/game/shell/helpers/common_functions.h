@@ -35,7 +35,8 @@ struct Price {
   // The letters that follow the amount, if any.
   std::string currency;
 };
-// Reads a price as an app store writes it: "4,99 EUR", "$1,234.56".
+// Reads a price as an app store writes it: "4,99 EUR", "$1,234.56", "1.490 KWD". A point or comma before exactly
+// three digits groups thousands, unless the label names a currency of three decimals.
 Price ParsePrice(std::string_view text);
 
 // ---- Numbers

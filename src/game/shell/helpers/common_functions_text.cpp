@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/strings.h"
@@ -23,6 +24,7 @@ constexpr int kSecondText = 37;
 constexpr Color kHighlight{33 / 255.f, 132 / 255.f, 225 / 255.f, 1};
 constexpr size_t kGroupDigits = 3;
 constexpr size_t kCentDigits = 2;
+constexpr size_t kThousandthDigits = 3;
 constexpr std::string_view kDigits = "0123456789";
 
 // How many digits stand in a row from `offset` on.
@@ -35,14 +37,59 @@ bool IsBlank(char32_t character) {
   return IsWhiteSpace(character) || character == U'\u00a0' || character == U'\u202f';
 }
 
-// A blank, comma or point between a digit and exactly three more can only be grouping them.
-std::string WithoutGroupSeparators(std::string_view text) {
+// The currencies whose smallest coin is a thousandth; their prices are written with three decimals.
+constexpr std::string_view kThreeDecimalCurrencies[] = {"BHD", "IQD", "JOD", "KWD", "LYD", "OMR", "TND"};
+
+// How many decimals the currency that the label names, before or after the amount, is written with.
+size_t CurrencyDecimals(std::string_view text) {
+  const auto isThreeDecimal = [](std::string_view word) {
+    return std::ranges::find(kThreeDecimalCurrencies, word) != std::end(kThreeDecimalCurrencies);
+  };
+  std::string word;
+  for (const char32_t character : DecodeUtf8(text)) {
+    if (IsLetter(character)) {
+      AppendUtf8(word, character);
+      continue;
+    }
+    if (isThreeDecimal(word)) return kThousandthDigits;
+    word.clear();
+  }
+  return isThreeDecimal(word) ? kThousandthDigits : kCentDigits;
+}
+
+// Where the decimal mark of a price with three decimals stands: the last comma or point of its first number, unless
+// the same mark appears further left in the number, where it can only group the digits.
+size_t ThreeDecimalMark(std::string_view text) {
+  size_t offset = text.find_first_of(kDigits);
+  if (offset == text.npos) return text.npos;
+  std::string marks;
+  size_t last = text.npos;
+  for (offset += CountDigits(text, offset); offset < text.size();) {
+    size_t next = offset;
+    const char32_t character = NextCharacter(text, next);
+    const bool isMark = character == ',' || character == '.';
+    if (!(isMark || IsBlank(character)) || CountDigits(text, next) == 0) break;
+    if (isMark) {
+      marks += static_cast<char>(character);
+      last = offset;
+    }
+    offset = next + CountDigits(text, next);
+  }
+  if (marks.empty() || marks.find(marks.back()) != marks.size() - 1) return text.npos;
+  return last;
+}
+
+// A blank, comma or point between a digit and exactly three more can only be grouping them, except in a currency of
+// three decimals, where the decimal mark stands there as well.
+std::string WithoutGroupSeparators(std::string_view text, size_t decimalMark) {
   std::string result;
   bool followsDigit = false;
   for (size_t offset = 0; offset < text.size();) {
+    const size_t at = offset;
     const char32_t character = NextCharacter(text, offset);
     const bool isSeparator = character == ',' || character == '.' || IsBlank(character);
-    if (!(followsDigit && isSeparator && CountDigits(text, offset) == kGroupDigits)) AppendUtf8(result, character);
+    const bool isGroup = followsDigit && isSeparator && CountDigits(text, offset) == kGroupDigits;
+    if (!isGroup || at == decimalMark) AppendUtf8(result, character);
     followsDigit = character >= '0' && character <= '9';
   }
   return result;
@@ -115,13 +162,15 @@ bool TryParseFloat(std::string_view text, float& value) {
 }
 
 Price ParsePrice(std::string_view text) {
-  const std::string plain = ReplaceAll(WithoutGroupSeparators(text), ",", ".");
+  const size_t decimals = CurrencyDecimals(text);
+  const size_t decimalMark = decimals == kThousandthDigits ? ThreeDecimalMark(text) : text.npos;
+  const std::string plain = ReplaceAll(WithoutGroupSeparators(text, decimalMark), ",", ".");
   const size_t begin = plain.find_first_of(kDigits);
   if (begin == plain.npos) return {};
 
   size_t end = begin + CountDigits(plain, begin);
   if (plain[end] == '.') {
-    if (const size_t cents = CountDigits(plain, end + 1)) end += 1 + std::min(cents, kCentDigits);
+    if (const size_t cents = CountDigits(plain, end + 1)) end += 1 + std::min(cents, decimals);
   }
   Price price{.currency = FirstWord(plain.substr(end))};
   TryParseFloat(plain.substr(begin, end - begin), price.amount);

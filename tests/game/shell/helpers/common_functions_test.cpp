@@ -28,12 +28,28 @@ TEST_F(CommonFunctionsTest, TimeStringShowsTheTwoLargestUnits) {
 }
 
 TEST_F(CommonFunctionsTest, ParsePriceTellsThousandsFromCents) {
+  // A currency of three decimals, named before or after the amount, makes its last mark before three digits the
+  // decimal one.
   const std::tuple<const char*, float, const char*> cases[] = {{"4,99 EUR", 4.99f, "EUR"},
                                                                {"$0.99", 0.99f, ""},
+                                                               {"$4.99", 4.99f, ""},
                                                                {"1 234,56 €", 1234.56f, ""},
+                                                               {"$1,234.56", 1234.56f, ""},
                                                                {"1,234.56 USD", 1234.56f, "USD"},
+                                                               {"12.345,67 EUR", 12345.67f, "EUR"},
+                                                               {"¥1,200", 1200, ""},
                                                                {"1.234.567 Rp", 1234567, "Rp"},
                                                                {"1\u00a0490\u00a0руб.", 1490, "руб"},
+                                                               {"1.490 KWD", 1.49f, "KWD"},
+                                                               {"KWD 1.490", 1.49f, ""},
+                                                               {"2,500 BHD", 2.5f, "BHD"},
+                                                               {"OMR 0.990", 0.99f, ""},
+                                                               {"12.345 JOD", 12.345f, "JOD"},
+                                                               {"TND12,345", 12.345f, ""},
+                                                               {"1,490.000 KWD", 1490, "KWD"},
+                                                               {"1 490,000 KWD", 1490, "KWD"},
+                                                               {"1.490.000 IQD", 1490000, "IQD"},
+                                                               {"1,490 KWDX", 1490, "KWDX"},
                                                                {"5. EUR", 5, ""},
                                                                {"free", 0, ""}};
   for (const auto& [text, amount, currency] : cases) {
