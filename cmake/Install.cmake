@@ -53,6 +53,16 @@ foreach(side IN ITEMS 16 32 48 64 128 256 512)
   install(FILES "${picture}" DESTINATION "${icons}/${side}x${side}/apps" RENAME "${FENNIMARK_APP_ID}.png")
 endforeach()
 install(FILES "${icon}" DESTINATION "${icons}/scalable/apps" RENAME "${FENNIMARK_APP_ID}.svg")
+# The window shows the same icon at 128 pixels, for a game that a desktop does not match with its entry. It goes with
+# the baked files, which the game finds both in a build and installed.
+set(window_icon "${PROJECT_BINARY_DIR}/baked/window_icon.png")
+add_custom_command(OUTPUT "${window_icon}"
+  COMMAND "${RSVG_CONVERT}" --width 128 --height 128 --output "${window_icon}" "${icon}"
+  DEPENDS "${icon}"
+  COMMENT "Drawing the window's icon"
+  VERBATIM)
+add_custom_target(window_icon DEPENDS "${window_icon}")
+add_dependencies(bake window_icon)
 
 # The manual page is made from what --help prints, so that it names the flags that the program takes.
 set(man_page "${made}/fennimark.6")

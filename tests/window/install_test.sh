@@ -100,6 +100,8 @@ started+=("$game_id")
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_id" --name Fennimark | head -1) ||
   fail "no window opened"
 xdotool windowmove "$window" 0 0
+has_icon "$window" "$prefix/$datarootdir/icons/hicolor/128x128/apps/$id.png" ||
+  fail "the window does not carry the installed icon of 128 pixels"
 
 # The window is black at first, and then the curtain is one colour; the castle behind it is many.
 castle_drawn() {
