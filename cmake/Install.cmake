@@ -64,12 +64,14 @@ add_custom_command(OUTPUT "${window_icon}"
 add_custom_target(window_icon DEPENDS "${window_icon}")
 add_dependencies(bake window_icon)
 
-# The manual page is made from what --help prints, so that it names the flags that the program takes.
+# The manual page is made from what --help prints, so that it names the flags that the program takes, and from the
+# README's controls, so that the two say the same.
 set(man_page "${made}/fennimark.6")
 add_custom_command(OUTPUT "${man_page}"
-  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fennimark>" "-DTEMPLATE=${dist}/fennimark.6.in"
-          "-DOUTPUT=${man_page}" "-DDATE=${FENNIMARK_RELEASE_DATE}" -P "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
-  DEPENDS fennimark "${dist}/fennimark.6.in" "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fennimark>" "-DREADME=${PROJECT_SOURCE_DIR}/README.md"
+          "-DTEMPLATE=${dist}/fennimark.6.in" "-DOUTPUT=${man_page}" "-DDATE=${FENNIMARK_RELEASE_DATE}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
+  DEPENDS fennimark "${PROJECT_SOURCE_DIR}/README.md" "${dist}/fennimark.6.in" "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
   COMMENT "Writing the manual page"
   VERBATIM)
 add_custom_target(desktop_files ALL DEPENDS ${pictures} "${man_page}")

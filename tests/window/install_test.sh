@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a prefix of its own and checks what it placed where, the desktop entry and the metainfo with
-# their validators, the icons and the manual page. Then it moves the installed tree elsewhere and plays the installed
-# game under Xvfb, from a folder that has nothing to do with it, to its first frame of the castle.
+# their validators, the icons and the manual page, whose controls must be the README's. Then it moves the installed tree
+# elsewhere and plays the installed game under Xvfb, from a folder that has nothing to do with it, to its first frame
+# of the castle, in a window that carries the installed icon.
 # Usage: install_test.sh BUILD_FOLDER CMAKE BINDIR DATADIR DATAROOTDIR MANDIR, the last four as the build was configured.
 # With FENNIMARK_SHOTS=FOLDER, that frame is kept there as a picture.
 set -euo pipefail
@@ -81,6 +82,16 @@ mapfile -t flags < <("$game" --help | grep -o -E -- '--[a-z-]+')
 for flag in "${flags[@]}"; do
   grep -qF -- "\\fB${flag//-/\\-}\\fR" "$page" || fail "the manual page does not describe $flag"
 done
+
+# paragraphs: the text's paragraphs, one a line, with one blank between words.
+paragraphs() { awk -v RS= '{ $1 = $1; print }'; }
+# As the page reads, on lines too long to break, with roff's own quotes and hyphens as the README writes them.
+readme_controls=$(awk '/^## /{ on = $0 == "## Controls"; next } on' "$sources/README.md" | paragraphs)
+page_controls=$(groff -man -k -Tutf8 -ww -P-cbou -rLL=10000n -rHY=0 "$page" |
+  awk '/^[^ ]/{ on = $0 == "CONTROLS"; next } on' | sed "s/’/'/g; s/‐/-/g; s/−/-/g" | paragraphs)
+[[ -n $readme_controls ]] || fail "the README says nothing under Controls"
+[[ $page_controls == "$readme_controls" ]] ||
+  fail "the manual page's controls are not the README's:"$'\n'"$page_controls"$'\n'"$readme_controls"
 
 # ---- The installed game, moved elsewhere and started from a folder of its own
 
