@@ -71,7 +71,8 @@ add_custom_command(OUTPUT "${man_page}"
   COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fennimark>" "-DREADME=${PROJECT_SOURCE_DIR}/README.md"
           "-DTEMPLATE=${dist}/fennimark.6.in" "-DOUTPUT=${man_page}" "-DDATE=${FENNIMARK_RELEASE_DATE}"
           -P "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
-  DEPENDS fennimark "${PROJECT_SOURCE_DIR}/README.md" "${dist}/fennimark.6.in" "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
+  DEPENDS fennimark "${PROJECT_SOURCE_DIR}/README.md" "${dist}/fennimark.6.in"
+          "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
   COMMENT "Writing the manual page"
   VERBATIM)
 add_custom_target(desktop_files ALL DEPENDS ${pictures} "${man_page}")
