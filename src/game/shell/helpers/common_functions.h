@@ -27,7 +27,7 @@ std::string GetCountStringDividedByDot(int count, std::string_view separator);
 int GetSubstringsCountInTheString(std::string_view text, std::string_view part);
 // For one value inside a web or mail address.
 std::string EscapeURL(std::string_view text);
-// Takes a comma for a decimal point. Gives false and 0 for anything but a number.
+// Takes a comma for a decimal point. Gives false and 0 for anything but a number, or one beyond a float's range.
 bool TryParseFloat(std::string_view text, float& value);
 
 struct Price {

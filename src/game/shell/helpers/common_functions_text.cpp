@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/strings.h"
 #include "engine/text/unicode.h"
@@ -37,8 +38,9 @@ bool IsBlank(char32_t character) {
   return IsWhiteSpace(character) || character == U'\u00a0' || character == U'\u202f';
 }
 
-// The currencies whose smallest coin is a thousandth; their prices are written with three decimals.
-constexpr std::string_view kThreeDecimalCurrencies[] = {"BHD", "IQD", "JOD", "KWD", "LYD", "OMR", "TND"};
+// The currencies whose smallest coin is a thousandth; their prices are written with three decimals. The Iraqi dinar
+// has thousandths too, but no coin of them is in use and stores write its prices whole, as "IQD 1,490".
+constexpr std::string_view kThreeDecimalCurrencies[] = {"BHD", "JOD", "KWD", "LYD", "OMR", "TND"};
 
 // How many decimals the currency that the label names, before or after the amount, is written with.
 size_t CurrencyDecimals(std::string_view text) {
@@ -58,7 +60,8 @@ size_t CurrencyDecimals(std::string_view text) {
 }
 
 // Where the decimal mark of a price with three decimals stands: the last comma or point of its first number, unless
-// the same mark appears further left in the number, where it can only group the digits.
+// the same mark appears further left in the number, where it can only group the digits. A blank belongs to the number
+// only before a group of three digits; before any other digits a second number starts.
 size_t ThreeDecimalMark(std::string_view text) {
   size_t offset = text.find_first_of(kDigits);
   if (offset == text.npos) return text.npos;
@@ -68,12 +71,13 @@ size_t ThreeDecimalMark(std::string_view text) {
     size_t next = offset;
     const char32_t character = NextCharacter(text, next);
     const bool isMark = character == ',' || character == '.';
-    if (!(isMark || IsBlank(character)) || CountDigits(text, next) == 0) break;
+    const size_t digits = CountDigits(text, next);
+    if (isMark ? digits == 0 : !IsBlank(character) || digits != kGroupDigits) break;
     if (isMark) {
       marks += static_cast<char>(character);
       last = offset;
     }
-    offset = next + CountDigits(text, next);
+    offset = next + digits;
   }
   if (marks.empty() || marks.find(marks.back()) != marks.size() - 1) return text.npos;
   return last;
@@ -156,7 +160,9 @@ std::string EscapeURL(std::string_view text) {
 bool TryParseFloat(std::string_view text, float& value) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  const std::optional<double> number = ParseDouble(ReplaceAll(text, ",", "."));
+  std::optional<double> number = ParseDouble(ReplaceAll(text, ",", "."));
+  // Digits beyond a float's range would read as infinity, and a price as "inf".
+  if (number && std::isfinite(*number) && std::abs(*number) > std::numeric_limits<float>::max()) number.reset();
   value = static_cast<float>(number.value_or(0));
   return number.has_value();
 }
