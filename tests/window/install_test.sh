@@ -92,6 +92,17 @@ page_controls=$(groff -man -k -Tutf8 -ww -P-cbou -rLL=10000n -rHY=0 "$page" |
 [[ -n $readme_controls ]] || fail "the README says nothing under Controls"
 [[ $page_controls == "$readme_controls" ]] ||
   fail "the manual page's controls are not the README's:"$'\n'"$page_controls"$'\n'"$readme_controls"
+# Controls that the page would show otherwise than the README, as a list, a link, an entity or a character that roff
+# does not take, stop the build with the reason.
+for controls in "- Drag an item onto its twin." "2. Swipe sideways." "Press [Escape](#x)." "Fish &amp; chips." \
+  "Drag it – onto its twin."; do
+  printf '# Fennimark\n\n## Controls\n\n%s\n' "$controls" >"$scratch/README.md"
+  if "$cmake" "-DPROGRAM=$game" "-DREADME=$scratch/README.md" "-DTEMPLATE=$sources/dist/fennimark.6.in" \
+    "-DOUTPUT=$scratch/fennimark.6" -DDATE=today -P "$sources/cmake/ManPage.cmake" >"$scratch/game.log" 2>&1; then
+    fail "the manual page took controls that it shows otherwise: $controls"
+  fi
+  grep -q "are not plain paragraphs" "$scratch/game.log" || fail "the refused controls were not told: $controls"
+done
 
 # ---- The installed game, moved elsewhere and started from a folder of its own
 
