@@ -53,13 +53,26 @@ foreach(side IN ITEMS 16 32 48 64 128 256 512)
   install(FILES "${picture}" DESTINATION "${icons}/${side}x${side}/apps" RENAME "${FENNIMARK_APP_ID}.png")
 endforeach()
 install(FILES "${icon}" DESTINATION "${icons}/scalable/apps" RENAME "${FENNIMARK_APP_ID}.svg")
+# The window shows the same icon at 128 pixels, for a game that a desktop does not match with its entry. It goes with
+# the baked files, which the game finds both in a build and installed.
+set(window_icon "${PROJECT_BINARY_DIR}/baked/window_icon.png")
+add_custom_command(OUTPUT "${window_icon}"
+  COMMAND "${RSVG_CONVERT}" --width 128 --height 128 --output "${window_icon}" "${icon}"
+  DEPENDS "${icon}"
+  COMMENT "Drawing the window's icon"
+  VERBATIM)
+add_custom_target(window_icon DEPENDS "${window_icon}")
+add_dependencies(bake window_icon)
 
-# The manual page is made from what --help prints, so that it names the flags that the program takes.
+# The manual page is made from what --help prints, so that it names the flags that the program takes, and from the
+# README's controls, so that the two say the same.
 set(man_page "${made}/fennimark.6")
 add_custom_command(OUTPUT "${man_page}"
-  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fennimark>" "-DTEMPLATE=${dist}/fennimark.6.in"
-          "-DOUTPUT=${man_page}" "-DDATE=${FENNIMARK_RELEASE_DATE}" -P "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
-  DEPENDS fennimark "${dist}/fennimark.6.in" "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
+  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:fennimark>" "-DREADME=${PROJECT_SOURCE_DIR}/README.md"
+          "-DTEMPLATE=${dist}/fennimark.6.in" "-DOUTPUT=${man_page}" "-DDATE=${FENNIMARK_RELEASE_DATE}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
+  DEPENDS fennimark "${PROJECT_SOURCE_DIR}/README.md" "${dist}/fennimark.6.in"
+          "${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake"
   COMMENT "Writing the manual page"
   VERBATIM)
 add_custom_target(desktop_files ALL DEPENDS ${pictures} "${man_page}")

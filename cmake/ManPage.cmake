@@ -1,5 +1,6 @@
 # Writes the manual page from TEMPLATE to OUTPUT, with the name, version and flags that PROGRAM's --help and --version
-# print, and DATE. Run as `cmake -DPROGRAM=... -DTEMPLATE=... -DOUTPUT=... -DDATE=... -P ManPage.cmake`.
+# print, the controls of the README's "Controls" section, and DATE. Run as
+# `cmake -DPROGRAM=... -DREADME=... -DTEMPLATE=... -DOUTPUT=... -DDATE=... -P ManPage.cmake`.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -57,5 +58,41 @@ endforeach()
 if(count EQUAL 0)
   message(FATAL_ERROR "--help lists no flags:\n${help}")
 endif()
+
+# The controls are the README's own words, which the web shows as they stand: plain paragraphs, each becoming one of
+# the page's, with every sentence on a line of its own as roff wants. Markup, a list, an entity or a character beyond
+# ASCII would read differently on the page, which roff takes as plain ASCII text.
+file(READ "${README}" readme)
+string(REPLACE "\r" "" readme "${readme}")
+string(FIND "${readme}" "\n## Controls\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "${README} has no \"Controls\" section")
+endif()
+math(EXPR start "${start} + 13")
+string(SUBSTRING "${readme}" ${start} -1 controls)
+string(FIND "${controls}" "\n#" end)
+string(SUBSTRING "${controls}" 0 ${end} controls)
+string(STRIP "${controls}" controls)
+if(controls STREQUAL "" OR controls MATCHES "[][`*_<>|\\]|&[#A-Za-z0-9]+;|[^ -~\n]"
+   OR "\n${controls}" MATCHES "\n *([-+]|[0-9]+[.)]) ")
+  message(FATAL_ERROR "The README's controls are not plain paragraphs, which the manual page could show:\n${controls}")
+endif()
+string(REGEX REPLACE "\n( *\n)+" "\r" controls "${controls}")
+string(REGEX REPLACE "[ \n]+" " " controls "${controls}")
+string(REGEX REPLACE " ?\r ?" "\r" controls "${controls}")
+string(REGEX REPLACE "([.?!]) " "\\1\n" controls "${controls}")
+string(REPLACE ";" "\\;" controls "${controls}")
+string(REGEX REPLACE "[\n\r]" ";\\0;" lines "${controls}")
+set(CONTROLS "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "\r")
+    string(APPEND CONTROLS "\n.PP\n")
+  elseif(line STREQUAL "\n")
+    string(APPEND CONTROLS "\n")
+  else()
+    as_roff("${line}" line)
+    string(APPEND CONTROLS "${line}")
+  endif()
+endforeach()
 
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

@@ -46,3 +46,35 @@ start_screen() {
   eventually "Xvfb did not start" test -s "$scratch/display"
   export DISPLAY=:$(<"$scratch/display")
 }
+
+# window_icon WINDOW: the icon that the window gives the desktop, as its width, its height and its pixels in ARGB, one
+# number a line; nothing when it has none.
+window_icon() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | sed 's/, /\n/g'
+}
+
+# png_as_icon FILE: the same numbers for a PNG picture with alpha.
+png_as_icon() {
+  local pam=$scratch/icon.pam key value width= height= type=
+  pngtopam -alphapam "$1" >"$pam" 2>/dev/null || return 1
+  {
+    while read -r key value && [[ $key != ENDHDR ]]; do
+      case $key in
+        WIDTH) width=$value ;;
+        HEIGHT) height=$value ;;
+        TUPLTYPE) type=$value ;;
+      esac
+    done
+    [[ $type == RGB_ALPHA ]] || return 1
+    echo "$width"
+    echo "$height"
+    od -An -v -tu1 -w4 | awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+  } <"$pam"
+}
+
+# has_icon WINDOW FILE: the window shows the desktop the picture of that PNG file, at its size, as its icon.
+has_icon() {
+  local icon
+  icon=$(window_icon "$1")
+  [[ -n $icon && $icon == "$(png_as_icon "$2")" ]]
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a prefix of its own and checks what it placed where, the desktop entry and the metainfo with
-# their validators, the icons and the manual page. Then it moves the installed tree elsewhere and plays the installed
-# game under Xvfb, from a folder that has nothing to do with it, to its first frame of the castle.
+# their validators, the icons and the manual page, whose controls must be the README's. Then it moves the installed tree
+# elsewhere and plays the installed game under Xvfb, from a folder that has nothing to do with it, to its first frame
+# of the castle, in a window that carries the installed icon.
 # Usage: install_test.sh BUILD_FOLDER CMAKE BINDIR DATADIR DATAROOTDIR MANDIR, the last four as the build was configured.
 # With FENNIMARK_SHOTS=FOLDER, that frame is kept there as a picture.
 set -euo pipefail
@@ -82,6 +83,27 @@ for flag in "${flags[@]}"; do
   grep -qF -- "\\fB${flag//-/\\-}\\fR" "$page" || fail "the manual page does not describe $flag"
 done
 
+# paragraphs: the text's paragraphs, one a line, with one blank between words.
+paragraphs() { awk -v RS= '{ $1 = $1; print }'; }
+# As the page reads, on lines too long to break, with roff's own quotes and hyphens as the README writes them.
+readme_controls=$(awk '/^## /{ on = $0 == "## Controls"; next } on' "$sources/README.md" | paragraphs)
+page_controls=$(groff -man -k -Tutf8 -ww -P-cbou -rLL=10000n -rHY=0 "$page" |
+  awk '/^[^ ]/{ on = $0 == "CONTROLS"; next } on' | sed "s/’/'/g; s/‐/-/g; s/−/-/g" | paragraphs)
+[[ -n $readme_controls ]] || fail "the README says nothing under Controls"
+[[ $page_controls == "$readme_controls" ]] ||
+  fail "the manual page's controls are not the README's:"$'\n'"$page_controls"$'\n'"$readme_controls"
+# Controls that the page would show otherwise than the README, as a list, a link, an entity or a character that roff
+# does not take, stop the build with the reason.
+for controls in "- Drag an item onto its twin." "2. Swipe sideways." "Press [Escape](#x)." "Fish &amp; chips." \
+  "Drag it – onto its twin."; do
+  printf '# Fennimark\n\n## Controls\n\n%s\n' "$controls" >"$scratch/README.md"
+  if "$cmake" "-DPROGRAM=$game" "-DREADME=$scratch/README.md" "-DTEMPLATE=$sources/dist/fennimark.6.in" \
+    "-DOUTPUT=$scratch/fennimark.6" -DDATE=today -P "$sources/cmake/ManPage.cmake" >"$scratch/game.log" 2>&1; then
+    fail "the manual page took controls that it shows otherwise: $controls"
+  fi
+  grep -q "are not plain paragraphs" "$scratch/game.log" || fail "the refused controls were not told: $controls"
+done
+
 # ---- The installed game, moved elsewhere and started from a folder of its own
 
 mkdir -p "$scratch/moved" "$scratch/elsewhere"
@@ -100,6 +122,8 @@ started+=("$game_id")
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_id" --name Fennimark | head -1) ||
   fail "no window opened"
 xdotool windowmove "$window" 0 0
+has_icon "$window" "$prefix/$datarootdir/icons/hicolor/128x128/apps/$id.png" ||
+  fail "the window does not carry the installed icon of 128 pixels"
 
 # The window is black at first, and then the curtain is one colour; the castle behind it is many.
 castle_drawn() {

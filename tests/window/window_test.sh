@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real program under Xvfb: its refusals, real mouse events, resizing and closing.
+# Runs the real program under Xvfb: its refusals, its icon, real mouse events, resizing and closing.
 # Usage: window_test.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -35,7 +35,9 @@ refuses "assets are missing"
 
 mkdir -p "$scratch/game/assets/Scenes" "$XDG_CONFIG_HOME/fennimark"
 ln -s "$build/assets/Data" "$scratch/game/assets/Data"
-ln -s "$build/baked" "$scratch/game/baked"
+# The baked files one by one, so that one can be taken away.
+mkdir "$scratch/game/baked"
+ln -s "$build/baked"/* "$scratch/game/baked/"
 cp "$here/Loader.xml" "$scratch/game/assets/Scenes/"
 refuses "cannot open a window"
 
@@ -61,11 +63,27 @@ for asset in Data/GameSettings.json Scenes/Main.xml; do
   cp "$build/assets/$asset" "$scratch/whole/assets/$asset"
 done
 
+# Without its icon the game still plays, and says why the desktop shows one of its own.
+rm "$scratch/game/baked/window_icon.png"
+"$game" --window 270x512 >"$scratch/game.log" 2>&1 &
+game_id=$!
+started+=("$game_id")
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_id" --name Fennimark) || fail "no window opened"
+xdotool windowmove "$window" 0 0
+eventually "the scene is not drawn without the icon" pixel_is 200 128 ff0000
+[[ -z $(window_icon "$window") ]] || fail "the window has an icon that is not there"
+kill -TERM "$game_id"
+wait "$game_id" || fail "it did not close cleanly without its icon"
+[[ $(<"$scratch/game.log") == "warning: The window has no icon of its own: "*"window_icon.png cannot be read" ]] ||
+  fail "the missing icon was not told, or more was"
+ln -s "$build/baked/window_icon.png" "$scratch/game/baked/"
+
 "$game" --window 270x512 >"$scratch/game.log" 2>&1 &
 game_id=$!
 started+=("$game_id")
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Fennimark) || fail "no window opened"
 xdotool windowmove "$window" 0 0
+has_icon "$window" "$build/dist/icons/128x128.png" || fail "the window does not carry the game's icon of 128 pixels"
 eventually "the scene is not drawn" pixel_is 200 128 ff0000
 refuses "already running"
 

@@ -10,16 +10,22 @@ namespace engine {
 Bitmap::Bitmap(int width, int height)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height) {}
 
-std::optional<Bitmap> Bitmap::LoadPremultiplied(const std::string& path) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) return std::nullopt;
+  return bitmap;
+}
 
-  auto* pixel = reinterpret_cast<std::uint8_t*>(bitmap.Data());
-  for (const std::uint8_t* end = pixel + bitmap._pixels.size() * 4; pixel != end; pixel += 4) {
+std::optional<Bitmap> Bitmap::LoadPremultiplied(const std::string& path) {
+  std::optional<Bitmap> bitmap = Load(path);
+  if (!bitmap) return std::nullopt;
+
+  auto* pixel = reinterpret_cast<std::uint8_t*>(bitmap->Data());
+  for (const std::uint8_t* end = pixel + bitmap->_pixels.size() * 4; pixel != end; pixel += 4) {
     if (pixel[3] == 255) continue;
     for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);

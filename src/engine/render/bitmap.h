@@ -16,7 +16,9 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height);
 
-  // Decodes a file and premultiplies its alpha; none when it cannot be read. Safe on any thread.
+  // Decodes a PNG file as it stands; none when it cannot be read. Safe on any thread.
+  static std::optional<Bitmap> Load(const std::string& path);
+  // The same with its alpha premultiplied, as the GPU blends it.
   static std::optional<Bitmap> LoadPremultiplied(const std::string& path);
 
   // Throws std::runtime_error when the file cannot be written.

@@ -33,6 +33,8 @@ namespace {
 
 // How long the last upload of the cloud save may keep the process alive.
 constexpr double kLastUploadSeconds = 2;
+// The castle's medal, which the build draws from the same picture as the installed icons.
+constexpr std::string_view kWindowIcon = "/window_icon.png";
 
 Config LoadConfig(const std::filesystem::path& file) {
   try {
@@ -79,7 +81,7 @@ void Play(const LaunchOptions& options) {
   CurlWeb web(!config.serverAddress.empty());
 
   {
-    Window window(options.windowSize);
+    Window window(options.windowSize, run.bakedFolder + std::string(kWindowIcon));
     engine::Renderer renderer;
     engine::MixerOutput mixer;
 

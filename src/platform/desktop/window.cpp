@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/bitmap.h"
 
 namespace platform::desktop {
 namespace {
@@ -31,7 +32,7 @@ bool IsUnaskedOffscreenDriver() {
 
 }  // namespace
 
-Window::Window(std::optional<WindowSize> size) {
+Window::Window(std::optional<WindowSize> size, const std::string& icon) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Fennimark");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -62,8 +63,21 @@ Window::Window(std::optional<WindowSize> size) {
   // Set up before it shows: on X11 a new minimum size also moves the window back to where it was made, which would
   // undo a move that the player or the desktop made in the meantime.
   SDL_SetWindowMinimumSize(_window, kSmallestSize.width, kSmallestSize.height);
+  if (!icon.empty()) SetIcon(icon);
   SDL_GL_SetSwapInterval(1);
   SDL_ShowWindow(_window);
+}
+
+void Window::SetIcon(const std::string& icon) {
+  const std::optional<engine::Bitmap> picture = engine::Bitmap::Load(icon);
+  if (!picture) return engine::LogWarning("The window has no icon of its own: {} cannot be read", icon);
+  // The surface only borrows the pixels, and SDL copies them into the window's property.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<engine::Bitmap::Pixel*>(picture->Data()), picture->Width(), picture->Height(), 32,
+      picture->Width() * static_cast<int>(sizeof(engine::Bitmap::Pixel)), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return engine::LogWarning("The window has no icon of its own: {}", SDL_GetError());
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
 }
 
 Window::~Window() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "platform/host.h"
@@ -18,7 +19,8 @@ struct WindowSize {
 class Window final : public Host {
  public:
   // Without a size it takes a phone's shape, as tall as suits the display. Throws when there is no display or no GL.
-  explicit Window(std::optional<WindowSize> size);
+  // The icon is a PNG file for the desktop to show the window by; without one it shows its own.
+  explicit Window(std::optional<WindowSize> size, const std::string& icon = {});
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() override;
@@ -42,6 +44,7 @@ class Window final : public Host {
   void Present();
 
  private:
+  void SetIcon(const std::string& icon);
   [[noreturn]] void Fail(const char* what);
   void Close();
 

@@ -207,6 +207,9 @@ TEST(StoreCards, TheRegularPriceFollowsTheLabel) {
   // Thousands are grouped in many a store's prices; the digits after the group still count.
   EXPECT_EQ(SubOffer::RegularPrice("1 234,56 €", 200), "2469.12");
   EXPECT_EQ(SubOffer::RegularPrice("¥1,200", 200), "2400");
+  EXPECT_EQ(SubOffer::RegularPrice("1.490 KWD", 200), "2.98KWD");
+  EXPECT_EQ(SubOffer::RegularPrice("IQD 1,490", 200), "2980");
+  EXPECT_EQ(SubOffer::RegularPrice(std::string(40, '9') + " USD", 200), std::nullopt);
   EXPECT_EQ(SubOffer::RegularPrice("free", 200), std::nullopt);
 }
 

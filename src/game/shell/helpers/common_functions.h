@@ -27,7 +27,7 @@ std::string GetCountStringDividedByDot(int count, std::string_view separator);
 int GetSubstringsCountInTheString(std::string_view text, std::string_view part);
 // For one value inside a web or mail address.
 std::string EscapeURL(std::string_view text);
-// Takes a comma for a decimal point. Gives false and 0 for anything but a number.
+// Takes a comma for a decimal point. Gives false and 0 for anything but a number, or one beyond a float's range.
 bool TryParseFloat(std::string_view text, float& value);
 
 struct Price {
@@ -35,7 +35,8 @@ struct Price {
   // The letters that follow the amount, if any.
   std::string currency;
 };
-// Reads a price as an app store writes it: "4,99 EUR", "$1,234.56".
+// Reads a price as an app store writes it: "4,99 EUR", "$1,234.56", "1.490 KWD". A point or comma before exactly
+// three digits groups thousands, unless the label names a currency of three decimals.
 Price ParsePrice(std::string_view text);
 
 // ---- Numbers

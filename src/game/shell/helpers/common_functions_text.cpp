@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/strings.h"
 #include "engine/text/unicode.h"
@@ -23,6 +25,7 @@ constexpr int kSecondText = 37;
 constexpr Color kHighlight{33 / 255.f, 132 / 255.f, 225 / 255.f, 1};
 constexpr size_t kGroupDigits = 3;
 constexpr size_t kCentDigits = 2;
+constexpr size_t kThousandthDigits = 3;
 constexpr std::string_view kDigits = "0123456789";
 
 // How many digits stand in a row from `offset` on.
@@ -35,14 +38,62 @@ bool IsBlank(char32_t character) {
   return IsWhiteSpace(character) || character == U'\u00a0' || character == U'\u202f';
 }
 
-// A blank, comma or point between a digit and exactly three more can only be grouping them.
-std::string WithoutGroupSeparators(std::string_view text) {
+// The currencies whose smallest coin is a thousandth; their prices are written with three decimals. The Iraqi dinar
+// has thousandths too, but no coin of them is in use and stores write its prices whole, as "IQD 1,490".
+constexpr std::string_view kThreeDecimalCurrencies[] = {"BHD", "JOD", "KWD", "LYD", "OMR", "TND"};
+
+// How many decimals the currency that the label names, before or after the amount, is written with.
+size_t CurrencyDecimals(std::string_view text) {
+  const auto isThreeDecimal = [](std::string_view word) {
+    return std::ranges::find(kThreeDecimalCurrencies, word) != std::end(kThreeDecimalCurrencies);
+  };
+  std::string word;
+  for (const char32_t character : DecodeUtf8(text)) {
+    if (IsLetter(character)) {
+      AppendUtf8(word, character);
+      continue;
+    }
+    if (isThreeDecimal(word)) return kThousandthDigits;
+    word.clear();
+  }
+  return isThreeDecimal(word) ? kThousandthDigits : kCentDigits;
+}
+
+// Where the decimal mark of a price with three decimals stands: the last comma or point of its first number, unless
+// the same mark appears further left in the number, where it can only group the digits. A blank belongs to the number
+// only before a group of three digits; before any other digits a second number starts.
+size_t ThreeDecimalMark(std::string_view text) {
+  size_t offset = text.find_first_of(kDigits);
+  if (offset == text.npos) return text.npos;
+  std::string marks;
+  size_t last = text.npos;
+  for (offset += CountDigits(text, offset); offset < text.size();) {
+    size_t next = offset;
+    const char32_t character = NextCharacter(text, next);
+    const bool isMark = character == ',' || character == '.';
+    const size_t digits = CountDigits(text, next);
+    if (isMark ? digits == 0 : !IsBlank(character) || digits != kGroupDigits) break;
+    if (isMark) {
+      marks += static_cast<char>(character);
+      last = offset;
+    }
+    offset = next + digits;
+  }
+  if (marks.empty() || marks.find(marks.back()) != marks.size() - 1) return text.npos;
+  return last;
+}
+
+// A blank, comma or point between a digit and exactly three more can only be grouping them, except in a currency of
+// three decimals, where the decimal mark stands there as well.
+std::string WithoutGroupSeparators(std::string_view text, size_t decimalMark) {
   std::string result;
   bool followsDigit = false;
   for (size_t offset = 0; offset < text.size();) {
+    const size_t at = offset;
     const char32_t character = NextCharacter(text, offset);
     const bool isSeparator = character == ',' || character == '.' || IsBlank(character);
-    if (!(followsDigit && isSeparator && CountDigits(text, offset) == kGroupDigits)) AppendUtf8(result, character);
+    const bool isGroup = followsDigit && isSeparator && CountDigits(text, offset) == kGroupDigits;
+    if (!isGroup || at == decimalMark) AppendUtf8(result, character);
     followsDigit = character >= '0' && character <= '9';
   }
   return result;
@@ -109,19 +160,23 @@ std::string EscapeURL(std::string_view text) {
 bool TryParseFloat(std::string_view text, float& value) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  const std::optional<double> number = ParseDouble(ReplaceAll(text, ",", "."));
+  std::optional<double> number = ParseDouble(ReplaceAll(text, ",", "."));
+  // Digits beyond a float's range would read as infinity, and a price as "inf".
+  if (number && std::isfinite(*number) && std::abs(*number) > std::numeric_limits<float>::max()) number.reset();
   value = static_cast<float>(number.value_or(0));
   return number.has_value();
 }
 
 Price ParsePrice(std::string_view text) {
-  const std::string plain = ReplaceAll(WithoutGroupSeparators(text), ",", ".");
+  const size_t decimals = CurrencyDecimals(text);
+  const size_t decimalMark = decimals == kThousandthDigits ? ThreeDecimalMark(text) : text.npos;
+  const std::string plain = ReplaceAll(WithoutGroupSeparators(text, decimalMark), ",", ".");
   const size_t begin = plain.find_first_of(kDigits);
   if (begin == plain.npos) return {};
 
   size_t end = begin + CountDigits(plain, begin);
   if (plain[end] == '.') {
-    if (const size_t cents = CountDigits(plain, end + 1)) end += 1 + std::min(cents, kCentDigits);
+    if (const size_t cents = CountDigits(plain, end + 1)) end += 1 + std::min(cents, decimals);
   }
   Price price{.currency = FirstWord(plain.substr(end))};
   TryParseFloat(plain.substr(begin, end - begin), price.amount);

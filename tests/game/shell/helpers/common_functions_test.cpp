@@ -28,14 +28,37 @@ TEST_F(CommonFunctionsTest, TimeStringShowsTheTwoLargestUnits) {
 }
 
 TEST_F(CommonFunctionsTest, ParsePriceTellsThousandsFromCents) {
+  // A currency of three decimals, named before or after the amount, makes its last mark before three digits the
+  // decimal one. The Iraqi dinar is written whole, and a second number has no say in the first one's marks.
   const std::tuple<const char*, float, const char*> cases[] = {{"4,99 EUR", 4.99f, "EUR"},
                                                                {"$0.99", 0.99f, ""},
+                                                               {"$4.99", 4.99f, ""},
                                                                {"1 234,56 €", 1234.56f, ""},
+                                                               {"$1,234.56", 1234.56f, ""},
                                                                {"1,234.56 USD", 1234.56f, "USD"},
+                                                               {"12.345,67 EUR", 12345.67f, "EUR"},
+                                                               {"¥1,200", 1200, ""},
                                                                {"1.234.567 Rp", 1234567, "Rp"},
                                                                {"1\u00a0490\u00a0руб.", 1490, "руб"},
+                                                               {"1.490 KWD", 1.49f, "KWD"},
+                                                               {"KWD 1.490", 1.49f, ""},
+                                                               {"2,500 BHD", 2.5f, "BHD"},
+                                                               {"OMR 0.990", 0.99f, ""},
+                                                               {"12.345 JOD", 12.345f, "JOD"},
+                                                               {"TND12,345", 12.345f, ""},
+                                                               {"1,490.000 KWD", 1490, "KWD"},
+                                                               {"1 490,000 KWD", 1490, "KWD"},
+                                                               {"1.490.000 IQD", 1490000, "IQD"},
+                                                               {"IQD 1,490", 1490, ""},
+                                                               {"1.490 IQD", 1490, "IQD"},
+                                                               {"1.49 KWD", 1.49f, "KWD"},
+                                                               {"KWD 1 490.500", 1490.5f, ""},
+                                                               {"KWD 0.990 1.990", 0.99f, ""},
+                                                               {"1,490 KWDX", 1490, "KWDX"},
                                                                {"5. EUR", 5, ""},
                                                                {"free", 0, ""}};
+  const std::string tooLong = std::string(40, '9') + " USD";
+  EXPECT_EQ(ParsePrice(tooLong).amount, 0) << "digits beyond a float's range are no amount";
   for (const auto& [text, amount, currency] : cases) {
     EXPECT_FLOAT_EQ(ParsePrice(text).amount, amount) << text;
     EXPECT_EQ(ParsePrice(text).currency, currency) << text;
