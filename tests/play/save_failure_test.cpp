@@ -119,6 +119,27 @@ TEST_F(SaveFailure, FollowsAChangeOfReason) {
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
 }
 
+// A restart builds the main scene anew, as taking the cloud copy or removing progress does: the stretch that was told
+// is not told again there, and its end is.
+TEST_F(SaveFailure, TellsAStretchOnceAcrossARestart) {
+  Start({.level = 105});
+  Fail(WriteFault::kDiskFull, "database or disk is full");
+  Play(1);
+  game.Wait(1);
+  ASSERT_TRUE(game.IsVisible("SaveNotice/NotSaved"));
+
+  App().RestartGame(false);
+  game.Wait(3);
+  ASSERT_TRUE(game.Find<shell::SaveNotice>());
+  EXPECT_FALSE(NoticeIsShown()) << "once for each stretch";
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+  Storage().failWrites = false;
+  game.Wait(1.5);
+  EXPECT_THAT(Notice(), HasSubstr(kSavedAgain));
+  EXPECT_EQ(game.Saved("profile").At("countCrystals").AsInt(), 1);
+}
+
 // It takes no taps: what lies beneath it still answers.
 TEST_F(SaveFailure, NoticeLetsPlayGoOnBeneathIt) {
   Start({.level = 105});
