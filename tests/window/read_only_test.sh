@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on a data folder that is mounted read-only: once on a saved game, once on a
 # damaged one. The game must come up and play on with one error in its log, change nothing in the folder, and save all
-# it holds once the folder is mounted writable again.
+# it holds once the folder is mounted writable again. Ended by a signal while it cannot save, it says so and exits with
+# status 1.
 # Usage: read_only_test.sh BUILD_FOLDER. Exits with 77, which ctest counts as skipped, where it may not mount.
 set -euo pipefail
 
@@ -122,4 +123,19 @@ quit
 [[ $(<"$data/save.db.damaged-1") == "$damage" ]] || fail "the damaged save was not kept as it was"
 [[ $(query "SELECT count(*) FROM preferences WHERE key IN ('profile', 'main_game_field')") == 2 ]] ||
   fail "the new game was not saved whole"
-echo "played on a read-only folder, on a saved game and on a damaged one"
+# Ended while it still cannot save: the last write fails too, and it says so as it goes, though it said so at the
+# first failure, and ends with status 1, so that whatever ended it can tell.
+before=$(profile_save)
+writable ro
+play 1
+expect_one_error
+kill -TERM "$game_id"
+status=0
+wait "$game_id" || status=$?
+[[ $status == 1 ]] || fail "it ended with status $status where it could not save as it quit"
+logged | grep -q "^error: The game could not be saved in $view as it quit.*Read-only file system" ||
+  fail "it did not say as it quit that it could not save"
+[[ $(logged | grep -c "^error:") == 2 ]] || fail "expected the first error and the last"
+writable rw
+[[ $(profile_save) == "$before" ]] || fail "the saved game changed"
+echo "played on a read-only folder, on a saved game and on a damaged one, and was ended there"
