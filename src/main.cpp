@@ -58,7 +58,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
 
   try {
     flags.parse(argc, argv);
-    platform::desktop::Play(options);
+    if (!platform::desktop::Play(options)) return EXIT_FAILURE;
   } catch (const CLI::Success& request) {
     return flags.exit(request);
   } catch (const CLI::ParseError& error) {

@@ -332,6 +332,10 @@ TEST(SqliteStorageOnAFullDisk, PlaysOnAndTheFirstWriteThatGetsThroughHoldsEveryt
     // In SQLite's words or the system's, but saying why.
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AnyOf(testing::HasSubstr("database or disk is full"),
                                                              testing::HasSubstr("No space left on device"))));
+    // Whichever words the disk gave, the player is told that it is full, and where.
+    ASSERT_TRUE(preferences.Failure());
+    EXPECT_EQ(preferences.Failure()->fault, WriteFault::kDiskFull) << preferences.Failure()->words;
+    EXPECT_EQ(preferences.Failure()->folder, folder.Path());
 
     disk.Empty();
     for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();

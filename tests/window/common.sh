@@ -78,3 +78,26 @@ has_icon() {
   icon=$(window_icon "$1")
   [[ -n $icon && $icon == "$(png_as_icon "$2")" ]]
 }
+
+# close_window: what the close button of a window manager does to the game's window: it asks the program to close it
+# (WM_DELETE_WINDOW), which the program may answer as it likes, where a signal or xdotool's windowclose would end it.
+close_window() {
+  local window
+  window=$(xdotool search --onlyvisible --name Fennimark | head -n 1)
+  [[ -n $window ]] || fail "there is no window to close"
+  # The system's own Python, which has the X library's module.
+  /usr/bin/python3 - "$window" <<'PYTHON'
+import sys
+
+from Xlib import X, display
+from Xlib.protocol import event
+
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+protocols = screen.intern_atom("WM_PROTOCOLS")
+close = event.ClientMessage(window=window, client_type=protocols,
+                            data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+window.send_event(close, event_mask=X.NoEventMask)
+screen.flush()
+PYTHON
+}

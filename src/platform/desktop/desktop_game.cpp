@@ -67,7 +67,7 @@ Device DescribeDevice(const LaunchOptions& options, const DataFolder& folder, Pr
 
 }  // namespace
 
-void Play(const LaunchOptions& options) {
+bool Play(const LaunchOptions& options) {
   ReturnLargeBlocksWhenFreed();
   // Whatever can refuse comes first, so that no window flashes up for nothing.
   Config config = LoadConfig(DefaultConfigFile());
@@ -115,6 +115,14 @@ void Play(const LaunchOptions& options) {
   }
 
   web.Drain(kLastUploadSeconds);
+  // The last write was the last chance: whatever it could not write is lost now, so it is told even where the stretch
+  // of failures was told long ago, to whoever started the game.
+  if (const std::optional<SaveFailure>& failure = preferences.Failure()) {
+    engine::LogError("The game could not be saved in {} as it quit, and the progress since the last save is lost: {}",
+                     failure->folder, failure->words);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform::desktop

@@ -44,6 +44,10 @@ void SaveNotice::Describe(Fields<SaveNotice>& fields) {
   fields.Required("_savedAgainCue", &SaveNotice::_savedAgainCue).CheckedAs("cue");
 }
 
+void SaveNotice::TellAgain() {
+  PerRun<Told>() = {};
+}
+
 void SaveNotice::WhenCreated() {
   _cards[kNotSaved].panel = _notSaved;
   _cards[kSavedAgain].panel = _savedAgain;

@@ -15,10 +15,13 @@ namespace game::shell {
 // comes for a moment to say that all is saved again. Neither takes a tap, so play goes on beneath them, also over a
 // dialog.
 //
-// It tells of each stretch of failing writes once, however often the main scene is built anew meanwhile.
+// It tells of each stretch of failing writes once, and once more after each restart of the game.
 class SaveNotice : public Component {
  public:
   static void Describe(Fields<SaveNotice>& fields);
+
+  // A restart starts the player's game anew on screens of its own, which tell again what still holds.
+  static void TellAgain();
 
   bool IsShown() const { return _cards[0].isShown || _cards[1].isShown; }
 
