@@ -54,8 +54,8 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
       if (_lockFile >= 0) close(_lockFile);
       close(_folder);
       throw StartFailure(fmt::format("the game is already running on the data folder {}", _path.string()),
-                         "Fennimark is already open: switch to its window. If it is not to be seen, close it, or "
-                         "wait until it has closed, and start the game again.");
+                         "Fennimark is already open: switch to its window. If it is still closing, wait a moment "
+                         "and start the game again.");
     }
   }
 }
