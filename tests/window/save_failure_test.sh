@@ -47,8 +47,9 @@ fi
 screen_side=1024
 start_screen
 
-# Where things are in the window, at 540x960 in the top left corner of the screen.
-readonly skip_button=(440 40) accept_button=(270 660) exit_button=(176 617)
+# Where things are in the window, at 540x960 in the top left corner of the screen: the opening's Skip, the welcome
+# dialog's Accept and the exit dialog's Exit, each at a place of its button where no letter is.
+readonly skip_button=(400 30) accept_button=(200 665) exit_button=(110 617)
 # The exit dialog's message, below the puppy and above the buttons.
 readonly message_area=(60 470 420 90)
 
@@ -67,6 +68,17 @@ click() {
   xdotool click 1
 }
 
+# looks COLOUR X Y: the screen is plainly red, green or blue there, as the buttons are, whatever their shading.
+looks() {
+  local colour red green blue
+  colour=$(screen_pixel "$2" "$3")
+  red=$((16#${colour:0:2})) green=$((16#${colour:2:2})) blue=$((16#${colour:4:2}))
+  case $1 in
+    green) ((green > red + 40 && green > blue + 40)) ;;
+    blue) ((blue > red + 40 && blue > green + 20)) ;;
+  esac
+}
+
 query() { sqlite3 "file:$data/save.db?mode=ro" "$1"; }
 profile_save() { query "SELECT json_extract(value, '\$.saveId') FROM preferences WHERE key = 'profile'"; }
 # Whether the profile holds the answer to the welcome dialog, which is played only while the game cannot save.
@@ -81,10 +93,10 @@ exit_message() {
   tesseract "$scratch/message.png" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
 }
 
-# says_not_saved: within a few seconds, the exit dialog says that the game could not be saved, and does not say that it
+# says_not_saved: within half a minute, the exit dialog says that the game could not be saved, and does not say that it
 # is. What it said is in $message.
 says_not_saved() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 30))
   while ((SECONDS < deadline)); do
     message=$(exit_message)
     [[ $message == *"could not be saved"* && $message != *"game is saved"* ]] && return 0
@@ -114,9 +126,9 @@ for variant in "${variants[@]}"; do
 
   # A first game, as usual, past the opening and up to the welcome dialog.
   play
-  sleep 2
+  eventually "$variant: the opening did not show its Skip" looks blue "${skip_button[@]}"
   click "${skip_button[@]}"
-  sleep 3
+  eventually "$variant: the welcome dialog did not open" looks green "${accept_button[@]}"
   kill -TERM "$game_id"
   wait "$game_id" || fail "$variant: it did not close cleanly"
   [[ -z $(logged) ]] || fail "$variant: it complained while it could save"
@@ -126,15 +138,15 @@ for variant in "${variants[@]}"; do
   # The save folder refuses writes: the folder from the start, and the disk as it fills while the game runs.
   if [[ $variant == folder ]]; then chmod a-w "$data" "$data"/*; fi
   play
-  sleep 2
+  eventually "$variant: the welcome dialog did not open again" looks green "${accept_button[@]}"
   if [[ $variant == disk ]]; then
     dd if=/dev/zero of="$scratch/disk/filler" bs=4k 2>/dev/null || true
-    # The game saved as it started, before the disk was full.
+    # The game saved as it started, before the disk was full, and a write under way as it filled has landed by now.
+    sleep 1
     before=$(profile_save)
   fi
   click "${accept_button[@]}"
   eventually "$variant: it did not say that it cannot save" grep -q "could not be saved.*$why" "$scratch/game.log"
-  sleep 1
   xdotool key Escape
   says_not_saved || fail "$variant: the exit dialog did not say that the game could not be saved, but: $message"
   if [[ -n ${FENNIMARK_SHOTS:-} ]]; then
