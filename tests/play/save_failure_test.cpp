@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/text/text.h"
 #include "game/profile/save_status.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/widgets/save_notice.h"
 #include "game/support/game_test.h"
 #include "game/support/text_fit.h"
+#include "game/ui/dialogs/common/exit_dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -140,9 +143,17 @@ TEST_F(SaveFailure, ExitDialogClaimsNoSaveWhileItFailsAndFollowsTheDisk) {
   game.Tap("StayButton");
   game.Wait(1);
 
+  // The dialog tries its save as it opens, so its very first frame tells the truth.
   Fail(WriteFault::kNotWritable, "Permission denied");
-  game.PressKey(Key::Escape);
-  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied"))) << "the dialog's own save was tried";
+  engine::Input::PressKey(Key::Escape);
+  game.Step();
+  engine::Input::ReleaseKey(Key::Escape);
+  game.Step();
+  const Ref<ui::ExitDialog> opening = game.Find<ui::ExitDialog>();
+  ASSERT_TRUE(opening) << "it opens with the release of the key";
+  EXPECT_THAT(opening->Node().FindDescendant("Message")->Get<Text>()->GetText(),
+              HasSubstr("could not be saved: the save folder cannot be written to."));
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
   game.WaitFor("StayButton");
   EXPECT_EQ(game.TextOf("Exit/Message"),
             "Your game could not be saved: the save folder cannot be written to. If you leave now, your latest "
