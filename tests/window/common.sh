@@ -101,3 +101,26 @@ window.send_event(close, event_mask=X.NoEventMask)
 screen.flush()
 PYTHON
 }
+
+# start_failure_box: the message box in which the program says why it cannot start, once it shows one. xdotool cannot
+# match the box's name, which is not in a text encoding that it reads, so each window is asked for its name in turn.
+start_failure_box() {
+  local window
+  for window in $(xdotool search --maxdepth 1 --classname ''); do
+    if [[ $(xdotool getwindowname "$window" 2>/dev/null) == "Fennimark could not start" ]]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# close_start_failure_box: waits for the box, and closes it with Return. There is no window manager to give the new box
+# the focus, as a desktop would.
+close_start_failure_box() {
+  local window
+  eventually "no message box said why it could not start" start_failure_box >/dev/null
+  window=$(start_failure_box)
+  xdotool windowfocus "$window"
+  xdotool key Return
+}

@@ -91,8 +91,12 @@ play 1
 expect_one_error
 [[ $(logged_lines) == 1 ]] || fail "it said more than the one error"
 # The lock is taken without writing, so a second game is kept out of the read-only folder too.
-output=$(timeout 60 "$game" --window 270x480 --data-dir "$view" 2>&1) && fail "a second game started"
-[[ $output == *"already running"* ]] || fail "a second game did not say that one runs: $output"
+timeout 60 "$game" --window 270x480 --data-dir "$view" >"$scratch/second.log" 2>&1 &
+second_id=$!
+close_start_failure_box
+wait "$second_id" && fail "a second game started"
+[[ $(<"$scratch/second.log") == *"already running"* ]] ||
+  fail "a second game did not say that one runs: $(<"$scratch/second.log")"
 xdotool mousemove --sync 135 300 click 1 && sleep 1
 kill -0 "$game_id" || fail "it stopped"
 

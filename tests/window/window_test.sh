@@ -11,12 +11,17 @@ trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 source "$here/common.sh"
 keep_to_scratch
 
-# refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message.
+# refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message. Under a display a
+# game that cannot start shows the reason in a message box too, which is closed as a player would.
 refuses() {
-  local message=$1 output
+  local message=$1 output id status=0
   shift
-  if output=$(timeout 60 "$game" "$@" 2>&1); then fail "it did not refuse: $message"; fi
-  output=$(grep -v XDG_RUNTIME_DIR <<<"$output" || true)  # The Wayland library's own complaint.
+  timeout 60 "$game" "$@" >"$scratch/refusal.log" 2>&1 &
+  id=$!
+  if [[ -n ${DISPLAY:-} ]]; then close_start_failure_box; fi
+  wait "$id" || status=$?
+  ((status != 0)) || fail "it did not refuse: $message"
+  output=$(grep -v XDG_RUNTIME_DIR "$scratch/refusal.log" || true)  # The Wayland library's own complaint.
   [[ $output == fennimark:*"$message"* && $output != *$'\n'* ]] || fail "expected one line with '$message': $output"
 }
 

@@ -20,6 +20,7 @@
 #include "platform/desktop/journal_services.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sqlite_storage.h"
+#include "platform/desktop/start_failure.h"
 #include "platform/preferences.h"
 #include "platform/random_id.h"
 #include "platform/simulation/absent_services.h"
@@ -45,13 +46,16 @@ Config LoadConfig(const std::filesystem::path& file) {
     text << stream.rdbuf();
     return Config::Parse(text.str());
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    throw StartFailure(fmt::format("{}: {}", file.string(), error.what()),
+                       "This is the game's settings file. Mend it, or move it aside: the game starts without it.");
   }
 }
 
 void RequireAssets(const engine::RuntimeOptions& run) {
   for (const std::string& folder : {run.assetFolder + "/Data", run.bakedFolder + "/art"}) {
-    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's assets are missing: no " + folder);
+    if (!std::filesystem::is_directory(folder)) {
+      throw StartFailure("the game's assets are missing: no " + folder, "Install the game again.");
+    }
   }
 }
 

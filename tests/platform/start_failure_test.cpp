@@ -1,0 +1,45 @@
+#include "platform/desktop/start_failure.h"
+
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+namespace platform::desktop {
+namespace {
+
+TEST(StartFailureMessage, MakesTheReasonASentenceAndPutsTheAdviceBelowIt) {
+  const std::tuple<const char*, const char*, const char*> kCases[] = {
+      {"the game's assets are missing: no /opt/x/baked/art", "Install the game again.",
+       "The game's assets are missing: no /opt/x/baked/art.\n\nInstall the game again."},
+      {"/home/a/.config/fennimark/config.json: line 2 is not valid JSON", "",
+       "/home/a/.config/fennimark/config.json: line 2 is not valid JSON."},
+      {"there is no home folder; set HOME.", "", "There is no home folder; set HOME."},
+      {"", "", ""},
+  };
+  for (const auto& [reason, advice, message] : kCases)
+    EXPECT_EQ(StartFailureMessage(reason, advice), message) << reason;
+}
+
+TEST(StartFailureMessage, BreaksLongLinesBetweenWordsAndKeepsAPathWhole) {
+  const std::string path = "/home/player/" + std::string(80, 'p') + "/fennimark";
+  const std::string message = StartFailureMessage("cannot use the data folder " + path + ": Permission denied",
+                                                  "Check that you may open this folder and write in it, or start the "
+                                                  "game with --data-dir and a folder of your own.");
+  EXPECT_EQ(message, "Cannot use the data folder\n" + path +
+                         ":\nPermission denied.\n\n"
+                         "Check that you may open this folder and write in it, or start the game\n"
+                         "with --data-dir and a folder of your own.");
+  for (const auto line : std::views::split(message, '\n')) {
+    const std::string_view text(line.begin(), line.end());
+    EXPECT_TRUE(text.size() <= 72 || text.find(' ') == text.npos) << text;
+  }
+}
+
+TEST(StartFailure, KeepsTheReasonAsItStands) {
+  const StartFailure failure("the game is already running on the data folder /tmp/a", "Switch to its window.");
+  EXPECT_STREQ(failure.what(), "the game is already running on the data folder /tmp/a");
+  EXPECT_EQ(failure.Advice(), "Switch to its window.");
+}
+
+}  // namespace
+}  // namespace platform::desktop

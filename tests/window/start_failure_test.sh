@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Starts the real program where it cannot start: on a data folder it may not open, with a broken settings file, beside
+# a game that already runs on the same folder, and without its assets. Under Xvfb each must show the reason in a message
+# box, which is read back from the screen and closed as a player would, and then exit with 1 and the one line on
+# standard error; without a display it must exit at once with the same line.
+# Usage: start_failure_test.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+scratch=$(mktemp -d)
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true; wait; chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+source "$here/common.sh"
+keep_to_scratch
+# An ordinary user of the test's own must reach the program and its settings, to be refused its data folder.
+chmod 755 "$scratch"
+mkdir -p "$XDG_CONFIG_HOME/fennimark" "$scratch/locked"
+game=$build/fennimark
+cd /
+
+# A copy of the program alone, which finds no assets beside itself.
+mkdir "$scratch/bare"
+cp "$build/fennimark" "$scratch/bare/"
+
+# A folder that the player may not open. Root may open any, so as root the game runs as a user that is nobody's.
+denied=$scratch/locked/data
+chmod 000 "$scratch/locked"
+as_player=()
+if ((EUID == 0)); then as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi
+
+# refusal REASON: the command line of the program and the line it must write, for each reason it cannot start; also
+# what the box must say, as words that OCR reads well: some of the reason's, and some of the advice's.
+refusal() {
+  case $1 in
+    folder)
+      command=("${as_player[@]}" "$game" --window 270x480 --data-dir "$denied")
+      line="fennimark: cannot use the data folder $denied: Permission denied"
+      words=("cannot use the data folder" "permission denied" "write in it")
+      ;;
+    settings)
+      command=("$game" --window 270x480 --data-dir "$scratch/data")
+      line="fennimark: $XDG_CONFIG_HOME/fennimark/config.json: \"serverAddress\" must be a text"
+      words=("must be a text" "settings file" "move it aside")
+      ;;
+    second)
+      command=("$game" --window 270x480 --data-dir "$scratch/data")
+      line="fennimark: the game is already running on the data folder $scratch/data"
+      words=("already running on the data folder" "already open" "switch to its window")
+      ;;
+    assets)
+      command=("$scratch/bare/fennimark" --window 270x480 --data-dir "$scratch/data")
+      line="fennimark: the game's assets are missing: no $scratch/share/fennimark/assets/Data"
+      words=("assets are missing" "install the game again")
+      ;;
+  esac
+}
+
+# set_up REASON / tear_down REASON: what the program finds when it starts for that reason, and the usual after.
+set_up() {
+  case $1 in
+    settings) echo '{"serverAddress": 5}' >"$XDG_CONFIG_HOME/fennimark/config.json" ;;
+    second)
+      "$game" --window 270x480 --data-dir "$scratch/data" >"$scratch/first.log" 2>&1 &
+      first_id=$!
+      started+=("$first_id")
+      timeout 60 xdotool search --sync --onlyvisible --name Fennimark >/dev/null || fail "the first game opened no window"
+      ;;
+  esac
+}
+tear_down() {
+  case $1 in
+    settings) rm "$XDG_CONFIG_HOME/fennimark/config.json" ;;
+    second)
+      kill -TERM "$first_id"
+      wait "$first_id" || fail "the first game did not close cleanly"
+      ;;
+  esac
+}
+
+# What the program wrote, without the Wayland library's own complaint.
+written() { grep -v XDG_RUNTIME_DIR "$scratch/game.log" || true; }
+
+# expect_exit: the program ended with 1 and wrote the one line.
+expect_exit() {
+  local status=0
+  wait "$game_id" || status=$?
+  ((status == 1)) || fail "$reason: it exited with $status"
+  [[ $(written) == "$line" ]] || fail "$reason: expected the one line '$line', not: $(written)"
+}
+
+# box_text WINDOW: what the screen shows inside it, read by OCR, in lower case on one line. The screen is enlarged
+# first, as the box's small bitmap font is read wrongly at its own size.
+box_text() {
+  # shellcheck disable=SC2034 # all that the geometry sets
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" |
+    pamscale 3 | pnmtopng >"$scratch/box.png"
+  tesseract "$scratch/box.png" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
+}
+
+# shows_words WINDOW: the box shows every one of the words, within a few seconds. What it showed is in $shown.
+shows_words() {
+  local phrase deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    shown=$(box_text "$1")
+    for phrase in "${words[@]}"; do [[ $shown == *"$phrase"* ]] || continue 2; done
+    return 0
+  done
+  return 1
+}
+
+reasons=(folder settings second assets)
+# The second copy needs a display for its first.
+screen_side=1024
+start_screen
+
+# Without a display there is no box to show: the line is all there is, at once.
+for reason in "${reasons[@]}"; do
+  refusal "$reason"
+  set_up "$reason"
+  start=$SECONDS
+  timeout 20 env -u DISPLAY "${command[@]}" >"$scratch/game.log" 2>&1 &
+  game_id=$!
+  expect_exit
+  ((SECONDS - start < 10)) || fail "$reason: without a display it took $((SECONDS - start)) s to end"
+  tear_down "$reason"
+done
+
+for reason in "${reasons[@]}"; do
+  refusal "$reason"
+  set_up "$reason"
+  "${command[@]}" >"$scratch/game.log" 2>&1 &
+  game_id=$!
+  started+=("$game_id")
+  eventually "$reason: no message box opened" start_failure_box >/dev/null
+  window=$(start_failure_box)
+  shows_words "$window" || fail "$reason: the box did not say '${words[*]}', but: $shown"
+  kill -0 "$game_id" || fail "$reason: it ended with its box still open"
+  if [[ -n ${FENNIMARK_SHOTS:-} ]]; then cp "$scratch/box.png" "$FENNIMARK_SHOTS/start_failure_$reason.png"; fi
+
+  # A player closes the box with Return, or with a click on its button.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [[ $reason == settings || $reason == assets ]]; then
+    close_start_failure_box
+  else
+    # The button is centred at the foot of the box.
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 28))
+    xdotool click 1
+  fi
+  expect_exit
+  if start_failure_box >/dev/null; then fail "$reason: the box stayed open"; fi
+  tear_down "$reason"
+done
+echo "told each reason it could not start in a box and on standard error, and on standard error alone without a display"
