@@ -5,7 +5,7 @@
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/widgets/save_notice.h"
-#include "game/support/game_test.h"
+#include "game/support/failing_disk_test.h"
 #include "game/support/text_fit.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/device.h"
@@ -23,33 +23,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr const char* kNotSaved = "Your progress is not being saved";
-constexpr const char* kSavedAgain = "Your progress is saved again";
-
-class SaveFailure : public support::GameTest {
- protected:
-  support::FakeStorage& Storage() { return game.Platform().storage; }
-
-  void Fail(WriteFault fault, const char* words) {
-    Storage().failure = platform::WriteError(fault, words);
-    Storage().failWrites = true;
-  }
-  // A change, and the frame that saves it.
-  void Play(int crystals) {
-    Player().SetCountCrystals(crystals, true);
-    game.Step(2);
-  }
-  bool NoticeIsShown() { return game.IsVisible("SaveNotice/NotSaved") || game.IsVisible("SaveNotice/SavedAgain"); }
-  std::string Notice() { return game.TextOf("SaveNotice"); }
-
-  // Every document as the game holds it.
-  void ExpectAllWritten() {
-    for (const auto& [key, text] : Storage().entries) {
-      EXPECT_EQ(text, game.Platform().preferences.GetString(key)) << key;
-    }
-    EXPECT_FALSE(Storage().entries.empty());
-  }
-};
+class SaveFailure : public support::FailingDiskTest {};
 
 TEST_F(SaveFailure, IsToldOnceWhyAndWhereAndThenThatAllIsSavedAgain) {
   Start({.level = 105, .crystals = 10});
