@@ -36,20 +36,11 @@ class FailingDisk : protected WithServer, public support::FailingDiskTest {
  protected:
   FailingDisk() { server.Connect(game); }
 
-  // Leaves on the server a game that has been saved far more often than this device's.
   void PlayOnAnotherDevice() {
-    support::Harness other;
-    server.Connect(other);
-    support::Prepare(other, {.level = 105, .crystals = kCloudCrystals, .board = {{{"basket/03_basket", 2, 4}}}});
-    other.PatchSaved("profile", R"({"saveId": 5000})");
-    other.Launch();
+    support::PlayOnAnotherDevice(server,
+                                 {.level = 105, .crystals = kCloudCrystals, .board = {{{"basket/03_basket", 2, 4}}}});
   }
-
-  void WaitForRestart() {
-    const Ref<shell::MainController> before = shell::MainController::Instance();
-    game.WaitUntil([&] { return !before; });
-    game.Wait(1);
-  }
+  void WaitForRestart() { support::WaitForRestart(game, 1); }
 };
 
 // Both ways of putting another game in place of the player's: removing the progress, which leaves a fresh one, and
