@@ -83,5 +83,33 @@ TEST_F(PreferencesTest, ReportsEachStretchOfFailedWritesOnceAndKeepsTrying) {
   EXPECT_FALSE(preferences.Failure());
 }
 
+// The step before each commit adds its change to every try, so the write that gets through holds its latest; a reload
+// forgets the stretch with the changes, as a new run would.
+TEST_F(PreferencesTest, AddsTheStepBeforeACommitToEveryTryAndForgetsTheStretchOnReload) {
+  support::LogWatch log;
+  int anchor = 0;
+  preferences.SetBeforeCommit([&] { preferences.SetString("anchor", std::to_string(++anchor)); });
+  storage.failWrites = true;
+  preferences.SetString("profile", "a");
+  preferences.Flush();
+  for (int frame = 0; frame <= 120; ++frame) preferences.EndFrame();
+  EXPECT_EQ(anchor, 3) << "at once, then every 60 frames";
+  storage.failWrites = false;
+  for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();
+  EXPECT_THAT(storage.entries, ElementsAre(Pair("anchor", "4"), Pair("profile", "a")));
+  EXPECT_EQ(storage.writes, 1);
+
+  storage.failWrites = true;
+  preferences.SetString("profile", "b");
+  EXPECT_FALSE(preferences.Commit());
+  preferences.Reload();
+  EXPECT_FALSE(preferences.Failure());
+  EXPECT_EQ(preferences.GetString("profile"), "a");
+  storage.failWrites = false;
+  for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();
+  EXPECT_EQ(storage.writes, 1) << "nothing is left to write";
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be saved")));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/text/text.h"
 #include "game/profile/save_status.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/widgets/save_notice.h"
 #include "game/support/failing_disk_test.h"
 #include "game/support/text_fit.h"
+#include "game/ui/dialogs/common/exit_dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -90,6 +93,27 @@ TEST_F(SaveFailure, FollowsAChangeOfReason) {
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
 }
 
+// A restart builds the main scene anew, as taking the cloud copy or removing progress does, on a game that may not be
+// on the disk: the stretch that was told is told again there, the log says it once, and its end is told in the new run.
+TEST_F(SaveFailure, TellsAStretchAgainAfterARestartAndItsEnd) {
+  Start({.level = 105});
+  Fail(WriteFault::kDiskFull, "database or disk is full");
+  Play(1);
+  game.Wait(1);
+  ASSERT_TRUE(game.IsVisible("SaveNotice/NotSaved"));
+
+  App().RestartGame(false);
+  game.Wait(3);
+  ASSERT_TRUE(game.Find<shell::SaveNotice>());
+  EXPECT_THAT(Notice(), HasSubstr(kNotSaved)) << "the new run tells it again";
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+  Storage().failWrites = false;
+  game.Wait(1.5);
+  EXPECT_THAT(Notice(), HasSubstr(kSavedAgain));
+  EXPECT_EQ(game.Saved("profile").At("countCrystals").AsInt(), 1);
+}
+
 // It takes no taps: what lies beneath it still answers.
 TEST_F(SaveFailure, NoticeLetsPlayGoOnBeneathIt) {
   Start({.level = 105});
@@ -114,9 +138,17 @@ TEST_F(SaveFailure, ExitDialogClaimsNoSaveWhileItFailsAndFollowsTheDisk) {
   game.Tap("StayButton");
   game.Wait(1);
 
+  // The dialog tries its save as it opens, so its very first frame tells the truth.
   Fail(WriteFault::kNotWritable, "Permission denied");
-  game.PressKey(Key::Escape);
-  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied"))) << "the dialog's own save was tried";
+  engine::Input::PressKey(Key::Escape);
+  game.Step();
+  engine::Input::ReleaseKey(Key::Escape);
+  game.Step();
+  const Ref<ui::ExitDialog> opening = game.Find<ui::ExitDialog>();
+  ASSERT_TRUE(opening) << "it opens with the release of the key";
+  EXPECT_THAT(opening->Node().FindDescendant("Message")->Get<Text>()->GetText(),
+              HasSubstr("could not be saved: the save folder cannot be written to."));
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
   game.WaitFor("StayButton");
   EXPECT_EQ(game.TextOf("Exit/Message"),
             "Your game could not be saved: the save folder cannot be written to. If you leave now, your latest "
