@@ -4,7 +4,7 @@
 #include "game/profile/save_status.h"
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
-#include "game/support/game_test.h"
+#include "game/support/failing_disk_test.h"
 #include "game/support/save_server.h"
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/preferences.h"
@@ -24,8 +24,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr const char* kNotSaved = "Your progress is not being saved";
-constexpr const char* kSavedAgain = "Your progress is saved again";
 constexpr int kDeviceCrystals = 10;
 constexpr int kCloudCrystals = 50;
 
@@ -34,46 +32,15 @@ struct WithServer {
   SaveServer server;
 };
 
-class FailingDisk : protected WithServer, public support::GameTest {
+class FailingDisk : protected WithServer, public support::FailingDiskTest {
  protected:
   FailingDisk() { server.Connect(game); }
 
-  support::FakeStorage& Storage() { return game.Platform().storage; }
-  void Fail(WriteFault fault = WriteFault::kDiskFull, const char* words = "database or disk is full") {
-    Storage().failure = platform::WriteError(fault, words);
-    Storage().failWrites = true;
-  }
-  // A change, and the frame that tries to save it.
-  void Play(int crystals) {
-    Player().SetCountCrystals(crystals, true);
-    game.Step(2);
-  }
-  std::string Notice() {
-    return game.IsVisible("SaveNotice/NotSaved") || game.IsVisible("SaveNotice/SavedAgain") ? game.TextOf("SaveNotice")
-                                                                                            : "";
-  }
-
-  // Leaves on the server a game that has been saved far more often than this device's.
   void PlayOnAnotherDevice() {
-    support::Harness other;
-    server.Connect(other);
-    support::Prepare(other, {.level = 105, .crystals = kCloudCrystals, .board = {{{"basket/03_basket", 2, 4}}}});
-    other.PatchSaved("profile", R"({"saveId": 5000})");
-    other.Launch();
+    support::PlayOnAnotherDevice(server,
+                                 {.level = 105, .crystals = kCloudCrystals, .board = {{{"basket/03_basket", 2, 4}}}});
   }
-
-  void WaitForRestart() {
-    const Ref<shell::MainController> before = shell::MainController::Instance();
-    game.WaitUntil([&] { return !before; });
-    game.Wait(1);
-  }
-
-  // Every document as the game holds it.
-  void ExpectAllWritten() {
-    for (const auto& [key, text] : Storage().entries) {
-      EXPECT_EQ(text, game.Platform().preferences.GetString(key)) << key;
-    }
-  }
+  void WaitForRestart() { support::WaitForRestart(game, 1); }
 };
 
 // Both ways of putting another game in place of the player's: removing the progress, which leaves a fresh one, and
@@ -215,6 +182,14 @@ TEST_F(FailingDisk, EveryRestartTellsAgainWhileWritesFail) {
 
 TEST_F(FailingDisk, ClosingTheWindowQuitsAtOnceWhileTheGameSaves) {
   Start({.level = 105});
+  game.PressCloseButton();
+  EXPECT_TRUE(game.WantsToQuit());
+}
+
+// A scene with no game in it, as the layout editors are, has nothing to ask: one close quits, whatever the disk does.
+TEST_F(FailingDisk, ClosingAWindowWithoutTheGameQuitsAtOnce) {
+  game.LaunchBlank();
+  Fail();
   game.PressCloseButton();
   EXPECT_TRUE(game.WantsToQuit());
 }

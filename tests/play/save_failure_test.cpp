@@ -7,7 +7,7 @@
 #include "game/profile/user.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/widgets/save_notice.h"
-#include "game/support/game_test.h"
+#include "game/support/failing_disk_test.h"
 #include "game/support/text_fit.h"
 #include "game/ui/dialogs/common/exit_dialog.h"
 #include "game/ui/dialogs/dialogs_controller.h"
@@ -26,33 +26,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr const char* kNotSaved = "Your progress is not being saved";
-constexpr const char* kSavedAgain = "Your progress is saved again";
-
-class SaveFailure : public support::GameTest {
- protected:
-  support::FakeStorage& Storage() { return game.Platform().storage; }
-
-  void Fail(WriteFault fault, const char* words) {
-    Storage().failure = platform::WriteError(fault, words);
-    Storage().failWrites = true;
-  }
-  // A change, and the frame that saves it.
-  void Play(int crystals) {
-    Player().SetCountCrystals(crystals, true);
-    game.Step(2);
-  }
-  bool NoticeIsShown() { return game.IsVisible("SaveNotice/NotSaved") || game.IsVisible("SaveNotice/SavedAgain"); }
-  std::string Notice() { return game.TextOf("SaveNotice"); }
-
-  // Every document as the game holds it.
-  void ExpectAllWritten() {
-    for (const auto& [key, text] : Storage().entries) {
-      EXPECT_EQ(text, game.Platform().preferences.GetString(key)) << key;
-    }
-    EXPECT_FALSE(Storage().entries.empty());
-  }
-};
+class SaveFailure : public support::FailingDiskTest {};
 
 TEST_F(SaveFailure, IsToldOnceWhyAndWhereAndThenThatAllIsSavedAgain) {
   Start({.level = 105, .crystals = 10});
@@ -119,9 +93,9 @@ TEST_F(SaveFailure, FollowsAChangeOfReason) {
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Permission denied")));
 }
 
-// A restart builds the main scene anew, as taking the cloud copy or removing progress does: the stretch that was told
-// is not told again there, and its end is.
-TEST_F(SaveFailure, TellsAStretchOnceAcrossARestart) {
+// A restart builds the main scene anew, as taking the cloud copy or removing progress does, on a game that may not be
+// on the disk: the stretch that was told is told again there, the log says it once, and its end is told in the new run.
+TEST_F(SaveFailure, TellsAStretchAgainAfterARestartAndItsEnd) {
   Start({.level = 105});
   Fail(WriteFault::kDiskFull, "database or disk is full");
   Play(1);
@@ -131,7 +105,7 @@ TEST_F(SaveFailure, TellsAStretchOnceAcrossARestart) {
   App().RestartGame(false);
   game.Wait(3);
   ASSERT_TRUE(game.Find<shell::SaveNotice>());
-  EXPECT_FALSE(NoticeIsShown()) << "once for each stretch";
+  EXPECT_THAT(Notice(), HasSubstr(kNotSaved)) << "the new run tells it again";
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
 
   Storage().failWrites = false;

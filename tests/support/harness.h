@@ -72,8 +72,8 @@ class Harness : public engine::Object {
   bool WantsToQuit() const;
   // Closes the window. Nothing happens when the game is not running.
   void Quit();
-  // The player clicks the window's close button, which the game may answer with a question in place of quitting; see
-  // `WantsToQuit`.
+  // The player clicks the window's close button, as the window's close event reaches the runtime; the game may answer
+  // with a question in place of quitting, see `WantsToQuit`.
   void PressCloseButton();
   // Ends the process with no chance to save.
   void Kill();
