@@ -34,4 +34,20 @@ std::string Reason(const platform::SaveFailure& failure) {
   return failure.words;
 }
 
+bool ShownReason::Update(const platform::SaveFailure* failure) {
+  // Only a reason of other kinds is told in the error's own words.
+  const bool same =
+      _noted && _failing == (failure != nullptr) &&
+      (failure == nullptr ||
+       (failure->fault == _fault && (failure->fault != platform::WriteFault::kOther || failure->words == _words)));
+  if (same) return false;
+  _noted = true;
+  _failing = failure != nullptr;
+  if (failure) {
+    _fault = failure->fault;
+    _words = failure->words;
+  }
+  return true;
+}
+
 }  // namespace game::profile::SaveStatus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "platform/storage.h"
 
 namespace platform {
 struct SaveFailure;
@@ -22,5 +23,19 @@ bool CommitNow();
 // Why the game cannot save, to follow a colon: a phrase in the player's language for what they can mend, otherwise
 // the error's own words.
 std::string Reason(const platform::SaveFailure& failure);
+
+// The reason that a text last told, so that the text is built again only when the reason changes: a frame while
+// writes fail then costs a comparison, not a new text.
+class ShownReason {
+ public:
+  // Notes the failure's reason, or that there is none; true when that differs from what was noted before.
+  bool Update(const platform::SaveFailure* failure);
+
+ private:
+  bool _noted = false;
+  bool _failing = false;
+  platform::WriteFault _fault = platform::WriteFault::kOther;
+  std::string _words;
+};
 
 }  // namespace game::profile::SaveStatus

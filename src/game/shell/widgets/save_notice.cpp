@@ -66,7 +66,7 @@ void SaveNotice::Tick() {
     told.notSavedStretch = failure->stretch;
     FillNotSaved();
     Present(kNotSaved, _notSavedCue, kNotSavedSeconds);
-  } else if (failure && _cards[kNotSaved].isShown && profile::SaveStatus::Reason(*failure) != _shownReason) {
+  } else if (failure && _cards[kNotSaved].isShown && _shown.Update(failure)) {
     FillNotSaved();
   } else if (!failure && told.savedAgainStretch < told.notSavedStretch) {
     told.savedAgainStretch = told.notSavedStretch;
@@ -76,8 +76,8 @@ void SaveNotice::Tick() {
 
 void SaveNotice::FillNotSaved() {
   const platform::SaveFailure* failure = profile::SaveStatus::Failure();
-  _shownReason = profile::SaveStatus::Reason(*failure);
-  SetLocalizedText(_message, FormatText(kTextNotSavedMessage, _shownReason, failure->folder));
+  _shown.Update(failure);
+  SetLocalizedText(_message, FormatText(kTextNotSavedMessage, profile::SaveStatus::Reason(*failure), failure->folder));
 }
 
 void SaveNotice::Present(Kind kind, const std::string& cue, float seconds) {

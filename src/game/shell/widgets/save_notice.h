@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "game/prelude.h"
+#include "game/profile/save_status.h"
 
 namespace engine {
 class CanvasGroup;
@@ -55,7 +56,7 @@ class SaveNotice : public Component {
 
   Card _cards[2];
   // The reason shown, so that the message follows a change of it.
-  std::string _shownReason;
+  profile::SaveStatus::ShownReason _shown;
   Tween _leaveLtd;
 };
 

@@ -58,12 +58,9 @@ void ExitDialog::SaveEverything() {
 
 void ExitDialog::ShowSaveState() {
   const platform::SaveFailure* failure = profile::SaveStatus::Failure();
-  const std::string reason = failure ? profile::SaveStatus::Reason(*failure) : std::string();
-  if (_hasMessage && reason == _shownReason) return;
-  _hasMessage = true;
-  _shownReason = reason;
+  if (!_shown.Update(failure)) return;
   if (failure) {
-    _message->SetContent(shell::FormatText(kTextNotSaved, reason));
+    _message->SetContent(shell::FormatText(kTextNotSaved, profile::SaveStatus::Reason(*failure)));
   } else {
     _message->SetTextId(kTextSaved);
     _message->LoadText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/profile/save_status.h"
 #include "game/ui/dialogs/dialog.h"
 
 namespace game::ui {
@@ -28,9 +29,8 @@ class ExitDialog : public Dialog {
   Ref<AnimatedButton> _exitButton;
   Ref<StringGetter> _message;
 
-  // The message shown, empty for the one that says the game is saved.
-  std::string _shownReason;
-  bool _hasMessage = false;
+  // Why the message shown says that the game could not be saved, if it does.
+  profile::SaveStatus::ShownReason _shown;
 };
 
 }  // namespace game::ui
