@@ -153,6 +153,13 @@ for reason in "${reasons[@]}"; do
   tear_down "$reason"
 done
 
+# A mistake in the flags is the user's at a terminal: status 2 and the line alone, with no box to wait for.
+status=0
+timeout 20 "$game" --colour >"$scratch/game.log" 2>&1 || status=$?
+((status == 2)) || fail "a mistake in the flags ended with $status"
+[[ $(written) == "fennimark: The following argument was not expected: --colour (see --help)" ]] ||
+  fail "a mistake in the flags wrote: $(written)"
+
 # A box that crashes, or throws, in place of SDL's.
 refusal settings
 set_up settings
