@@ -8,6 +8,14 @@
 namespace platform::desktop {
 namespace {
 
+// No line of the box is longer than 72 characters, but for a single word that is.
+void ExpectLinesFit(const std::string& message) {
+  for (const auto line : std::views::split(message, '\n')) {
+    const std::string_view text(line.begin(), line.end());
+    EXPECT_TRUE(text.size() <= 72 || text.find(' ') == text.npos) << text;
+  }
+}
+
 TEST(StartFailureMessage, MakesTheReasonASentenceAndPutsTheAdviceBelowIt) {
   const std::tuple<const char*, const char*, const char*> kCases[] = {
       // A full stop after a path would read as part of its name.
@@ -33,10 +41,7 @@ TEST(StartFailureMessage, BreaksLongLinesBetweenWordsAndKeepsAPathWhole) {
                          ":\nPermission denied.\n\n"
                          "Check that you may open this folder and write in it, or start the game\n"
                          "with --data-dir and a folder of your own.");
-  for (const auto line : std::views::split(message, '\n')) {
-    const std::string_view text(line.begin(), line.end());
-    EXPECT_TRUE(text.size() <= 72 || text.find(' ') == text.npos) << text;
-  }
+  ExpectLinesFit(message);
 }
 
 // The wrapping turns a space into a line break now and then, and changes nothing else: the reason's paths and words,
@@ -51,10 +56,7 @@ TEST(StartFailureMessage, WrapsWithoutChangingAnyOtherCharacter) {
   std::ranges::replace(expected, '\n', ' ');
   EXPECT_EQ(unwrapped, expected);
   EXPECT_THAT(message, testing::HasSubstr("\nwhile it was read."));
-  for (const auto line : std::views::split(message, '\n')) {
-    const std::string_view text(line.begin(), line.end());
-    EXPECT_TRUE(text.size() <= 72 || text.find(' ') == text.npos) << text;
-  }
+  ExpectLinesFit(message);
 }
 
 TEST(StartFailure, KeepsTheReasonAsItStands) {
