@@ -102,6 +102,26 @@ screen.flush()
 PYTHON
 }
 
+# click X Y: a click of the left button there.
+click() {
+  xdotool mousemove "$1" "$2"
+  xdotool click 1
+}
+
+# screen_text X Y WIDTH HEIGHT SCALE PICTURE: what the screen shows in that rectangle, read by OCR, in lower case on one
+# line. The rectangle is enlarged SCALE times first, as a small font is read wrongly at its own size, and kept as the PNG
+# PICTURE.
+screen_text() {
+  xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left "$1" -top "$2" -width "$3" -height "$4" |
+    pamscale "$5" | pnmtopng >"$6"
+  tesseract "$6" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
+}
+
+# A user that owns nothing and is in no group: a test that runs as root runs the program as this user where it must be
+# refused what root may do.
+readonly nobody=65534
+as_nobody=(setpriv --reuid=$nobody --regid=$nobody --clear-groups --)
+
 # start_failure_box: the message box in which the program says why it cannot start, once it shows one. xdotool cannot
 # match the box's name, which is not in a text encoding that it reads, so each window is asked for its name in turn.
 start_failure_box() {

@@ -55,17 +55,12 @@ readonly message_area=(60 470 420 90)
 
 # play: starts the game on $data as $player, and waits for its window.
 play() {
-  "${player[@]}" "$game" --window 540x960 --data-dir "$data" >"$scratch/game.log" 2>&1 &
+  timeout 300 "${player[@]}" "$game" --window 540x960 --data-dir "$data" >"$scratch/game.log" 2>&1 &
   game_id=$!
   started+=("$game_id")
   local window
   window=$(timeout 60 xdotool search --sync --onlyvisible --name Fennimark) || fail "$variant: no window opened"
   xdotool windowmove "$window" 0 0
-}
-
-click() {
-  xdotool mousemove "$1" "$2"
-  xdotool click 1
 }
 
 # looks COLOUR X Y: the screen is plainly red, green or blue there, as the buttons are, whatever their shading.
@@ -85,21 +80,19 @@ profile_save() { query "SELECT json_extract(value, '\$.saveId') FROM preferences
 accepted_terms() { query "SELECT value LIKE '%was_accept_terms_consent%' FROM preferences WHERE key = 'profile'"; }
 logged() { grep -v XDG_RUNTIME_DIR "$scratch/game.log" || true; }
 
-# exit_message: the exit dialog's message, read by OCR, in lower case on one line.
-exit_message() {
-  local x=${message_area[0]} y=${message_area[1]} width=${message_area[2]} height=${message_area[3]}
-  xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left "$x" -top "$y" -width "$width" -height "$height" |
-    pamscale 2 | pnmtopng >"$scratch/message.png"
-  tesseract "$scratch/message.png" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
-}
+# exit_message: the exit dialog's message, read by OCR.
+exit_message() { screen_text "${message_area[@]}" 2 "$scratch/message.png"; }
 
-# says_not_saved: within half a minute, the exit dialog says that the game could not be saved, and does not say that it
-# is. What it said is in $message.
+# says_not_saved: within half a minute, the exit dialog says that the game could not be saved and why, in the words of
+# $told, and does not say that it is. What it said is in $message.
 says_not_saved() {
-  local deadline=$((SECONDS + 30))
+  local word deadline=$((SECONDS + 30))
   while ((SECONDS < deadline)); do
     message=$(exit_message)
-    [[ $message == *"could not be saved"* && $message != *"game is saved"* ]] && return 0
+    if [[ $message == *"could not be saved"* && $message != *"game is saved"* ]]; then
+      for word in "${told[@]}"; do [[ $message == *"$word"* ]] || continue 2; done
+      return 0
+    fi
     sleep 0.2
   done
   return 1
@@ -111,16 +104,18 @@ for variant in "${variants[@]}"; do
       data=$scratch/disk/data
       player=()
       why="database or disk is full"
+      told=(disk full)
       ;;
     folder)
       mkdir "$scratch/folder"
       data=$scratch/folder/data
       player=()
       if ((EUID == 0)); then
-        chown 65534:65534 "$scratch/folder"
-        player=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+        chown "$nobody:$nobody" "$scratch/folder"
+        player=("${as_nobody[@]}")
       fi
       why="Permission denied"
+      told=(folder cannot written)
       ;;
   esac
 
@@ -148,7 +143,8 @@ for variant in "${variants[@]}"; do
   click "${accept_button[@]}"
   eventually "$variant: it did not say that it cannot save" grep -q "could not be saved.*$why" "$scratch/game.log"
   xdotool key Escape
-  says_not_saved || fail "$variant: the exit dialog did not say that the game could not be saved, but: $message"
+  says_not_saved ||
+    fail "$variant: the exit dialog did not say that the game could not be saved, and why, but: $message"
   if [[ -n ${FENNIMARK_SHOTS:-} ]]; then
     xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left 0 -top 0 -width 540 -height 960 |
       pnmtopng >"$FENNIMARK_SHOTS/save_failure_$variant.png"

@@ -2,11 +2,13 @@
 # Starts the real program where it cannot start: on a data folder it may not open, with a broken settings file, beside
 # a game that already runs on the same folder, and without its assets. Under Xvfb each must show the reason in a message
 # box, which is read back from the screen and closed as a player would, and then exit with 1 and the one line on
-# standard error; without a display it must exit at once with the same line.
-# Usage: start_failure_test.sh BUILD_FOLDER
+# standard error; without a display it must exit at once with the same line; and a box that crashes or throws must
+# change neither.
+# Usage: start_failure_test.sh BUILD_FOLDER FAILING_BOX, the library that stands in for the box that fails.
 set -euo pipefail
 
 build=$(realpath "$1")
+failing_box=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
 started=()
@@ -27,31 +29,32 @@ cp "$build/fennimark" "$scratch/bare/"
 denied=$scratch/locked/data
 chmod 000 "$scratch/locked"
 as_player=()
-if ((EUID == 0)); then as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups --); fi
+if ((EUID == 0)); then as_player=("${as_nobody[@]}"); fi
 
 # refusal REASON: the command line of the program and the line it must write, for each reason it cannot start; also
-# what the box must say, as words that OCR reads well: some of the reason's, and some of the advice's.
+# what the box must say, as words of the reason's and of the advice's. OCR reads long words well, but misreads short ones
+# now and then ("is" as "if", "its" as "ite"), so each is matched alone.
 refusal() {
   case $1 in
     folder)
       command=("${as_player[@]}" "$game" --window 270x480 --data-dir "$denied")
       line="fennimark: cannot use the data folder $denied: Permission denied"
-      words=("cannot use the data folder" "permission denied" "write in it")
+      words=(cannot folder permission denied write)
       ;;
     settings)
       command=("$game" --window 270x480 --data-dir "$scratch/data")
       line="fennimark: $XDG_CONFIG_HOME/fennimark/config.json: \"serverAddress\" must be a text"
-      words=("must be a text" "settings file" "move it aside")
+      words=(must text settings mend aside)
       ;;
     second)
       command=("$game" --window 270x480 --data-dir "$scratch/data")
       line="fennimark: the game is already running on the data folder $scratch/data"
-      words=("already running on the data folder" "already open" "switch to its window")
+      words=(already running folder open switch window closing)
       ;;
     assets)
       command=("$scratch/bare/fennimark" --window 270x480 --data-dir "$scratch/data")
       line="fennimark: the game's assets are missing: no $scratch/share/fennimark/assets/Data"
-      words=("assets are missing" "install the game again")
+      words=(assets missing install again)
       ;;
   esac
 }
@@ -89,15 +92,12 @@ expect_exit() {
   [[ $(written) == "$line" ]] || fail "$reason: expected the one line '$line', not: $(written)"
 }
 
-# box_text WINDOW: what the screen shows inside it, read by OCR, in lower case on one line. The screen is enlarged
-# first, as the box's small bitmap font is read wrongly at its own size.
+# box_text WINDOW: what the screen shows inside it, read by OCR.
 box_text() {
   # shellcheck disable=SC2034 # all that the geometry sets
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" |
-    pamscale 3 | pnmtopng >"$scratch/box.png"
-  tesseract "$scratch/box.png" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
+  screen_text "$X" "$Y" "$WIDTH" "$HEIGHT" 3 "$scratch/box.png"
 }
 
 # shows_words WINDOW: the box shows every one of the words, within a few seconds. What it showed is in $shown.
@@ -131,7 +131,7 @@ done
 for reason in "${reasons[@]}"; do
   refusal "$reason"
   set_up "$reason"
-  "${command[@]}" >"$scratch/game.log" 2>&1 &
+  timeout 60 "${command[@]}" >"$scratch/game.log" 2>&1 &
   game_id=$!
   started+=("$game_id")
   eventually "$reason: no message box opened" start_failure_box >/dev/null
@@ -146,11 +146,33 @@ for reason in "${reasons[@]}"; do
     close_start_failure_box
   else
     # The button is centred at the foot of the box.
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 28))
-    xdotool click 1
+    click $((X + WIDTH / 2)) $((Y + HEIGHT - 28))
   fi
   expect_exit
   if start_failure_box >/dev/null; then fail "$reason: the box stayed open"; fi
   tear_down "$reason"
 done
+
+# A mistake in the flags is the user's at a terminal: status 2 and the line alone, with no box to wait for.
+status=0
+timeout 20 "$game" --colour >"$scratch/game.log" 2>&1 || status=$?
+((status == 2)) || fail "a mistake in the flags ended with $status"
+[[ $(written) == "fennimark: The following argument was not expected: --colour (see --help)" ]] ||
+  fail "a mistake in the flags wrote: $(written)"
+
+# A box that crashes, or throws, in place of SDL's.
+refusal settings
+set_up settings
+for failure in crash throw; do
+  reason="settings, with a box that fails ($failure)"
+  start=$SECONDS
+  throws=()
+  if [[ $failure == throw ]]; then throws=(FENNIMARK_BOX_THROWS=1); fi
+  timeout 20 env "${throws[@]}" LD_PRELOAD="$failing_box" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \
+    "${command[@]}" >"$scratch/game.log" 2>&1 &
+  game_id=$!
+  expect_exit
+  ((SECONDS - start < 10)) || fail "$reason: it took $((SECONDS - start)) s to end"
+done
+tear_down settings
 echo "told each reason it could not start in a box and on standard error, and on standard error alone without a display"

@@ -1,7 +1,12 @@
 #include "platform/desktop/start_failure.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -12,31 +17,40 @@ constexpr const char* kTitle = "Fennimark could not start";
 // A plain message box does not break its lines, and grows as wide as the longest.
 constexpr size_t kLineLength = 72;
 
+// A path that ends the reason gets no full stop, which would read as part of its name.
 std::string Sentence(std::string_view text) {
   std::string sentence(text);
-  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') {
-    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
-  }
-  if (!sentence.empty() && std::string_view(".!?").find(sentence.back()) == std::string_view::npos) sentence += '.';
+  if (sentence.empty()) return sentence;
+  if (sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  const size_t lastWord = sentence.find_last_of(" \n");
+  const bool endsInPath = sentence.find('/', lastWord == std::string::npos ? 0 : lastWord) != std::string::npos;
+  if (!endsInPath && std::string_view(".!?").find(sentence.back()) == std::string_view::npos) sentence += '.';
   return sentence;
 }
 
-// Breaks between words only, so a long path stays whole on a line of its own.
+// Turns a space into a line break wherever a line would grow too long, and changes nothing else, so that a path keeps
+// each of its characters, its spaces too. A word longer than a line stays whole on a line of its own.
 std::string Wrapped(std::string_view text) {
-  std::string wrapped;
+  std::string wrapped(text);
   size_t lineStart = 0;
-  size_t start = text.find_first_not_of(' ');
-  while (start != std::string_view::npos) {
-    const size_t end = std::min(text.find(' ', start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > kLineLength) {
-      wrapped += '\n';
-      lineStart = wrapped.size();
-    } else if (wrapped.size() > lineStart) {
-      wrapped += ' ';
+  size_t lastSpace = std::string::npos;
+  for (size_t i = 0; i <= wrapped.size(); ++i) {
+    const bool lineEnds = i == wrapped.size() || wrapped[i] == '\n';
+    if (!lineEnds && wrapped[i] != ' ') continue;
+    // A word ends here.
+    if (i - lineStart > kLineLength && lastSpace != std::string::npos) {
+      wrapped[lastSpace] = '\n';
+      lineStart = lastSpace + 1;
     }
-    wrapped += word;
-    start = text.find_first_not_of(' ', end);
+    lastSpace = std::string::npos;
+    if (lineEnds) {
+      lineStart = i + 1;
+    } else if (i - lineStart > kLineLength) {
+      wrapped[i] = '\n';
+      lineStart = i + 1;
+    } else if (i > lineStart) {
+      lastSpace = i;
+    }
   }
   return wrapped;
 }
@@ -46,6 +60,24 @@ bool HasDisplay() {
     if (const char* value = std::getenv(variable); value && *value) return true;
   }
   return false;
+}
+
+// In a process of its own, so that a box that crashes or throws takes only itself down and the game still ends with
+// its own exit status. What SDL or the desktop's dialog program complain of there would only bury the one line.
+void ShowBox(const std::string& message) {
+  std::fflush(stderr);
+  const pid_t box = fork();
+  if (box < 0) return;
+  if (box == 0) {
+    if (const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC); quiet >= 0) dup2(quiet, STDERR_FILENO);
+    try {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+    } catch (...) {
+    }
+    _exit(EXIT_SUCCESS);
+  }
+  while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -59,13 +91,15 @@ std::string StartFailureMessage(std::string_view reason, std::string_view advice
   return message;
 }
 
-void ShowStartFailure(const std::exception& error) {
-  // Without a display SDL would still try the desktop's dialog program, which complains on standard error below the
-  // one line that there is to read.
+void ShowStartFailure(const std::exception& error) noexcept {
+  // Without a display SDL would still try the desktop's dialog program, which would only fail.
   if (!HasDisplay()) return;
-  const auto* failure = dynamic_cast<const StartFailure*>(&error);
-  const std::string message = StartFailureMessage(error.what(), failure ? failure->Advice() : "");
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+  try {
+    const auto* failure = dynamic_cast<const StartFailure*>(&error);
+    ShowBox(StartFailureMessage(error.what(), failure ? failure->Advice() : ""));
+  } catch (...) {
+    // The reason is on standard error already.
+  }
 }
 
 }  // namespace platform::desktop

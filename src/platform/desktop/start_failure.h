@@ -25,7 +25,8 @@ std::string StartFailureMessage(std::string_view reason, std::string_view advice
 
 // Tells the player why the game could not start, in a message box of its own that needs no window of the game's, and
 // returns once it is closed. For a game started from the desktop's menu there is no terminal to read the reason in.
-// Where there is no display it returns at once and shows nothing.
-void ShowStartFailure(const std::exception& error);
+// Where there is no display it returns at once and shows nothing. It never throws, and a box that fails or crashes
+// leaves the caller running, so that the game still ends with its own exit status.
+void ShowStartFailure(const std::exception& error) noexcept;
 
 }  // namespace platform::desktop
