@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/desktop/desktop_game.h"
+#include "platform/desktop/start_failure.h"
 #include "platform/device.h"
 
 namespace {
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
 
   try {
     flags.parse(argc, argv);
-    platform::desktop::Play(options);
+    if (!platform::desktop::Play(options)) return EXIT_FAILURE;
   } catch (const CLI::Success& request) {
     return flags.exit(request);
   } catch (const CLI::ParseError& error) {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     return kUsageExitCode;
   } catch (const std::exception& error) {
     fmt::print(stderr, "fennimark: {}\n", error.what());
+    platform::desktop::ShowStartFailure(error);
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -32,31 +32,45 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::EndFrame() {
-  if (_flushed && (!_failing || --_framesUntilRetry <= 0)) Commit();
+  if (_flushed && (!_failure || --_framesUntilRetry <= 0)) Commit();
 }
 
-void Preferences::Commit() {
+bool Preferences::Commit() {
   if (!_changes.empty() && _beforeCommit) _beforeCommit();
   try {
     if (!_changes.empty()) _storage.Write(_changes);
+  } catch (const WriteError& error) {
+    Fail(error.Fault(), error.what());
+    return false;
   } catch (const std::exception& error) {
-    // A full disk stays full for a while; once is enough to say so.
-    if (!_failing) engine::LogError("The game could not be saved, and will keep trying: {}", error.what());
-    _failing = true;
-    _flushed = true;
-    _framesUntilRetry = kFramesBetweenRetries;
-    return;
+    Fail(WriteFault::kOther, error.what());
+    return false;
   }
   _changes.clear();
   _flushed = false;
-  _failing = false;
+  if (_failure) engine::LogInfo("The game is saved again in {}.", _failure->folder);
+  _failure.reset();
+  return true;
+}
+
+void Preferences::Fail(WriteFault fault, std::string words) {
+  // A full disk stays full for a while; once a stretch is enough to say so.
+  if (!_failure) {
+    _failure =
+        SaveFailure{.folder = _storage.Folder(), .since = std::chrono::system_clock::now(), .stretch = ++_stretches};
+    engine::LogError("The game could not be saved in {}, and will keep trying: {}", _failure->folder, words);
+  }
+  _failure->fault = fault;
+  _failure->words = std::move(words);
+  _flushed = true;
+  _framesUntilRetry = kFramesBetweenRetries;
 }
 
 void Preferences::Reload() {
   _entries = _storage.Read();
   _changes.clear();
   _flushed = false;
-  _failing = false;
+  _failure.reset();
 }
 
 }  // namespace platform

@@ -5,12 +5,14 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/desktop/data_folder.h"
 #include "platform/preferences.h"
@@ -21,6 +23,7 @@ namespace platform::desktop {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -329,12 +332,158 @@ TEST(SqliteStorageOnAFullDisk, PlaysOnAndTheFirstWriteThatGetsThroughHoldsEveryt
     // In SQLite's words or the system's, but saying why.
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AnyOf(testing::HasSubstr("database or disk is full"),
                                                              testing::HasSubstr("No space left on device"))));
+    // Whichever words the disk gave, the player is told that it is full, and where.
+    ASSERT_TRUE(preferences.Failure());
+    EXPECT_EQ(preferences.Failure()->fault, WriteFault::kDiskFull) << preferences.Failure()->words;
+    EXPECT_EQ(preferences.Failure()->folder, folder.Path());
 
     disk.Empty();
     for (int frame = 0; frame < 60; ++frame) preferences.EndFrame();
     EXPECT_THAT(SqliteStorage(file).Read(),
                 ElementsAre(Pair("board", document(598)), Pair("frame", "599"), Pair("profile", document(599))));
   }
+}
+
+// What a write into the folder throws, or nothing when it got through. Under root, whom the modes of files and folders
+// do not stop, it writes as an ordinary user, in a process of its own.
+struct Refusal {
+  WriteFault fault;
+  std::string words;
+};
+
+constexpr uid_t kNobody = 65534;
+
+// Under root, hands the file or folder to the ordinary user who writes in `WriteAsThePlayer`.
+void GiveToThePlayer(const std::string& path) {
+  if (geteuid() == 0) {
+    EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+  }
+}
+
+std::optional<Refusal> WriteAsThePlayer(const std::string& file) {
+  const auto attempt = [&]() -> std::optional<Refusal> {
+    SqliteStorage storage(file);
+    storage.Read();
+    try {
+      storage.Write({{"profile", std::string(50'000, 'p')}});
+    } catch (const WriteError& error) {
+      return Refusal{error.Fault(), error.what()};
+    }
+    return std::nullopt;
+  };
+  if (geteuid() != 0) return attempt();
+
+  int answer[2];
+  EXPECT_EQ(pipe(answer), 0);
+  const pid_t player = fork();
+  if (player == 0) {
+    close(answer[0]);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    const std::optional<Refusal> refusal = attempt();
+    const std::string said = refusal ? std::to_string(static_cast<int>(refusal->fault)) + refusal->words : "";
+    if (write(answer[1], said.data(), said.size()) != static_cast<ssize_t>(said.size())) _exit(3);
+    _exit(0);
+  }
+  close(answer[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(got));
+  close(answer[0]);
+  int status = 0;
+  waitpid(player, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  if (said.empty()) return std::nullopt;
+  return Refusal{static_cast<WriteFault>(said[0] - '0'), said.substr(1)};
+}
+
+// Why a write failed, in the terms that the game shows: a full disk, a folder or file that cannot be written, or else
+// the words of what went wrong; and the folder of the save.
+TEST(SqliteStorageFailure, SaysWhyAWriteFailed) {
+  using Prepare = std::function<bool(support::TemporaryFolder & folder, const std::string& file)>;
+  const auto save = [](const std::string& file) {
+    SqliteStorage storage(file);
+    storage.Read();
+    storage.Write({{"board", "b"}});
+  };
+  std::optional<SmallDisk> disk;
+  std::optional<ReadOnlyMount> readOnly;
+  const Prepare fullDisk = [&](support::TemporaryFolder& folder, const std::string& file) {
+    disk.emplace(folder.Path());
+    if (!disk->Mount()) return false;
+    GiveToThePlayer(folder.Path());
+    save(file);
+    GiveToThePlayer(file);
+    disk->Fill();
+    return true;
+  };
+  const Prepare readOnlyDisk = [&](support::TemporaryFolder& folder, const std::string& file) {
+    GiveToThePlayer(folder.Path());
+    save(file);
+    GiveToThePlayer(file);
+    readOnly.emplace(folder.Path());
+    return readOnly->Mount();
+  };
+  const Prepare readOnlyFile = [&](support::TemporaryFolder& folder, const std::string& file) {
+    GiveToThePlayer(folder.Path());
+    save(file);
+    GiveToThePlayer(file);
+    return chmod(file.c_str(), 0444) == 0;
+  };
+  const Prepare readOnlyFolder = [&](support::TemporaryFolder& folder, const std::string&) {
+    GiveToThePlayer(folder.Path());
+    return chmod(folder.Path().c_str(), 0555) == 0;
+  };
+  const struct {
+    const char* folder;
+    Prepare prepare;
+    WriteFault fault;
+    const char* words;
+  } cases[] = {
+      {"on a full disk", fullDisk, WriteFault::kDiskFull, ""},
+      {"on a read-only disk", readOnlyDisk, WriteFault::kNotWritable, "Read-only file system"},
+      {"with a save that the player may only read", readOnlyFile, WriteFault::kNotWritable, ""},
+      {"that the player may not write, with no save yet", readOnlyFolder, WriteFault::kNotWritable,
+       "Permission denied"},
+  };
+  for (const auto& [name, prepare, fault, words] : cases) {
+    SCOPED_TRACE(name);
+    support::TemporaryFolder folder;
+    const std::string file = folder / "save.db";
+    if (!prepare(folder, file)) {
+      ADD_FAILURE() << "this process may not make a folder " << name;
+      continue;
+    }
+    EXPECT_EQ(SqliteStorage(file).Folder(), folder.Path());
+    const std::optional<Refusal> refusal = WriteAsThePlayer(file);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->fault, fault) << refusal->words;
+    EXPECT_THAT(refusal->words, HasSubstr(words));
+    EXPECT_THAT(refusal->words, testing::Not(HasSubstr(folder.Path()))) << "the folder is told apart";
+    readOnly.reset();
+    disk.reset();
+    chmod(folder.Path().c_str(), 0700);
+  }
+
+  // Whatever else refuses a write is told in its own words, such as another program that holds the file.
+  support::TemporaryFolder folder;
+  const std::string file = folder / "save.db";
+  save(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SqliteStorage storage(file);
+  storage.Read();
+  try {
+    storage.Write({{"profile", "p"}});
+    ADD_FAILURE() << "the write got through";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(error.Fault(), WriteFault::kOther);
+    EXPECT_STREQ(error.what(), "database is locked");
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  storage.Write({{"profile", "p"}});
+  EXPECT_EQ(SqliteStorage(file).Read()["profile"], "p");
 }
 
 TEST(DataFolder, BelongsToOneGameAtATime) {

@@ -42,6 +42,7 @@
 #include "game/support/tutorial.h"
 #include "game/tournaments/tournaments_controller.h"
 #include "game/ui/dialogs/dialogs_controller.h"
+#include "platform/storage.h"
 
 // Every kind of dialog, reached as in the game and left by the pointer, on the narrowest and the widest screen. With
 // FENNIMARK_SHOTS set to a folder, each leaves a picture there.
@@ -81,10 +82,16 @@ struct Row {
   Move close = "CloseButton";
   // How long it plays, once it has come in, before it is complete.
   double seconds = 2.5;
+  // Names a second row of the same dialog, in another state of the game.
+  const char* variant = "";
 };
 
+std::string NameOf(const Row& row) {
+  return EnumName(row.type) + row.variant;
+}
+
 void PrintTo(const Row& row, std::ostream* out) {
-  *out << EnumName(row.type);
+  *out << NameOf(row);
 }
 
 // ---- Moves
@@ -172,6 +179,14 @@ Rows CastleRows() {
     Player().ClearFlag(shell::UpdateSettings::Instance().GetFlagName());
     TheScene().TryOpenUpdateDialog(0);
   };
+  // The folder refuses writes, which the game reports once.
+  const auto cannotSave = [](Harness& game) {
+    game.Platform().storage.failure = platform::WriteError(platform::WriteFault::kNotWritable, "Permission denied");
+    game.Platform().storage.failWrites = true;
+    Player().SetCountCrystals(1, true);
+    game.Step(2);
+    game.TakeErrors();
+  };
   const auto askForRating = [] {
     TheScene().NeedTryOpenRateDialog = true;
     TheScene().TryOpenRateDialog(0);
@@ -212,6 +227,7 @@ Rows CastleRows() {
       {Update, {Veteran(), openUpdate}, "TakeButton"},
       {Rate, {castle, askForRating}},
       {Exit, {castle, [](Harness& game) { game.PressKey(Key::Escape); }}, "StayButton"},
+      {Exit, {castle, cannotSave, [](Harness& game) { game.PressKey(Key::Escape); }}, "StayButton", 2.5, "Unsaved"},
       {Info, {castle, [] { Dialogs().OpenInfoDialog(627, 628); }}},
       {TypeDialog::Wait, {castle, [] { Dialogs().OpenWaitDialog(); }}, [] { Dialogs().CloseWaitDialog(); }},
       {Cheater, {castle, [] { Dialogs().OnOpenCheaterDialog(); }}},
@@ -433,7 +449,7 @@ TEST_P(EveryDialog, OpensAndCloses) {
   game.Wait(row.seconds);
   ASSERT_TRUE(dialog && dialog->IsShowingOrShown());
   if (const char* folder = std::getenv("FENNIMARK_SHOTS"))
-    game.Screenshot(fmt::format("{}/{}_{}.png", folder, EnumName(row.type), width), 0.25f);
+    game.Screenshot(fmt::format("{}/{}_{}.png", folder, NameOf(row), width), 0.25f);
   EXPECT_LE(game.DrawCalls(), kMostDrawCalls);
 
   ASSERT_NO_THROW(row.close(game));
@@ -480,8 +496,7 @@ TEST_P(EveryDialogText, NoLabelCrossesAnotherOrAnIcon) {
   ASSERT_TRUE(dialog);
   if (const char* folder = std::getenv("FENNIMARK_SHOTS")) {
     const auto& [row, width, language] = GetParam();
-    Game().Screenshot(fmt::format("{}/{}_{}_{}.png", folder, EnumName(row.type), width, static_cast<int>(language)),
-                      0.25f);
+    Game().Screenshot(fmt::format("{}/{}_{}_{}.png", folder, NameOf(row), width, static_cast<int>(language)), 0.25f);
   }
   EXPECT_THAT(support::OverlappingLabels(dialog->Node()), testing::IsEmpty());
 }
@@ -494,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      platform::SystemLanguage::Portuguese, platform::SystemLanguage::Russian,
                                      platform::SystemLanguage::Japanese)),
     [](const auto& test) {
-      return fmt::format("{}_{}_{}", EnumName(std::get<Row>(test.param).type), std::get<int>(test.param),
+      return fmt::format("{}_{}_{}", NameOf(std::get<Row>(test.param)), std::get<int>(test.param),
                          static_cast<int>(std::get<platform::SystemLanguage>(test.param)));
     });
 
@@ -513,15 +528,13 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryDialogTextInJapanese,
                          testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536),
                                           testing::Values(platform::SystemLanguage::Japanese)),
                          [](const auto& test) {
-                           return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type),
-                                              std::get<int>(test.param));
+                           return fmt::format("{}_{}", NameOf(std::get<Row>(test.param)), std::get<int>(test.param));
                          });
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryDialog,
                          testing::Combine(testing::ValuesIn(AllRows()), testing::Values(1080, 1536)),
                          [](const auto& test) {
-                           return fmt::format("{}_{}", EnumName(std::get<Row>(test.param).type),
-                                              std::get<int>(test.param));
+                           return fmt::format("{}_{}", NameOf(std::get<Row>(test.param)), std::get<int>(test.param));
                          });
 
 // The item info of the generators with the most products, for a player who has found every item and sees every product
@@ -623,7 +636,8 @@ TEST(EveryDialogTable, HasARowForEachTemplate) {
   const Rows rows = AllRows();
   for (const TypeDialog type : EnumValues<TypeDialog>()) {
     const bool hasTemplate = static_cast<bool>(Assets::Load<ui::Dialog>("Dialogs/" + EnumName(type)));
-    EXPECT_EQ(std::ranges::count(rows, type, &Row::type), hasTemplate ? 1 : 0) << EnumName(type);
+    const auto count = std::ranges::count_if(rows, [&](const Row& row) { return row.type == type && !*row.variant; });
+    EXPECT_EQ(count, hasTemplate ? 1 : 0) << EnumName(type);
   }
 }
 

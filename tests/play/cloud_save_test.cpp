@@ -29,20 +29,11 @@ class CloudSavePlay : protected WithServer, public support::GameTest {
  protected:
   CloudSavePlay() { server.Connect(game); }
 
-  // Leaves on the server a game that has been saved far more often than this device's.
   void PlayOnAnotherDevice() {
-    support::Harness other;
-    server.Connect(other);
-    support::Prepare(other, {.level = 105, .crystals = 50, .stars = 3, .board = {{{"basket/03_basket", 2, 4}}}});
-    other.PatchSaved("profile", R"({"saveId": 5000})");
-    other.Launch();
+    support::PlayOnAnotherDevice(server,
+                                 {.level = 105, .crystals = 50, .stars = 3, .board = {{{"basket/03_basket", 2, 4}}}});
   }
-
-  void WaitForRestart() {
-    const Ref<shell::MainController> before = shell::MainController::Instance();
-    game.WaitUntil([&] { return !before; });
-    game.Wait(3);
-  }
+  void WaitForRestart() { support::WaitForRestart(game, 3); }
 
   int Count(const std::string& script) { return support::CountRequests(game, script); }
 };

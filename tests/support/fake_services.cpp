@@ -25,7 +25,7 @@ void FakeClock::SetLocalNow(platform::DateTime now) {
 }
 
 void FakeStorage::Write(const Changes& changes) {
-  if (failWrites) throw std::runtime_error("the disk is full");
+  if (failWrites) throw failure;
   ++writes;
   for (const auto& [key, text] : changes) {
     if (text) {

@@ -38,14 +38,18 @@ class FakeClock final : public platform::Clock {
   int64_t _localShift = 0;
 };
 
+// While `failWrites` is set, every write fails as `failure` says.
 class FakeStorage final : public platform::Storage {
  public:
   Entries Read() override { return entries; }
   void Write(const Changes& changes) override;
+  std::string Folder() const override { return folder; }
 
   Entries entries;
   int writes = 0;
   bool failWrites = false;
+  platform::WriteError failure{platform::WriteFault::kDiskFull, "database or disk is full"};
+  std::string folder = "/home/player/.local/share/fennimark";
 };
 
 class FakeHost final : public platform::Host {

@@ -78,6 +78,10 @@ void Harness::Quit() {
   _application.reset();
 }
 
+void Harness::PressCloseButton() {
+  Running().Runtime().RequestClose();
+}
+
 void Harness::Kill() {
   const platform::Storage::Entries committed = _platform.storage.entries;
   const auto scheduled = _platform.notifications.scheduled;

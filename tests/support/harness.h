@@ -72,6 +72,9 @@ class Harness : public engine::Object {
   bool WantsToQuit() const;
   // Closes the window. Nothing happens when the game is not running.
   void Quit();
+  // The player clicks the window's close button, as the window's close event reaches the runtime; the game may answer
+  // with a question in place of quitting, see `WantsToQuit`.
+  void PressCloseButton();
   // Ends the process with no chance to save.
   void Kill();
   // Quits, and launches in the same way as last time.

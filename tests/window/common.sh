@@ -78,3 +78,69 @@ has_icon() {
   icon=$(window_icon "$1")
   [[ -n $icon && $icon == "$(png_as_icon "$2")" ]]
 }
+
+# close_window: what the close button of a window manager does to the game's window: it asks the program to close it
+# (WM_DELETE_WINDOW), which the program may answer as it likes, where a signal or xdotool's windowclose would end it.
+close_window() {
+  local window
+  window=$(xdotool search --onlyvisible --name Fennimark | head -n 1)
+  [[ -n $window ]] || fail "there is no window to close"
+  # The system's own Python, which has the X library's module.
+  /usr/bin/python3 - "$window" <<'PYTHON'
+import sys
+
+from Xlib import X, display
+from Xlib.protocol import event
+
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+protocols = screen.intern_atom("WM_PROTOCOLS")
+close = event.ClientMessage(window=window, client_type=protocols,
+                            data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+window.send_event(close, event_mask=X.NoEventMask)
+screen.flush()
+PYTHON
+}
+
+# click X Y: a click of the left button there.
+click() {
+  xdotool mousemove "$1" "$2"
+  xdotool click 1
+}
+
+# screen_text X Y WIDTH HEIGHT SCALE PICTURE: what the screen shows in that rectangle, read by OCR, in lower case on one
+# line. The rectangle is enlarged SCALE times first, as a small font is read wrongly at its own size, and kept as the PNG
+# PICTURE.
+screen_text() {
+  xwdtopnm "$scratch/Xvfb_screen0" 2>/dev/null | pamcut -left "$1" -top "$2" -width "$3" -height "$4" |
+    pamscale "$5" | pnmtopng >"$6"
+  tesseract "$6" - 2>/dev/null | tr '[:upper:]\n' '[:lower:] ' | tr -s ' '
+}
+
+# A user that owns nothing and is in no group: a test that runs as root runs the program as this user where it must be
+# refused what root may do.
+readonly nobody=65534
+as_nobody=(setpriv --reuid=$nobody --regid=$nobody --clear-groups --)
+
+# start_failure_box: the message box in which the program says why it cannot start, once it shows one. xdotool cannot
+# match the box's name, which is not in a text encoding that it reads, so each window is asked for its name in turn.
+start_failure_box() {
+  local window
+  for window in $(xdotool search --maxdepth 1 --classname ''); do
+    if [[ $(xdotool getwindowname "$window" 2>/dev/null) == "Fennimark could not start" ]]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# close_start_failure_box: waits for the box, and closes it with Return. There is no window manager to give the new box
+# the focus, as a desktop would.
+close_start_failure_box() {
+  local window
+  eventually "no message box said why it could not start" start_failure_box >/dev/null
+  window=$(start_failure_box)
+  xdotool windowfocus "$window"
+  xdotool key Return
+}

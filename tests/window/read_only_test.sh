@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on a data folder that is mounted read-only: once on a saved game, once on a
 # damaged one. The game must come up and play on with one error in its log, change nothing in the folder, and save all
-# it holds once the folder is mounted writable again.
+# it holds once the folder is mounted writable again. Closed while it cannot save, it asks first with the exit dialog;
+# closed again, or ended by a signal, it says that it could not save and exits with status 1.
 # Usage: read_only_test.sh BUILD_FOLDER. Exits with 77, which ctest counts as skipped, where it may not mount.
 set -euo pipefail
 
@@ -60,7 +61,7 @@ play() {
   sleep "$1"
 }
 
-# SIGTERM closes the window, as the player would.
+# SIGTERM ends it, as the end of the desktop's session would.
 quit() {
   kill -TERM "$game_id"
   wait "$game_id" || fail "it did not close cleanly"
@@ -90,8 +91,12 @@ play 1
 expect_one_error
 [[ $(logged_lines) == 1 ]] || fail "it said more than the one error"
 # The lock is taken without writing, so a second game is kept out of the read-only folder too.
-output=$(timeout 60 "$game" --window 270x480 --data-dir "$view" 2>&1) && fail "a second game started"
-[[ $output == *"already running"* ]] || fail "a second game did not say that one runs: $output"
+timeout 60 "$game" --window 270x480 --data-dir "$view" >"$scratch/second.log" 2>&1 &
+second_id=$!
+close_start_failure_box
+wait "$second_id" && fail "a second game started"
+[[ $(<"$scratch/second.log") == *"already running"* ]] ||
+  fail "a second game did not say that one runs: $(<"$scratch/second.log")"
 xdotool mousemove --sync 135 300 click 1 && sleep 1
 kill -0 "$game_id" || fail "it stopped"
 
@@ -122,4 +127,41 @@ quit
 [[ $(<"$data/save.db.damaged-1") == "$damage" ]] || fail "the damaged save was not kept as it was"
 [[ $(query "SELECT count(*) FROM preferences WHERE key IN ('profile', 'main_game_field')") == 2 ]] ||
   fail "the new game was not saved whole"
-echo "played on a read-only folder, on a saved game and on a damaged one"
+# Closed by its button while it still cannot save, it asks first with the exit dialog in place of losing the game
+# without a word, and a second close quits. Ended by a signal, it quits at once. Either way the last write fails too,
+# and it says so as it goes, though it said so at the first failure, and ends with status 1, so that whatever ended it
+# can tell.
+# ends_unsaved HOW: the game, ended so, could not save as it quit, and changed nothing in the folder.
+ends_unsaved() {
+  local status=0
+  wait "$game_id" || status=$?
+  [[ $status == 1 ]] || fail "it ended with status $status where it could not save as it quit, $1"
+  logged | grep -q "^error: The game could not be saved in $view as it quit.*Read-only file system" ||
+    fail "it did not say as it quit that it could not save, $1"
+  [[ $(logged | grep -c "^error:") == 2 ]] || fail "expected the first error and the last, $1"
+  writable rw
+  [[ $(profile_save) == "$before" ]] || fail "the saved game changed, $1"
+}
+before=$(profile_save)
+writable ro
+play 1
+expect_one_error
+close_window
+sleep 2
+kill -0 "$game_id" || fail "closing the window quit at once while it could not save"
+close_window
+ends_unsaved "closed twice"
+
+writable ro
+play 1
+expect_one_error
+kill -TERM "$game_id"
+ends_unsaved "ended by SIGTERM"
+
+# While it saves, its close button quits at once.
+play 2
+close_window
+eventually "closing the window did not quit" bash -c "! kill -0 $game_id 2>/dev/null"
+wait "$game_id" || fail "it did not close cleanly"
+[[ $(logged_lines) == 0 ]] || fail "it complained as it was closed on a writable folder"
+echo "played on a read-only folder, on a saved game and on a damaged one, and was closed and ended there"

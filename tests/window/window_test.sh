@@ -11,12 +11,24 @@ trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 source "$here/common.sh"
 keep_to_scratch
 
-# refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message.
+# refuses MESSAGE FLAG...: the game must exit with a failure and one line that holds the message. Under a display a
+# game that cannot start shows the reason in a message box too, which is closed as a player would; a window that the
+# game opened before it failed, as for a first scene that cannot be loaded, is gone by then, not left over the box.
 refuses() {
-  local message=$1 output
+  local message=$1 output id status=0
   shift
-  if output=$(timeout 60 "$game" "$@" 2>&1); then fail "it did not refuse: $message"; fi
-  output=$(grep -v XDG_RUNTIME_DIR <<<"$output" || true)  # The Wayland library's own complaint.
+  timeout 60 "$game" "$@" >"$scratch/refusal.log" 2>&1 &
+  id=$!
+  if [[ -n ${DISPLAY:-} ]]; then
+    eventually "no message box said why it could not start: $message" start_failure_box >/dev/null
+    if xdotool search --onlyvisible --pid "$(pgrep -P "$id")" >/dev/null; then
+      fail "the game's window stayed open beside the box: $message"
+    fi
+    close_start_failure_box
+  fi
+  wait "$id" || status=$?
+  ((status != 0)) || fail "it did not refuse: $message"
+  output=$(grep -v XDG_RUNTIME_DIR "$scratch/refusal.log" || true)  # The Wayland library's own complaint.
   [[ $output == fennimark:*"$message"* && $output != *$'\n'* ]] || fail "expected one line with '$message': $output"
 }
 

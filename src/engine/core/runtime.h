@@ -59,6 +59,9 @@ class Runtime {
   // Asks whoever runs the frames to stop after this one.
   void RequestQuit() { _isQuitRequested = true; }
   bool IsQuitRequested() const { return _isQuitRequested; }
+  // The player closes the window. That quits, unless something listens to `OnCloseAsked`: then the listener decides,
+  // and quits or not.
+  void RequestClose() { OnCloseAsked.IsEmpty() ? RequestQuit() : OnCloseAsked.Raise(); }
 
   // Destroys the scene, objects that outlive scene loads first, and runs a last commit. The destructor does it too.
   void Shutdown();
@@ -75,6 +78,7 @@ class Runtime {
   }
 
   Event<bool> OnFocusChanged;
+  Event<> OnCloseAsked;
   Event<> OnShutdown;
 
  private:

@@ -9,6 +9,7 @@
 #include "game/profile/analytics/app_metrica_analytics.h"
 #include "game/shell/main_controller.h"
 #include "game/shell/services/android_in_app_update_controller.h"
+#include "game/shell/widgets/save_notice.h"
 
 namespace game::shell {
 namespace {
@@ -49,7 +50,10 @@ void LoaderScene::WhenCreated() {
     Require<Settings>("Data/GameSettings");
     Require<Settings>("Data/UpdateSettings");
     profile::AppMetricaActivator::Activate();
-    if (MainController::Instance() && RestartGame::needRestartGame()) DestroyImmediate(App().Node());
+    if (MainController::Instance() && RestartGame::needRestartGame()) {
+      DestroyImmediate(App().Node());
+      SaveNotice::TellAgain();
+    }
     RestartGame::needRestartGame() = false;
     if (!MainController::Instance()) Instantiate(_mainController)->Init();
     WaitForStartupChecks();

@@ -17,6 +17,7 @@
 #include "game/profile/analytics/app_metrica_analytics.h"
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/analytics/firebase_analytics.h"
+#include "game/profile/save_status.h"
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/audio/music_manager.h"
@@ -184,6 +185,7 @@ void MainController::Init() {
   _cameraSize = Screen::Height() / 2;
   Scene::Current().KeepAcrossLoads(Node());
   Runtime::Current().OnFocusChanged.Add({this, &MainController::OnApplicationFocus});
+  Runtime::Current().OnCloseAsked.Add({this, &MainController::OnCloseAsked});
   profile::AppMetricaAnalytics::StartSession(true);
   MarkersManager::Instance().Init();
 }
@@ -267,6 +269,15 @@ void MainController::OnApplicationFocus(bool hasFocus) {
   profile::AppMetricaAnalytics::StartSession(hasFocus);
   ForEachActivityButTournaments(tell);
   _OnApplicationFocus.Raise(hasFocus);
+}
+
+// Quitting while the game cannot save loses what it could not write, so the close button then opens the exit dialog,
+// which says so; closing again, or its Exit, quits. While writes get through, closing quits at once.
+void MainController::OnCloseAsked() {
+  if (profile::SaveStatus::IsSaving() || !_mainScene || DialogsController().IsHaveDialog(ui::TypeDialog::Exit)) {
+    return Runtime::Current().RequestQuit();
+  }
+  DialogsController().OpenExitDialog();
 }
 
 void MainController::WhenDestroyed() {

@@ -114,6 +114,7 @@ class MainController : public Component {
   void CheckSafeArea();
   void CheckTopNotch();
   void OnApplicationFocus(bool hasFocus);
+  void OnCloseAsked();
 
   std::unique_ptr<Services> _services;
   Ref<shell::MusicManager> _musicManager;

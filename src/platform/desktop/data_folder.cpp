@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/desktop/start_failure.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -31,8 +33,10 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
   std::filesystem::create_directories(_path, error);
   if (!error) _folder = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_folder < 0) {
-    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", _path.string(),
-                                         error ? error.message() : std::strerror(errno)));
+    throw StartFailure(fmt::format("cannot use the data folder {}: {}", _path.string(),
+                                   error ? error.message() : std::strerror(errno)),
+                       "Check that you may open this folder and write in it, or start the game with --data-dir "
+                       "and a folder of your own.");
   }
 
   // A lock needs no write access. So on a folder that cannot be written for now, the lock file is locked as it was
@@ -49,7 +53,9 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
     if (locked >= 0 && flock(locked, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       if (_lockFile >= 0) close(_lockFile);
       close(_folder);
-      throw std::runtime_error(fmt::format("the game is already running on the data folder {}", _path.string()));
+      throw StartFailure(fmt::format("the game is already running on the data folder {}", _path.string()),
+                         "Fennimark is already open: switch to its window. If it is still closing, wait a moment "
+                         "and start the game again.");
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "platform/desktop/journal_services.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/sqlite_storage.h"
+#include "platform/desktop/start_failure.h"
 #include "platform/preferences.h"
 #include "platform/random_id.h"
 #include "platform/simulation/absent_services.h"
@@ -45,13 +46,16 @@ Config LoadConfig(const std::filesystem::path& file) {
     text << stream.rdbuf();
     return Config::Parse(text.str());
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    throw StartFailure(fmt::format("{}: {}", file.string(), error.what()),
+                       "This is the game's settings file. Mend it, or move it aside: the game starts without it.");
   }
 }
 
 void RequireAssets(const engine::RuntimeOptions& run) {
   for (const std::string& folder : {run.assetFolder + "/Data", run.bakedFolder + "/art"}) {
-    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the game's assets are missing: no " + folder);
+    if (!std::filesystem::is_directory(folder)) {
+      throw StartFailure("the game's assets are missing: no " + folder, "Install the game again.");
+    }
   }
 }
 
@@ -67,7 +71,7 @@ Device DescribeDevice(const LaunchOptions& options, const DataFolder& folder, Pr
 
 }  // namespace
 
-void Play(const LaunchOptions& options) {
+bool Play(const LaunchOptions& options) {
   ReturnLargeBlocksWhenFreed();
   // Whatever can refuse comes first, so that no window flashes up for nothing.
   Config config = LoadConfig(DefaultConfigFile());
@@ -115,6 +119,14 @@ void Play(const LaunchOptions& options) {
   }
 
   web.Drain(kLastUploadSeconds);
+  // The last write was the last chance: whatever it could not write is lost now, so it is told even where the stretch
+  // of failures was told long ago, to whoever started the game.
+  if (const std::optional<SaveFailure>& failure = preferences.Failure()) {
+    engine::LogError("The game could not be saved in {} as it quit, and the progress since the last save is lost: {}",
+                     failure->folder, failure->words);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform::desktop

@@ -19,7 +19,8 @@ struct LaunchOptions {
   std::string scene;
 };
 
-// Plays the game in a window until it is closed. Throws, with a message of one line, when it cannot start.
-void Play(const LaunchOptions& options);
+// Plays the game in a window until it is closed. Throws, with a message of one line, when it cannot start. False when
+// the last write, as it quit, failed.
+bool Play(const LaunchOptions& options);
 
 }  // namespace platform::desktop

@@ -68,6 +68,9 @@ std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
 }
 
 void FrameLoop::Run() {
+  // The close button is the player's, and the game may want to ask first; a quit that SDL reports stays for what comes
+  // from outside the window, such as SIGTERM.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   _application.Runtime().On(engine::Phase::Draw).Add({this, &FrameLoop::Draw});
   while (!_application.Runtime().IsQuitRequested()) {
     const double seconds = AdvanceTime();
@@ -107,6 +110,7 @@ void FrameLoop::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _application.SetFocus(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _application.SetFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close(event.window.windowID);
       break;
     case SDL_MOUSEMOTION:
       if (!_paused) MovePointer(event.motion.x, event.motion.y);
@@ -134,6 +138,13 @@ void FrameLoop::Handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void FrameLoop::Close(uint32_t windowId) {
+  _application.Runtime().RequestClose();
+  // What the game has to say first only shows in a window that runs: one closed from the task bar may not have the
+  // focus.
+  if (!_application.Runtime().IsQuitRequested()) SDL_RaiseWindow(SDL_GetWindowFromID(windowId));
 }
 
 void FrameLoop::MovePointer(int x, int y) {

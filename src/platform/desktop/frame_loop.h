@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/ref.h"
@@ -47,6 +48,7 @@ class FrameLoop : public engine::Object {
   // Gives the seconds that the frame is to cover.
   double AdvanceTime();
   void Handle(const SDL_Event& event);
+  void Close(uint32_t windowId);
   void MovePointer(int x, int y);
   void SetPaused(bool paused);
   void Draw();

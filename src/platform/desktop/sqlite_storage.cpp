@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -17,6 +18,19 @@ struct DamagedFile : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the player can do something about an error of the system, by its number.
+WriteFault FaultOfCause(int cause) {
+  if (cause == ENOSPC || cause == EDQUOT) return WriteFault::kDiskFull;
+  if (cause == EACCES || cause == EPERM || cause == EROFS) return WriteFault::kNotWritable;
+  return WriteFault::kOther;
+}
+
+WriteFault FaultOf(int result, int cause) {
+  if ((result & 0xff) == SQLITE_FULL) return WriteFault::kDiskFull;
+  if ((result & 0xff) == SQLITE_READONLY || (result & 0xff) == SQLITE_PERM) return WriteFault::kNotWritable;
+  return FaultOfCause(cause);
+}
+
 void Check(sqlite3* database, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
   // Our statements are fixed, so a plain error means that the file's format or schema is not ours.
@@ -25,11 +39,11 @@ void Check(sqlite3* database, int result) {
   }
   // SQLite's words for a failure of the system ("disk I/O error", "unable to open database file") leave out why, as
   // on a full disk, where the player can do something about it.
-  if (const int cause = sqlite3_system_errno(database);
-      cause != 0 && ((result & 0xff) == SQLITE_IOERR || (result & 0xff) == SQLITE_CANTOPEN)) {
-    throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause)));
+  const int cause = sqlite3_system_errno(database);
+  if (cause != 0 && ((result & 0xff) == SQLITE_IOERR || (result & 0xff) == SQLITE_CANTOPEN)) {
+    throw WriteError(FaultOf(result, cause), fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause)));
   }
-  throw std::runtime_error(sqlite3_errmsg(database));
+  throw WriteError(FaultOf(result, cause), sqlite3_errmsg(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -139,9 +153,12 @@ void SqliteStorage::Write(const Changes& changes) {
       _database.reset();
       // SQLite's words for a folder that refuses files ("unable to open database file") leave out why.
       const std::filesystem::path folder = _file.parent_path().empty() ? "." : _file.parent_path();
-      const bool folderRefuses = access(folder.c_str(), W_OK) != 0;
-      throw std::runtime_error(fmt::format("cannot write the saved game {}: {}", _file.string(),
-                                           folderRefuses ? std::strerror(errno) : error.what()));
+      if (access(folder.c_str(), W_OK) != 0) {
+        const int cause = errno;
+        throw WriteError(FaultOfCause(cause), std::strerror(cause));
+      }
+      const auto* known = dynamic_cast<const WriteError*>(&error);
+      throw WriteError(known ? known->Fault() : WriteFault::kOther, error.what());
     }
   }
 
@@ -184,7 +201,8 @@ Storage::Entries SqliteStorage::OpenToWriteAsFound() {
           "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
   CheckIntegrity(database);
   // SQLite opens a file that it may not write to read it, and only the first write would fail.
-  if (sqlite3_db_readonly(database, "main") != 0) throw std::runtime_error("the file can only be read");
+  if (sqlite3_db_readonly(database, "main") != 0)
+    throw WriteError(WriteFault::kNotWritable, "the file can only be read");
   return SelectAll(database);
 }
 
@@ -211,6 +229,10 @@ Storage::Entries SqliteStorage::ReadAsItIs() {
     return {};
   }
   return SelectAll(database);
+}
+
+std::string SqliteStorage::Folder() const {
+  return (_file.parent_path().empty() ? std::filesystem::current_path() : _file.parent_path()).string();
 }
 
 void SqliteStorage::MoveAside() {

@@ -21,6 +21,7 @@ class SqliteStorage final : public Storage {
 
   Entries Read() override;
   void Write(const Changes& changes) override;
+  std::string Folder() const override;
 
  private:
   struct Closer {

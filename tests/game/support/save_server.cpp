@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/core/strings.h"
+#include "game/shell/main_controller.h"
+#include "game/support/saved_game.h"
 #include "platform/desktop/curl_web.h"
 #include "support/harness.h"
 
@@ -114,6 +116,20 @@ int CountRequests(Harness& game, const std::string& script) {
   return static_cast<int>(std::ranges::count_if(game.Platform().web.requests, [&](const platform::WebRequest& each) {
     return engine::HasSubstring(each.url, "/" + script + "?");
   }));
+}
+
+void PlayOnAnotherDevice(SaveServer& server, const SavedGame& saved) {
+  Harness other;
+  server.Connect(other);
+  Prepare(other, saved);
+  other.PatchSaved("profile", R"({"saveId": 5000})");
+  other.Launch();
+}
+
+void WaitForRestart(Harness& game, double seconds) {
+  const engine::Ref<game::shell::MainController> before = game::shell::MainController::Instance();
+  game.WaitUntil([&] { return !before; });
+  game.Wait(seconds);
 }
 
 }  // namespace support

@@ -11,6 +11,7 @@
 #include "game/profile/analytics/dev_to_dev_analytics.h"
 #include "game/profile/http_client.h"
 #include "game/profile/main_game_field.h"
+#include "game/profile/save_status.h"
 #include "game/profile/sign_in/authorization_manager.h"
 #include "game/profile/user.h"
 #include "game/shell/log.h"
@@ -220,6 +221,10 @@ void CloudSaveController::ReplaceGame(const CloudSaveData& documents) {
   Player().ChangeSave(documents.save_profile);
   for (const Activity& activity : Activities()) activity.document->ChangeSave(documents.*activity.text);
   BoardActivitiesController::Instance()->ChangeSave(documents.board_activities);
+  // The new run must start from what the disk holds, not from the store's memory alone: otherwise a game that ends
+  // before the next write gets through comes back as it was. A write that fails keeps every change for the next one,
+  // and the new run's screen says that the game is not being saved.
+  profile::SaveStatus::CommitNow();
   App().RestartGame(true);
 }
 

@@ -39,7 +39,7 @@ class CloudSaveController : public Object {
 
   // The running game is about to be replaced, so until the restart it must not reach the server.
   void StopUntilRestart() { _isStopped = true; }
-  // Overwrites every document on the device and restarts. An empty text makes a fresh document.
+  // Overwrites every document on the device, writes them at once, and restarts. An empty text makes a fresh document.
   void ReplaceGame(const CloudSaveData& documents);
 
  private:
