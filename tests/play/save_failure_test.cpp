@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/dialogs_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "support/allocation_count.h"
 
 // A disk that refuses the game's writes for a while, as a full one or a folder that the player may not write: the
 // window says so, the exit dialog claims no save, and once the disk takes writes again nothing is lost.
@@ -161,6 +162,83 @@ TEST_F(SaveFailure, ExitDialogClaimsNoSaveWhileItFailsAndFollowsTheDisk) {
   Play(5);
   game.TakeErrors();
   EXPECT_THAT(game.TextOf("Exit/Message"), HasSubstr("could not be saved: the disk is full."));
+}
+
+// The exit dialog and the notice, both in sight, follow every change of what they tell: a new reason, the same words
+// under another fault, new words where the error speaks for itself, the end of the stretch and a new one that fails
+// just as the last did. New words for a fault told by a fixed phrase leave it as it was.
+TEST_F(SaveFailure, ExitDialogAndNoticeFollowEachChangeOfReason) {
+  Start({.level = 105});
+  Fail(WriteFault::kOther, "disk I/O error (Input/output error)");
+  Play(1);
+  game.PressKey(Key::Escape);
+  game.WaitFor("StayButton");
+  const struct {
+    bool failing;
+    WriteFault fault;
+    const char* words;
+    const char* shown;
+  } steps[] = {
+      {true, WriteFault::kOther, "disk I/O error (Input/output error)", "disk I/O error (Input/output error)"},
+      {true, WriteFault::kOther, "unable to open database file", "unable to open database file"},
+      {true, WriteFault::kDiskFull, "unable to open database file", "the disk is full"},
+      {true, WriteFault::kDiskFull, "database or disk is full", "the disk is full"},
+      {true, WriteFault::kNotWritable, "database or disk is full", "the save folder cannot be written to"},
+      {true, WriteFault::kOther, "database or disk is full", "database or disk is full"},
+      {false, WriteFault::kOther, "", ""},
+      {true, WriteFault::kOther, "database or disk is full", "database or disk is full"},
+  };
+  int crystals = 1;
+  for (const auto& [failing, fault, words, shown] : steps) {
+    SCOPED_TRACE(failing ? words : "saved");
+    if (failing) {
+      Fail(fault, words);
+    } else {
+      Storage().failWrites = false;
+    }
+    Play(++crystals);
+    game.Wait(1.1);
+    game.TakeErrors();
+    if (failing) {
+      EXPECT_THAT(game.TextOf("Exit/Message"), HasSubstr(fmt::format("could not be saved: {}.", shown)));
+      EXPECT_THAT(Notice(), AllOf(HasSubstr(kNotSaved), HasSubstr(shown)));
+    } else {
+      EXPECT_THAT(game.TextOf("Exit/Message"), StartsWith("Your game is saved."));
+      EXPECT_THAT(Notice(), HasSubstr(kSavedAgain));
+    }
+  }
+}
+
+// While writes fail with the exit dialog open and the notice in sight, a frame costs no allocation: only the frame in
+// which the store tries again may allocate, for the error that it meets.
+TEST_F(SaveFailure, FramesBetweenRetriesAllocateNothing) {
+  if (!support::kCountsAllocations) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+  Start({.level = 105});
+  Fail(WriteFault::kDiskFull, "database or disk is full");
+  Play(1);
+  game.PressKey(Key::Escape);
+  game.WaitFor("StayButton");
+  // A reason told by a fixed phrase, then one told in the error's own words.
+  for (const WriteFault fault : {WriteFault::kDiskFull, WriteFault::kOther}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    Fail(fault, "disk I/O error (Input/output error)");
+    game.Wait(1.1);
+    game.TakeErrors();
+    ASSERT_THAT(Notice(), HasSubstr(kNotSaved));
+
+    int framesCounted = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      const int refused = Storage().refusedWrites;
+      const long before = support::allocationCount;
+      game.Step();
+      if (Storage().refusedWrites != refused) continue;
+      ++framesCounted;
+      EXPECT_EQ(support::allocationCount - before, 0) << "frame " << frame;
+    }
+    EXPECT_THAT(framesCounted, AllOf(testing::Ge(147), testing::Lt(150))) << "the store tries again once a second";
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+    EXPECT_THAT(game.TextOf("Exit/Message"), HasSubstr("could not be saved"));
+  }
 }
 
 // The player who makes room with the dialog open and then leaves loses nothing, though the game would not have tried

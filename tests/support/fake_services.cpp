@@ -25,7 +25,10 @@ void FakeClock::SetLocalNow(platform::DateTime now) {
 }
 
 void FakeStorage::Write(const Changes& changes) {
-  if (failWrites) throw failure;
+  if (failWrites) {
+    ++refusedWrites;
+    throw failure;
+  }
   ++writes;
   for (const auto& [key, text] : changes) {
     if (text) {

@@ -47,6 +47,8 @@ class FakeStorage final : public platform::Storage {
 
   Entries entries;
   int writes = 0;
+  // The writes refused while `failWrites` was set.
+  int refusedWrites = 0;
   bool failWrites = false;
   platform::WriteError failure{platform::WriteFault::kDiskFull, "database or disk is full"};
   std::string folder = "/home/player/.local/share/fennimark";
